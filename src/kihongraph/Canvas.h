@@ -1,0 +1,74 @@
+#pragma once
+// The canvas the renderers and the table drawing use: pen, brush and font state plus a few operations,
+// with the conventions they rely on (rectangles exclude their right and bottom edges, LineTo excludes its
+// end point, text cells are filled with the brush first).
+#include <cstdint>
+#include <string>
+
+namespace kg {
+
+// Colours as the platform numbers them: blue in the high byte, red in the low byte.
+using TColor = std::uint32_t;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clSkyBlue = 0xF0CAA6;
+inline constexpr TColor clMedGray = 0xA4A0A0;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clNone = 0x1FFFFFFF;
+
+inline constexpr int colorRed(TColor c) { return static_cast<int>(c & 0xFF); }
+inline constexpr int colorGreen(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
+inline constexpr int colorBlue(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+enum class TPenStyle { psSolid, psDot, psClear };
+enum class TBrushStyle { bsSolid, bsClear };
+
+struct TPen {
+    TPenStyle Style = TPenStyle::psSolid;
+    TColor Color = clBlack;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+struct TFont {
+    std::string Name;  // empty: the canvas's default typeface
+    int Size = 9;      // points at the device's resolution
+    TColor Color = clBlack;
+};
+
+class TCanvas {
+public:
+    virtual ~TCanvas() = default;
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    // Setting the brush colour also turns a clear brush solid.
+    void SetBrushColor(TColor c) {
+        Brush.Color = c;
+        Brush.Style = TBrushStyle::bsSolid;
+    }
+
+    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void FillRect(int left, int top, int right, int bottom) = 0;
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+    virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+    virtual void TextOut(int x, int y, const std::string &text) = 0;
+    virtual int TextWidth(const std::string &text) = 0;
+    virtual int TextHeight(const std::string &text) = 0;
+
+    int PenX() const { return m_penX; }
+    int PenY() const { return m_penY; }
+
+protected:
+    int m_penX = 0;
+    int m_penY = 0;
+};
+
+} // namespace kg

@@ -1,0 +1,105 @@
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+
+namespace platform {
+
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(false);
+}
+
+QString TMemo::Text() const {
+    QString t = toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+void TMemo::SetText(const QString &text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(t);
+}
+
+void TMemo::AddLine(const QString &line) { appendPlainText(line); }
+
+int TMemo::LineCount() const { return document()->blockCount(); }
+
+TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
+    : QGroupBox(caption, parent) {
+    for (const QString &item : items) {
+        auto *b = new QRadioButton(item, this);
+        b->setAccessibleName(item);
+        m_buttons.push_back(b);
+    }
+    setAccessibleName(caption);
+}
+
+int TRadioGroup::ItemIndex() const {
+    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+        if (m_buttons[i]->isChecked())
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    if (index < 0 || index >= Count()) {
+        for (auto *b : m_buttons) {
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(true);
+        }
+        return;
+    }
+    m_buttons[index]->setChecked(true);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent *event) {
+    QGroupBox::resizeEvent(event);
+    layoutItems();
+}
+
+void TRadioGroup::layoutItems() {
+    // Items share the box's inner height evenly, one per row, as the layouts expect.
+    const int n = Count();
+    if (n == 0)
+        return;
+    const QRect inner = contentsRect();
+    const int top = inner.top();
+    const int h = inner.height() / n;
+    for (int i = 0; i < n; ++i)
+        m_buttons[i]->setGeometry(inner.left() + 8, top + i * h, inner.width() - 12, h);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &text, int left, int top, int width, int height) {
+    auto *l = place(new QLabel(text, parent), left, top, width, height);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &text, int left, int top, int width, int height) {
+    auto *b = place(new QPushButton(text, parent), left, top, width, height);
+    b->setAccessibleName(text);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const QString &accessibleName, int left, int top, int width, int height) {
+    auto *e = place(new QLineEdit(parent), left, top, width, height);
+    e->setAccessibleName(accessibleName);
+    return e;
+}
+
+QCheckBox *makeCheckBox(QWidget *parent, const QString &text, int left, int top, int width, int height) {
+    auto *c = place(new QCheckBox(text, parent), left, top, width, height);
+    c->setAccessibleName(text);
+    return c;
+}
+
+} // namespace platform

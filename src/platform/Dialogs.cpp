@@ -1,0 +1,150 @@
+#include "platform/Dialogs.h"
+
+#include "platform/Text.h"
+#include "runtime/Messages.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+
+namespace platform {
+
+namespace {
+QtDialogs g_qtDialogs;
+Dialogs *g_dialogs = nullptr;
+} // namespace
+
+Dialogs &dialogs() { return g_dialogs ? *g_dialogs : g_qtDialogs; }
+void setDialogs(Dialogs *d) { g_dialogs = d; }
+
+QStringList nameFilters(const QString &filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    return out;
+}
+
+QString errorBoxText(const QString &message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void showError(const QString &message) {
+    dialogs().messageBox(BoxKind::Error, qs(msg::AppTitle), errorBoxText(message));
+}
+void showWarning(const QString &text) { dialogs().messageBox(BoxKind::Warning, qs(msg::WarningCaption), text); }
+void showInformation(const QString &text) {
+    dialogs().messageBox(BoxKind::Information, qs(msg::InformationCaption), text);
+}
+void showPlain(const QString &caption, const QString &text) {
+    dialogs().messageBox(BoxKind::Plain, caption, text);
+}
+
+std::optional<QString> QtDialogs::openFile(QWidget *parent, const QString &filter) {
+    QFileDialog dlg(parent);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setNameFilters(nameFilters(filter));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().first();
+}
+
+std::optional<QString> QtDialogs::saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
+                                           const QString &proposedName) {
+    QFileDialog dlg(parent);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setNameFilters(nameFilters(filter));
+    dlg.setDefaultSuffix(defaultSuffix);
+    // Replacing an existing file asks no question.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!proposedName.isEmpty())
+        dlg.selectFile(proposedName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().first();
+}
+
+bool QtDialogs::print(QWidget *parent, QPrinter &printer) {
+    QPrintDialog dlg(&printer, parent);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void QtDialogs::messageBox(BoxKind kind, const QString &caption, const QString &text) {
+    QMessageBox box;
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (kind) {
+    case BoxKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case BoxKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case BoxKind::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case BoxKind::Plain:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(qs(msg::ButtonOK));
+    box.exec();
+}
+
+std::optional<QString> ScriptedDialogs::openFile(QWidget *, const QString &filter) {
+    fileFilters.push_back(filter);
+    return nextFileAnswer(QString());
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(QWidget *, const QString &filter, const QString &defaultSuffix,
+                                                 const QString &proposedName) {
+    fileFilters.push_back(filter);
+    proposedNames.push_back(proposedName);
+    return nextFileAnswer(defaultSuffix);
+}
+
+std::optional<QString> ScriptedDialogs::nextFileAnswer(const QString &defaultSuffix) {
+    if (fileAnswers.empty() || !fileAnswers.front().has_value()) {
+        if (!fileAnswers.empty())
+            fileAnswers.pop_front();
+        return std::nullopt;
+    }
+    QString path = *fileAnswers.front();
+    fileAnswers.pop_front();
+    // The real dialog adds the default extension to a name typed without one.
+    if (!defaultSuffix.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + defaultSuffix;
+    return path;
+}
+
+bool ScriptedDialogs::print(QWidget *, QPrinter &printer) {
+    if (printAnswers.empty())
+        return false;
+    bool ok = printAnswers.front();
+    printAnswers.pop_front();
+    if (ok && onPrint)
+        onPrint(printer);
+    return ok;
+}
+
+void ScriptedDialogs::messageBox(BoxKind kind, const QString &caption, const QString &text) {
+    boxes.push_back({kind, caption, text});
+    if (onBox)
+        onBox(boxes.back());
+}
+
+} // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+// One interface for every dialog and message box, so tests can answer them from a script.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+class QPrinter;
+
+namespace platform {
+
+enum class BoxKind { Error, Warning, Information, Plain };
+
+struct BoxRecord {
+    BoxKind kind;
+    QString caption;
+    QString text;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // `filter` in the form "dat|*.dat|すべてのファイル|*.*". Empty optional when cancelled.
+    virtual std::optional<QString> openFile(QWidget *parent, const QString &filter) = 0;
+    virtual std::optional<QString> saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
+                                            const QString &proposedName) = 0;
+    // Shows the print dialog for `printer`; true when the user confirmed.
+    virtual bool print(QWidget *parent, QPrinter &printer) = 0;
+    // A modal box with one OK button.
+    virtual void messageBox(BoxKind kind, const QString &caption, const QString &text) = 0;
+};
+
+Dialogs &dialogs();
+// Replaces the dialogs (tests); nullptr puts the real ones back.
+void setDialogs(Dialogs *d);
+
+// "dat|*.dat|すべてのファイル|*.*" as Qt's name filters: "dat (*.dat)", "すべてのファイル (*)".
+QStringList nameFilters(const QString &filter);
+
+// The default error box: the application title as caption, "." appended when the message's last character
+// sorts after ".".
+void showError(const QString &message);
+QString errorBoxText(const QString &message);
+void showWarning(const QString &text);
+void showInformation(const QString &text);
+void showPlain(const QString &caption, const QString &text);
+
+// Real dialogs.
+class QtDialogs : public Dialogs {
+public:
+    std::optional<QString> openFile(QWidget *parent, const QString &filter) override;
+    std::optional<QString> saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
+                                    const QString &proposedName) override;
+    bool print(QWidget *parent, QPrinter &printer) override;
+    void messageBox(BoxKind kind, const QString &caption, const QString &text) override;
+};
+
+// Answers from queues and records every box, for tests.
+class ScriptedDialogs : public Dialogs {
+public:
+    std::deque<std::optional<QString>> fileAnswers; // for openFile and saveFile, in order
+    std::deque<bool> printAnswers;                  // for print; an empty queue cancels
+    std::function<void(QPrinter &)> onPrint;        // called for a confirmed print (set the output file)
+    std::function<void(const BoxRecord &)> onBox;   // called while a box is "open"
+    std::vector<BoxRecord> boxes;
+    std::vector<QString> fileFilters; // the filter of each file dialog asked
+    std::vector<QString> proposedNames;
+
+    std::optional<QString> openFile(QWidget *parent, const QString &filter) override;
+    std::optional<QString> saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
+                                    const QString &proposedName) override;
+    bool print(QWidget *parent, QPrinter &printer) override;
+    void messageBox(BoxKind kind, const QString &caption, const QString &text) override;
+
+private:
+    std::optional<QString> nextFileAnswer(const QString &defaultSuffix);
+};
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/SpinEdit.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+namespace platform {
+
+TSpinEdit::TSpinEdit(QWidget *parent) : QSpinBox(parent) {
+    setKeyboardTracking(true);
+    setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+}
+
+int TSpinEdit::Value() const {
+    bool ok = false;
+    const int v = lineEdit()->text().trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+void TSpinEdit::SetValue(int v) { setValue(std::clamp(v, minimum(), maximum())); }
+
+QValidator::State TSpinEdit::validate(QString &input, int &) const {
+    const QString t = input.trimmed();
+    if (t.isEmpty() || t == QLatin1String("-") || t == QLatin1String("+"))
+        return QValidator::Intermediate;
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (!ok)
+        return QValidator::Invalid;
+    return (v >= minimum() && v <= maximum()) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void TSpinEdit::fixup(QString &input) const {
+    bool ok = false;
+    const int v = input.trimmed().toInt(&ok);
+    input = QString::number(ok ? std::clamp(v, minimum(), maximum()) : minimum());
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent *event) {
+    QString t = lineEdit()->text();
+    int pos = 0;
+    if (validate(t, pos) != QValidator::Acceptable) {
+        fixup(t);
+        setValue(t.toInt());
+    }
+    QSpinBox::focusOutEvent(event);
+}
+
+} // namespace platform

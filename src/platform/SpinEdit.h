@@ -1,0 +1,22 @@
+#pragma once
+// An integer spin field: arrows step within the bounds; a typed value outside them is put back to the nearer
+// bound when the field is left; setting the value from code clamps it.
+#include <QSpinBox>
+
+namespace platform {
+
+class TSpinEdit : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit TSpinEdit(QWidget *parent = nullptr);
+    // The integer the text holds, 0 when the text is no integer.
+    int Value() const;
+    void SetValue(int v);
+
+protected:
+    QValidator::State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
+    void focusOutEvent(QFocusEvent *event) override;
+};
+
+} // namespace platform

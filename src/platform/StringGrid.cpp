@@ -1,0 +1,239 @@
+#include "platform/StringGrid.h"
+
+#include "platform/Text.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+const std::string kEmpty;
+constexpr int kLine = 1; // grid line width
+} // namespace
+
+TStringGrid::TStringGrid(QWidget *parent) : QAbstractScrollArea(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setAutoFillBackground(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QString TStringGrid::Cells(int col, int row) const { return qs(CellText(col, row)); }
+
+const std::string &TStringGrid::CellText(int col, int row) const {
+    if (col < 0 || row < 0 || col >= static_cast<int>(m_cells.size()))
+        return kEmpty;
+    const auto &c = m_cells[col];
+    return row < static_cast<int>(c.size()) ? c[row] : kEmpty;
+}
+
+void TStringGrid::SetCell(int col, int row, const QString &text) { SetCellText(col, row, ss(text)); }
+
+void TStringGrid::SetCellText(int col, int row, std::string text) {
+    if (col < 0 || row < 0)
+        return;
+    if (col >= static_cast<int>(m_cells.size())) {
+        if (text.empty())
+            return;
+        m_cells.resize(col + 1);
+    }
+    auto &c = m_cells[col];
+    if (row >= static_cast<int>(c.size())) {
+        if (text.empty())
+            return;
+        c.resize(row + 1);
+    }
+    c[row] = std::move(text);
+    viewport()->update();
+}
+
+void TStringGrid::SetColCount(int n) {
+    m_colCount = std::max(1, n);
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TStringGrid::SetRowCount(int n) {
+    m_rowCount = std::max(1, n);
+    m_fixedRows = std::min(m_fixedRows, m_rowCount - 1 < 0 ? 0 : m_rowCount - 1);
+    if (m_rowCount <= m_fixedRows)
+        m_fixedRows = 0;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TStringGrid::SetFixedRows(int n) {
+    m_fixedRows = std::max(0, n);
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TStringGrid::SetFixedCols(int n) {
+    m_fixedCols = std::max(0, n);
+    viewport()->update();
+}
+
+int TStringGrid::ColWidth(int col) const {
+    if (col >= 0 && col < static_cast<int>(m_colWidths.size()) && m_colWidths[col] >= 0)
+        return m_colWidths[col];
+    return m_defaultColWidth;
+}
+
+void TStringGrid::SetColWidth(int col, int width) {
+    if (col < 0)
+        return;
+    if (col >= static_cast<int>(m_colWidths.size()))
+        m_colWidths.resize(col + 1, -1);
+    m_colWidths[col] = width;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TStringGrid::SetDefaultColWidth(int w) {
+    m_defaultColWidth = w;
+    updateScrollBars();
+    viewport()->update();
+}
+
+int TStringGrid::columnLeft(int col) const {
+    int x = 0;
+    for (int c = 0; c < col; ++c)
+        x += ColWidth(c) + kLine;
+    return x;
+}
+
+int TStringGrid::contentWidth() const { return columnLeft(m_colCount); }
+
+int TStringGrid::visibleScrollRows(int viewportHeight) const {
+    const int rh = m_defaultRowHeight + kLine;
+    const int avail = viewportHeight - m_fixedRows * rh;
+    return std::max(1, avail / rh);
+}
+
+void TStringGrid::updateScrollBars() {
+    // Decide on the bars from the area inside the frame, so a grid that fits never shows one.
+    const QSize avail = contentsRect().size();
+    const int sbw = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int rh = m_defaultRowHeight + kLine;
+    const int rowsHeight = m_rowCount * rh;
+    const int colsWidth = contentWidth();
+    bool needV = rowsHeight > avail.height();
+    bool needH = colsWidth > avail.width() - (needV ? sbw : 0);
+    if (needH && !needV)
+        needV = rowsHeight > avail.height() - sbw;
+    const int viewH = avail.height() - (needH ? sbw : 0);
+    const int viewW = avail.width() - (needV ? sbw : 0);
+    const int scrollRows = m_rowCount - m_fixedRows;
+    const int visible = visibleScrollRows(viewH);
+    setVerticalScrollBarPolicy(needV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(needH ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setRange(0, needV ? std::max(0, scrollRows - visible) : 0);
+    verticalScrollBar()->setPageStep(visible);
+    verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setRange(0, needH ? std::max(0, colsWidth - viewW) : 0);
+    horizontalScrollBar()->setPageStep(std::max(1, viewW));
+    horizontalScrollBar()->setSingleStep(16);
+    m_topRow = verticalScrollBar()->value();
+    m_xOffset = horizontalScrollBar()->value();
+}
+
+void TStringGrid::resizeEvent(QResizeEvent *event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void TStringGrid::scrollContentsBy(int, int) {
+    m_topRow = verticalScrollBar()->value();
+    m_xOffset = horizontalScrollBar()->value();
+    viewport()->update();
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent *event) {
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void TStringGrid::paintEvent(QPaintEvent *) {
+    QPainter p(viewport());
+    paintCells(p, viewport()->rect());
+}
+
+void TStringGrid::paintCells(QPainter &p, const QRect &area) {
+    const QPalette pal = palette();
+    const QColor face = pal.color(QPalette::Button);
+    const QColor window = pal.color(QPalette::Window);
+    p.fillRect(area, window);
+    const int rh = m_defaultRowHeight + kLine;
+    const QColor fixedLine(128, 128, 128);
+    const QColor line(192, 192, 192);
+
+    // Rows on screen: the fixed rows, then the scrolled ones from m_topRow on.
+    std::vector<int> rows;
+    for (int r = 0; r < m_fixedRows && r < m_rowCount; ++r)
+        rows.push_back(r);
+    int y = m_fixedRows * rh;
+    for (int r = m_fixedRows + m_topRow; r < m_rowCount && y < area.bottom() + 1; ++r, y += rh)
+        rows.push_back(r);
+
+    QtCanvas canvas(&p);
+    canvas.Font.Name = ss(font().family());
+    canvas.Font.Size = font().pointSize() > 0 ? font().pointSize() : std::max(1, font().pixelSize() * 3 / 4);
+    canvas.Font.Color = kg::clBlack;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int r = rows[i];
+        const int top = static_cast<int>(i) * rh;
+        int x = -m_xOffset;
+        for (int c = 0; c < m_colCount; ++c) {
+            const int w = ColWidth(c);
+            const int left = (c < m_fixedCols) ? columnLeft(c) : x;
+            const QRect cell(left, top, w, m_defaultRowHeight);
+            x += w + kLine;
+            if (cell.right() < area.left() || cell.left() > area.right())
+                continue;
+            const bool fixed = r < m_fixedRows || c < m_fixedCols;
+            const QColor bg = fixed ? face : QColor(Qt::white);
+            p.fillRect(cell, bg);
+            p.setPen(fixed ? fixedLine : line);
+            p.drawLine(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom() + 1);
+            p.drawLine(cell.left(), cell.bottom() + 1, cell.right() + 1, cell.bottom() + 1);
+            if (fixed) {
+                p.setPen(QColor(Qt::white));
+                p.drawLine(cell.left(), cell.top(), cell.right(), cell.top());
+                p.drawLine(cell.left(), cell.top(), cell.left(), cell.bottom());
+            }
+            // Default drawing: the text 2 pixels in from the top left, clipped at the cell.
+            const std::string &text = CellText(c, r);
+            p.save();
+            p.setClipRect(cell);
+            p.setPen(pal.color(QPalette::WindowText));
+            p.setFont(font());
+            if (!text.empty())
+                p.drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qs(text));
+            p.restore();
+            if (OnDrawCell) {
+                canvas.SetBrushColor(kg::TColor(bg.red() | (bg.green() << 8) | (bg.blue() << 16)));
+                p.save();
+                p.setClipRect(cell);
+                OnDrawCell(canvas, c, r, cell);
+                p.restore();
+            }
+        }
+    }
+}
+
+QImage TStringGrid::grabCellArea(const QSize &size) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(palette().color(QPalette::Window));
+    QPainter p(&img);
+    paintCells(p, QRect(QPoint(0, 0), size));
+    return img;
+}
+
+} // namespace platform

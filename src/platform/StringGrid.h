@@ -1,0 +1,81 @@
+#pragma once
+// A grid of text cells addressed (column, row) from 0, with fixed heading rows and columns, per-column
+// widths and a cell-drawing hook. Cells are kept in plain arrays (no widget item per cell), so a grid of a
+// million values stays light; cells outside the row and column counts keep their texts.
+#include "platform/QtCanvas.h"
+
+#include <QAbstractScrollArea>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class TStringGrid : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit TStringGrid(QWidget *parent = nullptr);
+
+    QString Cells(int col, int row) const;
+    const std::string &CellText(int col, int row) const;
+    void SetCell(int col, int row, const QString &text);
+    void SetCellText(int col, int row, std::string text);
+
+    int ColCount() const { return m_colCount; }
+    void SetColCount(int n);
+    int RowCount() const { return m_rowCount; }
+    void SetRowCount(int n);
+    int FixedRows() const { return m_fixedRows; }
+    void SetFixedRows(int n);
+    int FixedCols() const { return m_fixedCols; }
+    void SetFixedCols(int n);
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int width);
+    int DefaultColWidth() const { return m_defaultColWidth; }
+    void SetDefaultColWidth(int w);
+    int DefaultRowHeight() const { return m_defaultRowHeight; }
+
+    // Outer size with the frame.
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetWidth(int w) { resize(w, height()); }
+    void SetHeight(int h) { resize(width(), h); }
+
+    // Called for each cell painted, after the default drawing: canvas with the cell's background as brush
+    // colour and the grid's font; the cell's rectangle in viewport coordinates.
+    std::function<void(QtCanvas &canvas, int col, int row, const QRect &rect)> OnDrawCell;
+
+    // The pixels of the grid as displayed: `size` pixels from the top-left corner of the cell area; what
+    // lies beyond the cell area is the window background colour.
+    QImage grabCellArea(const QSize &size);
+
+    int frameWidth2() const { return frameWidth(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void paintCells(QPainter &p, const QRect &area);
+    void updateScrollBars();
+    int columnLeft(int col) const;
+    int contentWidth() const;
+    int visibleScrollRows(int viewportHeight) const;
+
+    std::vector<std::vector<std::string>> m_cells; // column-major; grows on write
+    std::vector<int> m_colWidths;
+    int m_colCount = 5;
+    int m_rowCount = 5;
+    int m_fixedRows = 1;
+    int m_fixedCols = 1;
+    int m_defaultColWidth = 64;
+    int m_defaultRowHeight = 24;
+    int m_topRow = 0;   // first scrolled (non-fixed) row shown
+    int m_xOffset = 0;  // horizontal scroll in pixels
+    int m_curCol = -1;
+    int m_curRow = -1;
+};
+
+} // namespace platform

@@ -1,0 +1,96 @@
+#include "runtime/Cp932.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace rt {
+
+namespace {
+
+// Number of UTF-8 characters in the first `bytes` bytes.
+std::size_t charCount(const std::string &utf8, std::size_t bytes) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < bytes && i < utf8.size(); ++i)
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+} // namespace
+
+bool Utf8ToCp932(const std::string &utf8, std::string &out, std::size_t *badChar) {
+    out.clear();
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    out.resize(utf8.size() * 2 + 16);
+    char *in = const_cast<char *>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    char *o = out.data();
+    std::size_t outLeft = out.size();
+    bool ok = true;
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &o, &outLeft) == static_cast<std::size_t>(-1)) {
+            ok = false;
+            if (badChar)
+                *badChar = charCount(utf8, static_cast<std::size_t>(in - utf8.data()));
+            break;
+        }
+    }
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    if (!ok)
+        out.clear();
+    return ok;
+}
+
+std::string Cp932ToUtf8(const std::string &bytes) {
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return bytes;
+    std::string out(bytes.size() * 3 + 16, '\0');
+    char *in = const_cast<char *>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char *o = out.data();
+    std::size_t outLeft = out.size();
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &o, &outLeft) == static_cast<std::size_t>(-1)) {
+            if (errno == E2BIG)
+                break; // cannot happen: three bytes out per byte in is enough
+            // An invalid or truncated sequence: one replacement character, skip one byte.
+            if (outLeft < 3)
+                break;
+            *o++ = static_cast<char>(0xEF);
+            *o++ = static_cast<char>(0xBF);
+            *o++ = static_cast<char>(0xBD);
+            outLeft -= 3;
+            ++in;
+            --inLeft;
+        }
+    }
+    iconv_close(cd);
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+int Cp932Length(const std::string &utf8) {
+    int n = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            n += 1;
+            i += 1;
+            continue;
+        }
+        std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        unsigned cp = 0;
+        if (len == 3 && i + 2 < utf8.size())
+            cp = ((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F);
+        n += (cp >= 0xFF61 && cp <= 0xFF9F) ? 1 : 2;
+        i += len;
+    }
+    return n;
+}
+
+} // namespace rt

@@ -1,0 +1,20 @@
+#pragma once
+// The program's exception: a run-time error with the Japanese message the error box shows.
+#include <stdexcept>
+#include <string>
+
+namespace rt {
+
+class Error : public std::runtime_error {
+public:
+    explicit Error(const std::string &message) : std::runtime_error(message) {}
+};
+
+[[noreturn]] inline void raise(const std::string &message) { throw Error(message); }
+
+// Replaces the first "%s" (or "%d") in a message pattern.
+std::string format(const char *pattern, const std::string &arg);
+std::string format(const char *pattern, const std::string &arg1, const std::string &arg2);
+std::string format(const char *pattern, long long arg);
+
+} // namespace rt

@@ -1,0 +1,18 @@
+#pragma once
+// Extended-precision arithmetic (the 80-bit format on x86-64) with the run time's errors as explicit checks.
+#include <cstdint>
+
+namespace rt {
+
+using extended = long double;
+
+// a / b; a non-zero a over zero is the division error, 0 / 0 the invalid operation.
+extended Divide(extended a, extended b);
+// Truncation toward zero into the 64-bit integer range; outside it (or NaN) the invalid operation.
+std::int64_t Trunc(extended x);
+// Rounds to a double; a result beyond the double range is the overflow error.
+double RoundToDouble(extended x);
+// Guards a length for a dynamic array: negative is the range check error.
+std::int64_t CheckedLength(std::int64_t n);
+
+} // namespace rt

@@ -1,0 +1,256 @@
+#include "runtime/NumText.h"
+
+#include "runtime/Error.h"
+#include "runtime/Extended.h"
+#include "runtime/Messages.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace rt {
+
+namespace {
+
+// Decimal digits of |value| and its exponent E in the form 0.d1d2... x 10^E, rounded (halves away from
+// zero) from the 18-significant-digit text to `keep` digits. keep may be 0 or negative: then the digits
+// vanish unless the rounding carries into a new leading digit.
+struct Decimal {
+    std::string digits; // no leading zeros; empty means zero
+    int exponent = 0;
+};
+
+Decimal decimal18(long double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17Le", fabsl(value));
+    // buf: d.ddddddddddddddddde±XX
+    Decimal d;
+    d.digits.push_back(buf[0]);
+    d.digits.append(buf + 2, 17);
+    d.exponent = std::atoi(std::strchr(buf, 'e') + 1) + 1;
+    return d;
+}
+
+Decimal roundDigits(Decimal d, int keep) {
+    if (keep >= static_cast<int>(d.digits.size()))
+        return d;
+    bool up;
+    if (keep < 0) {
+        d.digits.clear();
+        return d;
+    }
+    up = d.digits[keep] >= '5';
+    d.digits.resize(keep);
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[i] == '9') {
+            d.digits[i] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++d.digits[i];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            d.exponent += 1;
+            d.digits.pop_back();
+            if (keep == 0)
+                d.digits = "1";
+        }
+    }
+    return d;
+}
+
+void stripTrailingZeros(std::string &digits) {
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number syntax: spaces, sign, digits [. digits], [E sign digits], spaces. Fills `core` with the text
+// without its surrounding blanks.
+bool checkFloatSyntax(const std::string &text, std::string &core) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ')
+        ++b;
+    while (e > b && text[e - 1] == ' ')
+        --e;
+    std::size_t i = b;
+    if (i < e && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t mantissaDigits = 0;
+    while (i < e && isDigit(text[i]))
+        ++i, ++mantissaDigits;
+    if (i < e && text[i] == '.') {
+        ++i;
+        while (i < e && isDigit(text[i]))
+            ++i, ++mantissaDigits;
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < e && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < e && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        std::size_t expDigits = 0;
+        while (i < e && isDigit(text[i]))
+            ++i, ++expDigits;
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != e)
+        return false;
+    core = text.substr(b, e - b);
+    return true;
+}
+
+long double parseC(const std::string &core) {
+    // The syntax is already checked and uses "." only, so the C locale's strtold reads it exactly.
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtold_l(core.c_str(), nullptr, cLocale);
+}
+
+} // namespace
+
+std::string FloatToStr(long double value) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+    Decimal d = roundDigits(decimal18(value), 15);
+    stripTrailingZeros(d.digits);
+    std::string out = value < 0 ? "-" : "";
+    const int E = d.exponent;
+    const int n = static_cast<int>(d.digits.size());
+    if (E >= -3 && E <= 15) {
+        if (E <= 0) {
+            out += "0.";
+            out.append(-E, '0');
+            out += d.digits;
+        } else if (n <= E) {
+            out += d.digits;
+            out.append(E - n, '0');
+        } else {
+            out += d.digits.substr(0, E);
+            out += '.';
+            out += d.digits.substr(E);
+        }
+    } else {
+        out += d.digits[0];
+        if (n > 1) {
+            out += '.';
+            out += d.digits.substr(1);
+        }
+        out += 'E';
+        int x = E - 1;
+        if (x < 0)
+            out += '-';
+        out += std::to_string(std::abs(x));
+    }
+    return out;
+}
+
+std::string FloatToStrF1(long double value) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    constexpr int precision = 4;
+    Decimal d;
+    if (value != 0) {
+        d = decimal18(value);
+        // One decimal means E + 1 significant digits, never more than the precision.
+        int keep = std::min(d.exponent + 1, precision);
+        d = roundDigits(d, keep);
+        stripTrailingZeros(d.digits);
+    }
+    std::string sign = (value < 0 && !d.digits.empty()) ? "-" : "";
+    if (d.digits.empty())
+        return "0.0";
+    const int E = d.exponent;
+    if (E > precision) {
+        // Too many integer digits for the precision: the general exponent form.
+        std::string out = sign;
+        out += d.digits[0];
+        if (d.digits.size() > 1)
+            out += "." + d.digits.substr(1);
+        out += "E+";
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d", E - 1);
+        return out + buf;
+    }
+    std::string intPart, frac;
+    if (E <= 0) {
+        intPart = "0";
+        std::string all(-E, '0');
+        all += d.digits;
+        frac = all.substr(0, 1);
+    } else {
+        std::string padded = d.digits;
+        if (static_cast<int>(padded.size()) < E + 1)
+            padded.append(E + 1 - padded.size(), '0');
+        intPart = padded.substr(0, E);
+        frac = padded.substr(E, 1);
+    }
+    return sign + intPart + "." + frac;
+}
+
+std::string IntToStr(long long value) { return std::to_string(value); }
+
+bool TryStrToFloat(const std::string &text, double &value) {
+    std::string core;
+    if (!checkFloatSyntax(text, core))
+        return false;
+    long double v = parseC(core);
+    if (std::isinf(v))
+        return false;
+    double d = static_cast<double>(v);
+    if (std::isinf(d))
+        return false;
+    value = d;
+    return true;
+}
+
+double StrToFloat(const std::string &text) {
+    std::string core;
+    if (!checkFloatSyntax(text, core))
+        raise(format(msg::NotAFloat, text));
+    long double v = parseC(core);
+    if (std::isinf(v))
+        raise(msg::Overflow);
+    return RoundToDouble(v);
+}
+
+int StrToInt(const std::string &text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ')
+        ++b;
+    while (e > b && text[e - 1] == ' ')
+        --e;
+    std::size_t i = b;
+    bool negative = false;
+    if (i < e && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    if (i == e)
+        raise(format(msg::NotAnInteger, text));
+    long long v = 0;
+    for (; i < e; ++i) {
+        if (!isDigit(text[i]))
+            raise(format(msg::NotAnInteger, text));
+        v = v * 10 + (text[i] - '0');
+        if (v > 2147483648LL)
+            raise(format(msg::NotAnInteger, text));
+    }
+    if (negative)
+        v = -v;
+    if (v > 2147483647LL || v < -2147483648LL)
+        raise(format(msg::NotAnInteger, text));
+    return static_cast<int>(v);
+}
+
+} // namespace rt

@@ -1,0 +1,22 @@
+#pragma once
+// Numbers as text and back, with the program's own formatting and rounding rules.
+#include <string>
+
+namespace rt {
+
+// General number text: at most 15 significant digits, fixed or exponent form (1E-5, 1E16).
+std::string FloatToStr(long double value);
+// Fixed-point text with exactly one decimal (precision 4): 6.25 gives 6.3.
+std::string FloatToStrF1(long double value);
+std::string IntToStr(long long value);
+
+// Strict text to number: blanks (spaces only) around an optional sign, digits, an optional decimal point with
+// digits and an optional exponent. Throws rt::Error with the conversion message, or the overflow message
+// when the value lies beyond the double range.
+double StrToFloat(const std::string &text);
+// The same syntax check, without throwing: returns false when the text is no number (overflow included).
+bool TryStrToFloat(const std::string &text, double &value);
+// Optional sign and decimal digits with spaces around; 32-bit range.
+int StrToInt(const std::string &text);
+
+} // namespace rt

@@ -1,0 +1,208 @@
+#include "runtime/TextFile.h"
+
+#include "runtime/Error.h"
+#include "runtime/Messages.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rt {
+
+std::string FileErrorMessage(int code) {
+    switch (code) {
+    case 2:
+        return msg::FileNotFound;
+    case 3:
+        return msg::InvalidFileName;
+    case 4:
+        return msg::TooManyOpenFiles;
+    case 5:
+        return msg::AccessDenied;
+    case 100:
+        return msg::ReadBeyondEnd;
+    default:
+        return format(msg::IoError, static_cast<long long>(code));
+    }
+}
+
+namespace {
+bool parentExists(const std::string &path) {
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return true;
+    std::string dir = slash == 0 ? std::string("/") : path.substr(0, slash);
+    struct stat st;
+    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+} // namespace
+
+int FileErrorCode(int errnum, const std::string &path) {
+    switch (errnum) {
+    case ENOENT:
+        // A missing folder is a wrong path, a missing file in an existing folder is "not found".
+        return path.empty() || !parentExists(path) ? 3 : 2;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+        return 3;
+    case EMFILE:
+    case ENFILE:
+        return 4;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+        return 5;
+    default:
+        return errnum;
+    }
+}
+
+std::string SystemReason(int errnum) {
+    switch (errnum) {
+    case ENOENT:
+        return "指定されたファイルが見つかりません。";
+    case ENOTDIR:
+        return "指定されたパスが見つかりません。";
+    case EACCES:
+    case EPERM:
+        return "アクセスが拒否されました。";
+    case EISDIR:
+        return "指定されたパスはフォルダーです。";
+    case EROFS:
+        return "読み取り専用のファイル システムです。";
+    case ENOSPC:
+        return "ディスクに十分な空き領域がありません。";
+    case EMFILE:
+    case ENFILE:
+        return "開いているファイルが多すぎます。";
+    case ENAMETOOLONG:
+        return "ファイル名が長すぎます。";
+    case EBUSY:
+    case ETXTBSY:
+        return "ファイルは別のプロセスが使用中です。";
+    default:
+        return std::string("システム エラー: ") + std::strerror(errnum);
+    }
+}
+
+TextReader::TextReader(const std::string &path) : m_path(path) {
+    errno = 0;
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        raise(FileErrorMessage(5));
+    m_file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!m_file)
+        raise(FileErrorMessage(FileErrorCode(path.empty() ? ENOENT : errno, path)));
+    m_buffer.resize(1 << 16);
+}
+
+TextReader::~TextReader() { close(); }
+
+void TextReader::close() {
+    if (m_file) {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+}
+
+bool TextReader::fill() {
+    if (m_ended || !m_file)
+        return false;
+    m_len = std::fread(m_buffer.data(), 1, m_buffer.size(), m_file);
+    m_pos = 0;
+    if (m_len == 0) {
+        if (std::ferror(m_file))
+            raise(FileErrorMessage(FileErrorCode(errno ? errno : EIO, m_path)));
+        m_ended = true;
+        return false;
+    }
+    return true;
+}
+
+bool TextReader::atEnd() {
+    if (m_pos < m_len)
+        return m_buffer[m_pos] == 26;
+    return !fill() || m_buffer[m_pos] == 26;
+}
+
+std::string TextReader::readLine() {
+    std::string line;
+    for (;;) {
+        if (m_pos >= m_len && !fill())
+            return line;
+        const char *begin = m_buffer.data() + m_pos;
+        const char *end = m_buffer.data() + m_len;
+        const char *p = begin;
+        while (p < end && *p != '\n' && *p != '\r' && *p != 26)
+            ++p;
+        line.append(begin, p);
+        m_pos += static_cast<std::size_t>(p - begin);
+        if (p == end)
+            continue;
+        char c = *p;
+        if (c == 26) {
+            // Ctrl-Z ends the file: nothing after it is read.
+            m_ended = true;
+            m_len = m_pos;
+            return line;
+        }
+        ++m_pos;
+        if (c == '\n')
+            return line;
+        // A CR is never part of a line.
+    }
+}
+
+bool FileExists(const std::string &path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+std::string FullPath(const std::string &path) {
+    if (path.empty() || path[0] == '/')
+        return path;
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd))
+        return path;
+    return std::string(cwd) + "/" + path;
+}
+
+std::string ReadWholeFile(const std::string &path) {
+    std::FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        raise(format(msg::CannotOpenFile, FullPath(path), SystemReason(errno)));
+    std::string data;
+    char buf[1 << 15];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        data.append(buf, n);
+    int err = std::ferror(f) ? errno : 0;
+    std::fclose(f);
+    if (err)
+        raise(format(msg::CannotOpenFile, FullPath(path), SystemReason(err)));
+    return data;
+}
+
+std::string StringReplaceAll(const std::string &text, const std::string &from, const std::string &to) {
+    if (from.empty())
+        return text;
+    std::string out;
+    std::size_t pos = 0;
+    for (;;) {
+        std::size_t hit = text.find(from, pos);
+        if (hit == std::string::npos)
+            break;
+        out.append(text, pos, hit - pos);
+        out += to;
+        pos = hit + from.size();
+    }
+    out.append(text, pos, std::string::npos);
+    return out;
+}
+
+} // namespace rt

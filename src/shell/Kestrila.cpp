@@ -1,0 +1,51 @@
+#include "shell/Kestrila.h"
+
+#include "chart/Unit5.h"
+#include "data/Finput.h"
+#include "guide/Unit1.h"
+#include "guide/Unit4.h"
+#include "platform/Fonts.h"
+#include "platform/Text.h"
+#include "runtime/Messages.h"
+#include "shell/Emblem.h"
+#include "shell/Unit2.h"
+#include "shell/Unit6.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
+
+void InitApplication() {
+    QApplication::setApplicationName(platform::qs(msg::AppTitle));
+    QApplication::setApplicationDisplayName(platform::qs(msg::AppTitle));
+    platform::initFonts();
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(kestrilaEmblem())));
+}
+
+void CreateForms() {
+    Form2 = new TForm2;
+    Form1 = new TForm1;
+    Form4 = new TForm4;
+    Form5 = new TForm5;
+    Form6 = new TForm6;
+    Dhist = new TDhist;
+}
+
+void DestroyForms() {
+    // Chart copy windows have no owner; they go with the top-level windows.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            windows << w;
+    for (const QPointer<QWidget> &w : windows)
+        delete w.data();
+    Form2 = nullptr;
+    Form1 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+    Form6 = nullptr;
+    Dhist = nullptr;
+    ResetUnit2Variables();
+    ResetUnit6Variables();
+}

@@ -1,0 +1,41 @@
+#include "WindowFixture.h"
+
+#include "shell/Kestrila.h"
+#include "shell/Unit2.h"
+
+#include <QApplication>
+#include <QFile>
+
+void WindowFixture::SetUp() {
+    platform::setDialogs(&scripted);
+    CreateForms();
+    Form2->show();
+    QApplication::processEvents();
+}
+
+void WindowFixture::TearDown() {
+    DestroyForms();
+    platform::setDialogs(nullptr);
+}
+
+QString WindowFixture::tempPath(const QString &name) const { return tempDir.filePath(name); }
+
+QString WindowFixture::writeFile(const QString &name, const std::string &bytes) {
+    const QString path = tempPath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+}
+
+QStringList WindowFixture::boxTexts() const {
+    QStringList out;
+    for (const auto &b : scripted.boxes)
+        out << b.text;
+    return out;
+}
+
+QString testData(const QString &relative) {
+    return QString::fromUtf8(KESTRILA_TEST_DATA) + QLatin1Char('/') + relative;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// A fixture with the six windows built offscreen and the scripted dialogs in place, plus a temporary folder
+// for real files.
+#include "platform/Dialogs.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes a file into the temporary folder (bytes as given) and returns its full path.
+    QString writeFile(const QString &name, const std::string &bytes);
+    QString tempPath(const QString &name) const;
+    // Texts of the boxes shown so far, in order.
+    QStringList boxTexts() const;
+
+    platform::ScriptedDialogs scripted;
+    QTemporaryDir tempDir;
+};
+
+// Path of a fixture file under tests/data.
+QString testData(const QString &relative);
