@@ -23,5 +23,5 @@ protected:
     QTemporaryDir tempDir;
 };
 
-// Path of a fixture file under tests/data.
+// Path of a fixture file under tests/fixtures.
 QString testData(const QString &relative);
