@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Text.h"
 #include "runtime/Error.h"
+#include "runtime/Messages.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,7 +17,7 @@ void dispatch(const std::function<void()> &handler) {
     } catch (const rt::Error &e) {
         showError(qs(e.what()));
     } catch (const std::bad_alloc &) {
-        showError(qs("メモリが不足しています"));
+        showError(qs(msg::OutOfMemory));
     } catch (const std::exception &e) {
         showError(qs(e.what()));
     }

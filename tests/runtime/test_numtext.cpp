@@ -1,0 +1,126 @@
+// Numbers as text and back: the general and one-decimal formats, strict parsing and their messages.
+#include "runtime/Error.h"
+#include "runtime/NumText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string caseName(std::string s) {
+    for (char &c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return s.empty() ? "empty" : s;
+}
+
+struct FormatCase {
+    const char *name;
+    long double value;
+    const char *text;
+};
+
+class FloatToStrTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FloatToStrTest, FormatsWithFifteenDigits) { EXPECT_EQ(rt::FloatToStr(GetParam().value), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FloatToStrTest,
+    ::testing::Values(FormatCase{"zero", 0.0L, "0"}, FormatCase{"negative_zero", -0.0L, "0"},
+                      FormatCase{"integer", 7.0L, "7"}, FormatCase{"negative", -2.5L, "-2.5"},
+                      FormatCase{"mean_of_0_1_and_0_2", static_cast<double>((0.1 + 0.2) / 2), "0.15"},
+                      FormatCase{"tenth", 0.1, "0.1"}, FormatCase{"three_tenths_extended", 3 * 0.1L + 0, "0.3"},
+                      FormatCase{"one_third", 1.0L / 3, "0.333333333333333"},
+                      FormatCase{"two_thirds_rounds_up", 2.0L / 3, "0.666666666666667"},
+                      FormatCase{"smallest_fixed", 0.0001L, "0.0001"}, FormatCase{"exponent_minus_5", 0.00001L, "1E-5"},
+                      FormatCase{"exponent_with_digits", 0.000012345L, "1.2345E-5"},
+                      FormatCase{"fifteen_digits_fixed", 999999999999999.0L, "999999999999999"},
+                      FormatCase{"ten_to_15", 1e15L, "1E15"}, FormatCase{"ten_to_16", 1e16L, "1E16"},
+                      FormatCase{"rounding_carries", 0.99999999999999999L, "1"},
+                      FormatCase{"large_with_fraction", 123456.789L, "123456.789"},
+                      FormatCase{"double_nearest_1e400_limit", 1.7976931348623157e308, "1.79769313486232E308"},
+                      FormatCase{"negative_small", -0.00001L, "-1E-5"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class FloatToStrF1Test : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FloatToStrF1Test, FormatsWithOneDecimal) { EXPECT_EQ(rt::FloatToStrF1(GetParam().value), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FloatToStrF1Test,
+                         ::testing::Values(FormatCase{"half_rounds_away", 6.25L, "6.3"},
+                                           FormatCase{"five_hundredths", 0.05L, "0.1"},
+                                           FormatCase{"four_hundredths", 0.04L, "0.0"}, FormatCase{"zero", 0.0L, "0.0"},
+                                           FormatCase{"hundred", 100.0L, "100.0"},
+                                           FormatCase{"one_sixth", 100.0L / 6, "16.7"},
+                                           FormatCase{"one_third", 100.0L / 3, "33.3"},
+                                           FormatCase{"rounds_to_hundred", 99.96L, "100.0"},
+                                           FormatCase{"fifty", 50.0L, "50.0"},
+                                           FormatCase{"negative", -12.25L, "-12.3"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct ParseCase {
+    const char *text;
+    bool ok;
+    double value;
+};
+
+class StrToFloatTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(StrToFloatTest, AcceptsOnlyTheStrictSyntax) {
+    const ParseCase &c = GetParam();
+    if (c.ok) {
+        EXPECT_EQ(rt::StrToFloat(c.text), c.value);
+    } else {
+        try {
+            rt::StrToFloat(c.text);
+            FAIL() << "accepted " << c.text;
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(c.text) + "' は浮動小数点数ではありません");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrToFloatTest,
+    ::testing::Values(ParseCase{"12", true, 12}, ParseCase{"  12  ", true, 12}, ParseCase{"-3.5", true, -3.5},
+                      ParseCase{"+4", true, 4}, ParseCase{"1.0", true, 1}, ParseCase{"1e3", true, 1000},
+                      ParseCase{"2.5E-2", true, 0.025}, ParseCase{".5", true, 0.5}, ParseCase{"5.", true, 5},
+                      ParseCase{"0.1", true, 0.1}, ParseCase{"", false, 0}, ParseCase{" ", false, 0},
+                      ParseCase{"\t12", false, 0}, ParseCase{"1,000", false, 0}, ParseCase{"１２", false, 0},
+                      ParseCase{"abc", false, 0}, ParseCase{"1e", false, 0}, ParseCase{"1 2", false, 0},
+                      ParseCase{"\xEF\xBB\xBF" "1", false, 0}, ParseCase{"0x10", false, 0},
+                      ParseCase{"--1", false, 0}, ParseCase{".", false, 0}),
+    [](const auto &info) { return std::to_string(info.index) + "_" + caseName(info.param.text); });
+
+TEST(StrToFloat, ValuesBeyondTheDoubleRangeOverflow) {
+    for (const char *text : {"1e400", "-1e400", "1e5000"}) {
+        try {
+            rt::StrToFloat(text);
+            FAIL() << text;
+        } catch (const rt::Error &e) {
+            EXPECT_STREQ(e.what(), "浮動小数点数のオーバーフロー") << text;
+        }
+    }
+}
+
+TEST(StrToInt, AcceptsDecimalIntegersInThe32BitRange) {
+    EXPECT_EQ(rt::StrToInt("6"), 6);
+    EXPECT_EQ(rt::StrToInt(" -2 "), -2);
+    EXPECT_EQ(rt::StrToInt("2147483647"), 2147483647);
+    EXPECT_EQ(rt::StrToInt("-2147483648"), -2147483647 - 1);
+    for (const char *text : {"", "1.5", "2147483648", "abc", "1e3", "\t1", "１"}) {
+        try {
+            rt::StrToInt(text);
+            FAIL() << text;
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' は整数ではありません");
+        }
+    }
+}
+
+TEST(IntToStr, PlainDecimal) {
+    EXPECT_EQ(rt::IntToStr(0), "0");
+    EXPECT_EQ(rt::IntToStr(-15), "-15");
+}
+
+} // namespace
