@@ -84,3 +84,24 @@ TEST_F(StartupTest, AboutBoxIsAnInformationBoxWithFourLines) {
     EXPECT_TRUE(lines[2].isEmpty());
     EXPECT_TRUE(lines[3].startsWith(qs("Email:")));
 }
+
+TEST_F(StartupTest, EveryControlCarriesAnAccessibleName) {
+    const std::pair<QWidget *, const char *> named[] = {
+        {Form2->Edit2, "ファイル名"},      {Form2->Edit3, "データ数"},
+        {Form2->Edit4, "最初の階級の最小値"}, {Form2->Edit5, "階級の幅"},
+        {Form2->Button1, "保存データの読み込み"}, {Form2->Button3, "グラフの作成"},
+        {Form2->CheckBox1, "相対度数付き"}, {Form2->CheckBox2, "代表値付き"},
+        {Form2->StringGrid1, "データ"},    {Form2->StringGrid3, "代表値"},
+        {Form2->StringGrid2, "度数分布表"}, {Form2->PaintBox1, "グラフ"},
+        {Form2->RadioGroup1, "グラフの種類"}, {Form2->Memo1, "問題"},
+    };
+    for (const auto &[w, name] : named)
+        EXPECT_EQ(w->accessibleName(), qs(name));
+}
+
+TEST_F(StartupTest, TheLoadMenuItemRunsTheLoadButton) {
+    int clicks = 0;
+    QObject::connect(Form2->Button1, &QPushButton::clicked, [&] { ++clicks; });
+    Form2->N2->trigger();
+    EXPECT_EQ(clicks, 1);
+}
