@@ -11,13 +11,71 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QTimer>
 
 namespace platform {
 
 namespace {
 QtDialogs g_qtDialogs;
 Dialogs *g_dialogs = nullptr;
+
+int g_deferDepth = 0;
+int g_deferralId = 0;   // the outermost deferral running now
+int g_queuedFrom = 0;   // the deferral whose boxes wait in the queue
+int g_openBoxes = 0;
+bool g_flushScheduled = false;
+std::deque<BoxRecord> g_queue;
+
+void showNow(BoxKind kind, const QString &caption, const QString &text) {
+    struct Open {
+        Open() { ++g_openBoxes; }
+        ~Open() { --g_openBoxes; }
+    } open;
+    dialogs().messageBox(kind, caption, text);
+}
+
+void flushQueue() {
+    g_flushScheduled = false;
+    while (!g_queue.empty()) {
+        BoxRecord b = g_queue.front();
+        g_queue.pop_front();
+        // Keep the queue's owner while its boxes are shown, so repaints meanwhile add none.
+        showNow(b.kind, b.caption, b.text);
+    }
+    g_queuedFrom = 0;
+}
+
+void deliver(BoxKind kind, const QString &caption, const QString &text) {
+    if (g_deferDepth == 0) {
+        showNow(kind, caption, text);
+        return;
+    }
+    if (g_openBoxes > 0 || (g_queuedFrom != 0 && g_queuedFrom != g_deferralId))
+        return;
+    g_queuedFrom = g_deferralId;
+    g_queue.push_back({kind, caption, text});
+    if (!g_flushScheduled) {
+        g_flushScheduled = true;
+        QTimer::singleShot(0, [] { flushQueue(); });
+    }
+}
 } // namespace
+
+BoxDeferral::BoxDeferral() {
+    if (g_deferDepth++ == 0) {
+        static int nextId = 0;
+        g_deferralId = ++nextId;
+    }
+}
+
+BoxDeferral::~BoxDeferral() { --g_deferDepth; }
+
+int openBoxCount() { return g_openBoxes; }
+int pendingBoxCount() { return static_cast<int>(g_queue.size()); }
+void discardPendingBoxes() {
+    g_queue.clear();
+    g_queuedFrom = 0;
+}
 
 Dialogs &dialogs() { return g_dialogs ? *g_dialogs : g_qtDialogs; }
 void setDialogs(Dialogs *d) { g_dialogs = d; }
@@ -41,14 +99,14 @@ QString errorBoxText(const QString &message) {
 }
 
 void showError(const QString &message) {
-    dialogs().messageBox(BoxKind::Error, qs(msg::AppTitle), errorBoxText(message));
+    deliver(BoxKind::Error, qs(msg::AppTitle), errorBoxText(message));
 }
-void showWarning(const QString &text) { dialogs().messageBox(BoxKind::Warning, qs(msg::WarningCaption), text); }
+void showWarning(const QString &text) { deliver(BoxKind::Warning, qs(msg::WarningCaption), text); }
 void showInformation(const QString &text) {
-    dialogs().messageBox(BoxKind::Information, qs(msg::InformationCaption), text);
+    deliver(BoxKind::Information, qs(msg::InformationCaption), text);
 }
 void showPlain(const QString &caption, const QString &text) {
-    dialogs().messageBox(BoxKind::Plain, caption, text);
+    deliver(BoxKind::Plain, caption, text);
 }
 
 std::optional<QString> QtDialogs::openFile(QWidget *parent, const QString &filter) {

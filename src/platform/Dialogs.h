@@ -48,6 +48,24 @@ void showWarning(const QString &text);
 void showInformation(const QString &text);
 void showPlain(const QString &caption, const QString &text);
 
+// While a BoxDeferral lives (a paint event is running), boxes are not shown at once: Qt may not open a modal
+// box inside a paint event. They come up one at a time once the event loop is back. Boxes raised while an
+// earlier box is open, or while boxes of another deferral are still waiting, are dropped: a repaint that
+// arrives while its own box is open can never stack boxes without end.
+class BoxDeferral {
+public:
+    BoxDeferral();
+    ~BoxDeferral();
+    BoxDeferral(const BoxDeferral &) = delete;
+    BoxDeferral &operator=(const BoxDeferral &) = delete;
+};
+// Number of boxes open right now (shown through showError, showWarning, ...).
+int openBoxCount();
+// Boxes waiting to be shown after a paint.
+int pendingBoxCount();
+// Forgets boxes still waiting (tests, between windows' lifetimes).
+void discardPendingBoxes();
+
 // Real dialogs.
 class QtDialogs : public Dialogs {
 public:

@@ -2,11 +2,16 @@
 // The paint box: a drawing surface with a canvas and a paint event. Its pixels live in an image of its
 // size, so drawing through the canvas works at any time (not only inside a paint event) and a copy of the
 // area reads exactly what is shown.
+//
+// Qt keeps a backing store, so the window system's repaints need not reach the widget; the paint handler
+// runs when the box is invalidated (Invalidate, a resize, the first show) and otherwise the widget shows the
+// stored pixels. Boxes that the handler raises are deferred until the paint is over (BoxDeferral).
 #include "platform/QtCanvas.h"
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -14,8 +19,9 @@ class TPaintBox : public QWidget {
     Q_OBJECT
 public:
     explicit TPaintBox(QWidget *parent = nullptr);
+    ~TPaintBox() override;
 
-    QtCanvas &Canvas() { return m_canvas; }
+    QtCanvas &Canvas();
     const QImage &Pixels() const { return m_image; }
     int Width() const { return width(); }
     int Height() const { return height(); }
@@ -23,7 +29,12 @@ public:
     // The paint handler; before it runs, the canvas takes the box's own font and background colour.
     std::function<void()> OnPaint;
 
-    // Runs the paint handler now (as a repaint would) and shows the result.
+    // Asks for a repaint that runs the paint handler.
+    void Invalidate();
+    // Makes the next paint event run the handler without scheduling one (for rendering into a printer).
+    void RequestHandler() { m_needsHandler = true; }
+    bool HandlerPending() const { return m_needsHandler; }
+    // Runs the paint handler now, as a repaint would, with its boxes deferred.
     void PaintNow();
 
 protected:
@@ -31,9 +42,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void runHandler();
     void preparePaint();
     QImage m_image;
-    QtCanvas m_canvas;
+    std::unique_ptr<QtCanvas> m_canvas;
+    bool m_needsHandler = true;
+    bool m_inHandler = false;
 };
 
 } // namespace platform

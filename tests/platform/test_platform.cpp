@@ -1,11 +1,13 @@
 // The window layer: the error box rule, the dispatcher, the string grid's cell store and the spin field.
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
+#include "platform/PaintBox.h"
 #include "platform/SpinEdit.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
 #include "runtime/Error.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -77,6 +79,71 @@ TEST(SpinEdit, ValueFromCodeIsClampedAndTextThatIsNoIntegerIsZero) {
 TEST(NameFilters, TranslatesTheFilterPairs) {
     EXPECT_EQ(platform::nameFilters(qs("dat|*.dat|すべてのファイル|*.*")),
               (QStringList{qs("dat (*.dat)"), qs("すべてのファイル (*)")}));
+}
+
+} // namespace
+
+namespace {
+
+class PaintBoxBoxes : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setDialogs(&scripted); }
+    void TearDown() override {
+        platform::discardPendingBoxes();
+        platform::setDialogs(nullptr);
+    }
+    static void settle() {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    }
+    platform::ScriptedDialogs scripted;
+};
+
+TEST_F(PaintBoxBoxes, BoxesOfAPaintComeUpAfterItInOrder) {
+    platform::TPaintBox box;
+    box.resize(50, 40);
+    int runs = 0;
+    box.OnPaint = [&] {
+        ++runs;
+        platform::showWarning(qs("w"));
+        platform::showError(qs("e"));
+        EXPECT_TRUE(scripted.boxes.empty()) << "no box may open inside a paint";
+    };
+    box.PaintNow();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(platform::pendingBoxCount(), 2);
+    settle();
+    ASSERT_EQ(scripted.boxes.size(), 2u);
+    EXPECT_EQ(scripted.boxes[0].text, qs("w"));
+    EXPECT_EQ(scripted.boxes[1].text, qs("e."));
+}
+
+TEST_F(PaintBoxBoxes, RepaintsWhileABoxIsOpenNeverStackBoxes) {
+    platform::TPaintBox box;
+    box.resize(50, 40);
+    int runs = 0;
+    box.OnPaint = [&] {
+        ++runs;
+        platform::showWarning(qs("range"));
+    };
+    int storms = 0;
+    // Each box, while open, brings many repaints, as closing and moving boxes over the chart would.
+    scripted.onBox = [&](const platform::BoxRecord &) {
+        if (++storms > 50)
+            return;
+        for (int i = 0; i < 10; ++i)
+            box.PaintNow();
+    };
+    box.PaintNow();
+    box.PaintNow(); // a second paint before the first box came up adds nothing
+    settle();
+    EXPECT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(runs, 12);
+    EXPECT_EQ(platform::pendingBoxCount(), 0);
+    // The next repaint after the box was closed brings the warning once more, and only once.
+    box.PaintNow();
+    settle();
+    EXPECT_EQ(scripted.boxes.size(), 2u);
 }
 
 } // namespace

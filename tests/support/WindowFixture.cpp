@@ -14,6 +14,7 @@ void WindowFixture::SetUp() {
 }
 
 void WindowFixture::TearDown() {
+    platform::discardPendingBoxes();
     DestroyForms();
     platform::setDialogs(nullptr);
 }
