@@ -1,14 +1,6 @@
-// The chart command, repainting, chart copies and printing.
+// The chart command and the repainting of the chart area.
 #include "shell/Unit2.h"
 
 void TForm2::Button3Click() {}
 
 void TForm2::PaintBox1Paint() {}
-
-void TForm2::N7Click() {}
-
-void TForm2::Button7Click() {}
-
-void TForm2::N6Click() {}
-
-void TForm2::N12Click() {}

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 class WindowFixture : public ::testing::Test {
@@ -22,6 +23,9 @@ protected:
     platform::ScriptedDialogs scripted;
     QTemporaryDir tempDir;
 };
+
+// Readable failure output for Qt texts.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 // Path of a fixture file under tests/fixtures.
 QString testData(const QString &relative);
