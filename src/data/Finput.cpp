@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -24,6 +25,11 @@ using platform::ss;
 TForm5 *Form5 = nullptr;
 
 namespace {
+// Labels size themselves to their caption: where this typeface runs wider than the layout's width, the
+// label grows to the right instead of clipping its last characters.
+void widenToText(QLabel *label) {
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
 
 // The memo text in the files' code page. A character the code page cannot hold stops the save: dropping or
 // replacing it would change the data without the user knowing.
@@ -112,6 +118,12 @@ TForm5::TForm5(QWidget *parent)
     Memo2->setFont(platform::tahomaFont(19));
     Memo2->SetText(qs(finput::Instructions1) + qs("\r\n") + qs(finput::Instructions2));
     Memo2->setEnabled(false);
+    // The two instructions are a few pixels wider than the box in this typeface: wrapping would push the
+    // second one out of the disabled box, where nobody could scroll to it. Unwrapped, only blank edges clip.
+    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->document()->setDocumentMargin(1);
 
     Button2 = platform::makeButton(this, qs(finput::CancelCaption), 264, 496, 113, 33);
     Button3 = platform::makeButton(this, qs(finput::ExcelCaption), 80, 71, 137, 25);
@@ -123,6 +135,7 @@ TForm5::TForm5(QWidget *parent)
 
     Label1 = platform::makeLabel(this, qs(finput::ProblemLabel), 336, 96, 225, 19);
     Label1->setFont(platform::tahomaFont(16));
+    widenToText(Label1);
 
     setTabOrder(Memo1, Button1);
     setTabOrder(Button1, Memo2);

@@ -8,12 +8,35 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
 
 using platform::qs;
 
 TForm1 *Form1 = nullptr;
 
 namespace {
+// Labels size themselves to their caption: where this typeface runs wider than the layout's width, the
+// label grows to the right instead of clipping its last characters.
+void widenToText(QLabel *label) {
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+// The layout's 19-pixel topics run a little wider in this typeface than the box allows: shrink the font a
+// pixel at a time until every topic fits beside its radio circle, rather than cut topic names short.
+void fitItemsToBox(platform::TRadioGroup *group, int pixelHeight) {
+    for (; pixelHeight > 9; --pixelHeight) {
+        group->setFont(platform::uiFont(pixelHeight));
+        // The radio group gives each item the box's inner width less 12 pixels.
+        const int itemWidth = group->contentsRect().width() - 12;
+        bool fits = true;
+        for (int i = 0; i < group->Count(); ++i)
+            fits = fits && group->Item(i)->sizeHint().width() <= itemWidth;
+        if (fits)
+            return;
+    }
+}
+
 QStringList topicItems() {
     QStringList items;
     for (const guide::Topic &t : guide::Topics)
@@ -30,9 +53,10 @@ TForm1::TForm1(QWidget *parent)
 
     Label1 = platform::makeLabel(this, qs(guide::MenuHeading), 16, 24, 231, 33);
     Label1->setFont(platform::uiFont(32));
+    widenToText(Label1);
 
     RadioGroup1 = platform::place(new platform::TRadioGroup(QString(), topicItems(), this), 16, 88, 225, 233);
-    RadioGroup1->setFont(platform::uiFont(19));
+    fitItemsToBox(RadioGroup1, 19);
     RadioGroup1->SetItemIndex(-1);
 
     BitBtn1 = platform::makeButton(this, qs(guide::RunCaption), 72, 336, 105, 41);

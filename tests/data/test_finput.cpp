@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <unistd.h>
 
 using platform::BoxKind;
@@ -81,7 +82,6 @@ TEST_F(FinputTest, LayoutAndStartState) {
         {Form5->Memo1, {32, 113, 225, 296}, 11}, {Form5->Button1, {73, 496, 137, 33}, 11},
         {Form5->Memo2, {73, 8, 328, 57}, 19},    {Form5->Button2, {264, 496, 113, 33}, 11},
         {Form5->Button3, {80, 71, 137, 25}, 11}, {Form5->Memo3, {320, 128, 273, 81}, 16},
-        {Form5->Label1, {336, 96, 225, 19}, 16},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.w->metaObject()->className());
@@ -92,6 +92,15 @@ TEST_F(FinputTest, LayoutAndStartState) {
     EXPECT_EQ(Form5->Button2->text(), qs("キャンセル"));
     EXPECT_EQ(Form5->Button3->text(), qs("Excelデータの使い方"));
     EXPECT_EQ(Form5->Label1->text(), qs("このデータをつかって解決すべき問題"));
+    // The label keeps its place and grows only when its caption would clip.
+    EXPECT_EQ(Form5->Label1->pos(), QPoint(336, 96));
+    EXPECT_EQ(Form5->Label1->height(), 19);
+    EXPECT_GE(Form5->Label1->width(), 225);
+    EXPECT_GE(Form5->Label1->width(), Form5->Label1->sizeHint().width());
+    EXPECT_EQ(Form5->Label1->font().pixelSize(), 16);
+    // Both instructions stay on their own line, visible in the disabled box.
+    EXPECT_EQ(Form5->Memo2->document()->blockCount(), 2);
+    EXPECT_EQ(Form5->Memo2->document()->lineCount(), 2);
     EXPECT_FALSE(Form5->Memo2->isEnabled());
     EXPECT_EQ(Form5->Memo2->Text(),
               qs("下の箱の中に，データを入力してください。\r\nデータは，1行に一つずつ入れてください。"));

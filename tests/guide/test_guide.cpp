@@ -49,16 +49,34 @@ TEST_F(GuideTest, Layouts) {
         int fontPixels;
     };
     const Row rows[] = {
-        {Form1->Label1, {16, 24, 231, 33}, 32},   {Form1->RadioGroup1, {16, 88, 225, 233}, 19},
-        {Form1->BitBtn1, {72, 336, 105, 41}, 12}, {Form4->StaticText1, {48, 32, 136, 20}, 16},
-        {Form4->Memo1, {88, 88, 385, 161}, 19},   {Form4->BitBtn1, {248, 272, 105, 33}, 12},
+        {Form1->RadioGroup1, {16, 88, 225, 233}, 0}, {Form1->BitBtn1, {72, 336, 105, 41}, 12},
+        {Form4->StaticText1, {48, 32, 136, 20}, 16}, {Form4->Memo1, {88, 88, 385, 161}, 19},
+        {Form4->BitBtn1, {248, 272, 105, 33}, 12},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.w->metaObject()->className());
         EXPECT_EQ(row.w->geometry(), row.r);
-        EXPECT_EQ(row.w->font().pixelSize(), row.fontPixels);
+        if (row.fontPixels) {
+            EXPECT_EQ(row.w->font().pixelSize(), row.fontPixels);
+        }
+    }
+    // The topics keep the layout's 19 pixels, or as near as lets every topic show whole.
+    Form1->Show();
+    const int topicPixels = Form1->RadioGroup1->font().pixelSize();
+    EXPECT_LE(topicPixels, 19);
+    EXPECT_GE(topicPixels, 16);
+    for (int i = 0; i < Form1->RadioGroup1->Count(); ++i) {
+        QRadioButton *item = Form1->RadioGroup1->Item(i);
+        EXPECT_LE(item->sizeHint().width(), item->width()) << item->text().toStdString();
+        EXPECT_EQ(item->font().pixelSize(), topicPixels);
     }
     EXPECT_EQ(Form1->Label1->text(), qs("資料を活用しよう"));
+    // The heading keeps its place and grows only when its caption would clip.
+    EXPECT_EQ(Form1->Label1->pos(), QPoint(16, 24));
+    EXPECT_EQ(Form1->Label1->height(), 33);
+    EXPECT_GE(Form1->Label1->width(), 231);
+    EXPECT_GE(Form1->Label1->width(), Form1->Label1->sizeHint().width());
+    EXPECT_EQ(Form1->Label1->font().pixelSize(), 32);
     EXPECT_EQ(Form1->BitBtn1->text(), qs("実行"));
     EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), -1);
     EXPECT_EQ(Form4->StaticText1->text(), qs("問題を書いてみよう"));
