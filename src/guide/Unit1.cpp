@@ -1,11 +1,79 @@
 #include "guide/Unit1.h"
 
+#include "guide/GuideTopics.h"
+#include "guide/Unit4.h"
+#include "platform/Dispatch.h"
+#include "platform/Fonts.h"
 #include "platform/Text.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+using platform::qs;
 
 TForm1 *Form1 = nullptr;
 
+namespace {
+// Labels size themselves to their caption: where this typeface runs wider than the layout's width, the
+// label grows to the right instead of clipping its last characters.
+void widenToText(QLabel *label) {
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+// The layout's 19-pixel topics run a little wider in this typeface than the box allows: shrink the font a
+// pixel at a time until every topic fits beside its radio circle, rather than cut topic names short.
+void fitItemsToBox(platform::TRadioGroup *group, int pixelHeight) {
+    for (; pixelHeight > 9; --pixelHeight) {
+        group->setFont(platform::uiFont(pixelHeight));
+        // The radio group gives each item the box's inner width less 12 pixels.
+        const int itemWidth = group->contentsRect().width() - 12;
+        bool fits = true;
+        for (int i = 0; i < group->Count(); ++i)
+            fits = fits && group->Item(i)->sizeHint().width() <= itemWidth;
+        if (fits)
+            return;
+    }
+}
+
+QStringList topicItems() {
+    QStringList items;
+    for (const guide::Topic &t : guide::Topics)
+        items << qs(t.item);
+    return items;
+}
+} // namespace
+
 TForm1::TForm1(QWidget *parent)
-    : TFormBase(platform::qs("Form1"), clientSizeForOuter(263, 428).width(), clientSizeForOuter(263, 428).height(),
-                parent) {
-    move(0, 110);
+    : TFormBase(qs(guide::MenuCaption), clientSizeForOuter(263, 428).width(),
+                clientSizeForOuter(263, 428).height(), parent) {
+    move(-1, 110);
+    setFont(platform::uiFont(12));
+
+    Label1 = platform::makeLabel(this, qs(guide::MenuHeading), 16, 24, 231, 33);
+    Label1->setFont(platform::uiFont(32));
+    widenToText(Label1);
+
+    RadioGroup1 = platform::place(new platform::TRadioGroup(QString(), topicItems(), this), 16, 88, 225, 233);
+    fitItemsToBox(RadioGroup1, 19);
+    RadioGroup1->SetItemIndex(-1);
+
+    BitBtn1 = platform::makeButton(this, qs(guide::RunCaption), 72, 336, 105, 41);
+
+    platform::onClick(BitBtn1, [this] { BitBtn1Click(); });
+}
+
+void TForm1::BitBtn1Click() {
+    Form4->resize(clientSizeForOuter(600, 400));
+    Form4->SetTitle(QString());
+    const int index = RadioGroup1->ItemIndex();
+    if (index < 0 || index >= static_cast<int>(guide::Topics.size()))
+        return;
+    const guide::Topic &topic = guide::Topics[static_cast<std::size_t>(index)];
+    Form4->SetTitle(qs(topic.title));
+    Form4->Memo1->Clear();
+    for (const char *line : topic.lines)
+        Form4->Memo1->AddLine(qs(line));
+    Form4->Show();
 }

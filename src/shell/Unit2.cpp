@@ -171,6 +171,7 @@ void TForm2::createMenus() {
     N8 = bar->addMenu(qs("ヒストグラム"));
     N9 = N8->addAction(qs("オプション"));
     N10 = bar->addMenu(qs("ヘルプ"));
+    NGuide = N10->addAction(qs("使い方"));
     N11 = N10->addAction(qs("バージョン情報"));
 
     PopupMenu1 = new QMenu(this);
@@ -201,6 +202,7 @@ void TForm2::connectHandlers() {
     onTrigger(N6, [this] { N6Click(); });
     onTrigger(N12, [this] { N12Click(); });
     onTrigger(N9, [this] { N9Click(); });
+    onTrigger(NGuide, [this] { Button6Click(); });
     onTrigger(N11, [this] { N11Click(); });
     onTrigger(N7, [this] { N7Click(); });
     onTrigger(N13, [this] { N13Click(); });

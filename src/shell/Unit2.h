@@ -66,6 +66,7 @@ public:
     QMenu *N8 = nullptr;   // ヒストグラム
     QAction *N9 = nullptr; // オプション
     QMenu *N10 = nullptr;  // ヘルプ
+    QAction *NGuide = nullptr; // 使い方: opens the guide menu (Button6 stays hidden)
     QAction *N11 = nullptr; // バージョン情報
     QMenu *PopupMenu1 = nullptr; // on PaintBox1
     QAction *N7 = nullptr;

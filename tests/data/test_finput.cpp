@@ -1,0 +1,370 @@
+// The data entry window: layout, saving the .dat / .prob pair byte for byte, and the failures of a save.
+#include "WindowFixture.h"
+
+#include "data/Finput.h"
+#include "platform/Text.h"
+#include "runtime/Cp932.h"
+#include "runtime/TextFile.h"
+#include "shell/Unit2.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <unistd.h>
+
+using platform::BoxKind;
+using platform::qs;
+using platform::ss;
+
+namespace {
+
+std::string fileBytes(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll().toStdString();
+}
+
+// Types text into a memo at the start of its text, as a user clicking into the first line would.
+void typeAtStart(platform::TMemo *memo, const QString &text) {
+    QTextCursor c = memo->textCursor();
+    c.movePosition(QTextCursor::Start);
+    memo->setTextCursor(c);
+    memo->insertPlainText(text);
+}
+
+// Pastes text at the end of a memo (the clipboard's CR LF line ends included).
+void pasteAtEnd(platform::TMemo *memo, const QString &text) {
+    QTextCursor c = memo->textCursor();
+    c.movePosition(QTextCursor::End);
+    memo->setTextCursor(c);
+    memo->insertPlainText(text);
+}
+
+std::string cannotCreate(const QString &path, const std::string &reason) {
+    return ss(platform::errorBoxText(qs("ファイル \"") + QFileInfo(path).absoluteFilePath() +
+                                     qs("\" を作成できません。") + qs(reason)));
+}
+
+} // namespace
+
+class FinputTest : public WindowFixture {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Form2->N3->trigger(); // データの作成
+    }
+    // Answers the save dialog with `name` (in the temporary folder unless absolute) and presses 保存.
+    void saveAs(const QString &name) {
+        scripted.fileAnswers.push_back(QDir::isAbsolutePath(name) ? name : tempPath(name));
+        Form5->Button1->click();
+    }
+    QStringList filesInTemp() const {
+        return QDir(tempDir.path())
+            .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+};
+
+TEST_F(FinputTest, LayoutAndStartState) {
+    EXPECT_TRUE(Form5->isVisible());
+    EXPECT_EQ(Form5->windowTitle(), qs("Form5"));
+    EXPECT_EQ(Form5->size(), clientSizeForOuter(619, 607));
+    EXPECT_EQ(Form5->font().pixelSize(), 11);
+    struct Row {
+        QWidget *w;
+        QRect r;
+        int fontPixels;
+    };
+    const Row rows[] = {
+        {Form5->Memo1, {32, 113, 225, 296}, 11}, {Form5->Button1, {73, 496, 137, 33}, 11},
+        {Form5->Memo2, {73, 8, 328, 57}, 19},    {Form5->Button2, {264, 496, 113, 33}, 11},
+        {Form5->Button3, {80, 71, 137, 25}, 11}, {Form5->Memo3, {320, 128, 273, 81}, 16},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.w->metaObject()->className());
+        EXPECT_EQ(row.w->geometry(), row.r);
+        EXPECT_EQ(row.w->font().pixelSize(), row.fontPixels);
+    }
+    EXPECT_EQ(Form5->Button1->text(), qs("保存"));
+    EXPECT_EQ(Form5->Button2->text(), qs("キャンセル"));
+    EXPECT_EQ(Form5->Button3->text(), qs("Excelデータの使い方"));
+    EXPECT_EQ(Form5->Label1->text(), qs("このデータをつかって解決すべき問題"));
+    // The label keeps its place and grows only when its caption would clip.
+    EXPECT_EQ(Form5->Label1->pos(), QPoint(336, 96));
+    EXPECT_EQ(Form5->Label1->height(), 19);
+    EXPECT_GE(Form5->Label1->width(), 225);
+    EXPECT_GE(Form5->Label1->width(), Form5->Label1->sizeHint().width());
+    EXPECT_EQ(Form5->Label1->font().pixelSize(), 16);
+    // Both instructions stay on their own line, visible in the disabled box.
+    EXPECT_EQ(Form5->Memo2->document()->blockCount(), 2);
+    EXPECT_EQ(Form5->Memo2->document()->lineCount(), 2);
+    EXPECT_FALSE(Form5->Memo2->isEnabled());
+    EXPECT_EQ(Form5->Memo2->Text(),
+              qs("下の箱の中に，データを入力してください。\r\nデータは，1行に一つずつ入れてください。"));
+    EXPECT_TRUE(Form5->Memo1->Text().isEmpty());
+    EXPECT_EQ(Form5->Memo3->Text(), qs("\r\n"));
+    EXPECT_EQ(Form5->Memo3->LineCount(), 2);
+    EXPECT_TRUE(Form5->Memo1->isEnabled());
+    EXPECT_FALSE(Form5->Memo3->isReadOnly());
+}
+
+// One save, what the memos hold when it runs, and the exact bytes each file receives.
+struct SaveCase {
+    const char *name;
+    const char *typedData;    // typed into the empty data memo (UTF-8, CR LF line ends)
+    const char *typedProblem; // typed at the start of the problem memo, which starts as one line break
+    const char *dialogAnswer; // the name given to the save dialog
+    const char *dataFile;     // the files written
+    const char *problemFile;
+    const char *dataBytes; // CP932
+    const char *problemBytes;
+};
+
+const SaveCase kSaveCases[] = {
+    {"ThreeValuesAndAQuestion", "12\r\n15\r\n9", "平均は？", "test", "test.dat", "test.prob", "12\r\n15\r\n9",
+     "\x95\xBD\x8B\xCF\x82\xCD\x81\x48\r\n"},
+    {"UntouchedProblemMemo", "1\r\n2", "", "a.dat", "a.dat", "a.prob", "1\r\n2", "\r\n"},
+    {"EmptyDataMemo", "", "", "empty.dat", "empty.dat", "empty.prob", "", "\r\n"},
+    {"PastedColumnEndsWithItsLineBreak", "3.5\r\n-2\r\n1E3\r\n", "", "col.dat", "col.dat", "col.prob",
+     "3.5\r\n-2\r\n1E3\r\n", "\r\n"},
+    {"TabsOfSeveralColumnsAreKept", "1\t2\r\n3\t4", "", "tabs.dat", "tabs.dat", "tabs.prob", "1\t2\r\n3\t4",
+     "\r\n"},
+    {"HalfWidthKanaAndWaveDash", "10", "ｶﾅ～\r\n二行目", "kana.dat", "kana.dat", "kana.prob", "10",
+     "\xB6\xC5\x81\x60\r\n\x93\xF1\x8D\x73\x96\xDA\r\n"},
+    {"EveryDatInThePathBecomesProb", "7", "", "x.dat.dat", "x.dat.dat", "x.prob.prob", "7", "\r\n"},
+};
+
+// Names the case in test output instead of dumping the record's bytes.
+void PrintTo(const SaveCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class FinputSaveTest : public FinputTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(FinputSaveTest, WritesBothFilesByteForByteAndHides) {
+    const SaveCase &c = GetParam();
+    pasteAtEnd(Form5->Memo1, qs(c.typedData));
+    typeAtStart(Form5->Memo3, qs(c.typedProblem));
+    const QString dataText = Form5->Memo1->Text();
+    const QString problemText = Form5->Memo3->Text();
+
+    saveAs(qs(c.dialogAnswer));
+
+    EXPECT_TRUE(scripted.boxes.empty()) << ss(boxTexts().join(qs(" | ")));
+    EXPECT_EQ(fileBytes(tempPath(qs(c.dataFile))), std::string(c.dataBytes));
+    EXPECT_EQ(fileBytes(tempPath(qs(c.problemFile))), std::string(c.problemBytes));
+    EXPECT_EQ(filesInTemp().size(), 2);
+    EXPECT_FALSE(Form5->isVisible());
+    // The texts stay for the next showing.
+    Form2->N3->trigger();
+    EXPECT_EQ(Form5->Memo1->Text(), dataText);
+    EXPECT_EQ(Form5->Memo3->Text(), problemText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, FinputSaveTest, ::testing::ValuesIn(kSaveCases),
+                         [](const ::testing::TestParamInfo<SaveCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(FinputTest, DialogUsesTheFilterAndProposesTheLastChosenName) {
+    Form5->Memo1->SetText(qs("1"));
+    saveAs(qs("first"));
+    Form2->N3->trigger();
+    scripted.fileAnswers.push_back(std::nullopt);
+    Form5->Button1->click();
+    Form2->N3->trigger();
+    saveAs(qs("second.dat"));
+
+    ASSERT_EQ(scripted.proposedNames.size(), 3u);
+    EXPECT_TRUE(scripted.proposedNames[0].isEmpty());
+    EXPECT_EQ(scripted.proposedNames[1], tempPath(qs("first.dat")));
+    EXPECT_EQ(scripted.proposedNames[2], tempPath(qs("first.dat"))); // a cancelled dialog chose nothing
+    EXPECT_EQ(scripted.fileFilters, std::vector<QString>(3, qs("dataファイル|*.dat")));
+    EXPECT_EQ(Form5->SaveDialog1FileName(), tempPath(qs("second.dat")));
+}
+
+TEST_F(FinputTest, CancelledDialogWritesNothingAndHidesWithTheTextsKept) {
+    Form5->Memo1->SetText(qs("5\r\n6"));
+    typeAtStart(Form5->Memo3, qs("問題"));
+    scripted.fileAnswers.push_back(std::nullopt);
+    Form5->Button1->click();
+    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_TRUE(filesInTemp().isEmpty());
+    EXPECT_TRUE(scripted.boxes.empty());
+    EXPECT_EQ(Form5->Memo1->Text(), qs("5\r\n6"));
+    EXPECT_EQ(Form5->Memo3->Text(), qs("問題\r\n"));
+}
+
+TEST_F(FinputTest, CancelButtonAndTitleBarHideWithoutWriting) {
+    Form5->Memo1->SetText(qs("5"));
+    Form5->Button2->click();
+    EXPECT_FALSE(Form5->isVisible());
+    Form2->N3->trigger();
+    Form5->close();
+    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_TRUE(scripted.fileFilters.empty());
+    EXPECT_EQ(Form5->Memo1->Text(), qs("5"));
+}
+
+TEST_F(FinputTest, ExcelButtonShowsThePlainBox) {
+    Form5->Button3->click();
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Plain);
+    EXPECT_EQ(scripted.boxes[0].caption, qs("Excelデータの活用"));
+    EXPECT_EQ(scripted.boxes[0].text,
+              qs("データがすでにExcelファイルに入っている場合には，Excelの縦1列をコピーして，"
+                 "入力部分に貼り付けることでデータを作成できます。"));
+    EXPECT_TRUE(Form5->isVisible());
+}
+
+TEST_F(FinputTest, ReplacesExistingFilesWholeWithoutAsking) {
+    writeFile(qs("old.dat"), "1000\r\n2000\r\n3000\r\n");
+    writeFile(qs("old.prob"), "a long old question\r\n");
+    Form5->Memo1->SetText(qs("1"));
+    saveAs(qs("old.dat"));
+    EXPECT_TRUE(scripted.boxes.empty());
+    EXPECT_EQ(fileBytes(tempPath(qs("old.dat"))), "1");
+    EXPECT_EQ(fileBytes(tempPath(qs("old.prob"))), "\r\n");
+    EXPECT_EQ(filesInTemp().size(), 2); // no temporary file left behind
+}
+
+// A name without ".dat" in exact case would give the problem file the data file's path.
+TEST_F(FinputTest, NameWithoutExactDatKeepsTheDataAndSaysTheProblemWasNotSaved) {
+    for (const char *name : {"UPPER.DAT", "other.txt", "mixed.Dat"}) {
+        SCOPED_TRACE(name);
+        scripted.boxes.clear();
+        Form2->N3->trigger();
+        Form5->Memo1->SetText(qs("4\r\n8"));
+        typeAtStart(Form5->Memo3, qs("Q"));
+        saveAs(qs(name));
+        EXPECT_EQ(fileBytes(tempPath(qs(name))), "4\r\n8");
+        ASSERT_EQ(scripted.boxes.size(), 1u);
+        EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Information);
+        EXPECT_EQ(scripted.boxes[0].caption, qs("情報"));
+        EXPECT_TRUE(scripted.boxes[0].text.contains(qs("問題文は保存しませんでした")));
+        EXPECT_TRUE(scripted.boxes[0].text.contains(qs("\".dat\"")));
+        EXPECT_FALSE(Form5->isVisible());
+    }
+    EXPECT_EQ(filesInTemp(), (QStringList{qs("UPPER.DAT"), qs("mixed.Dat"), qs("other.txt")}));
+}
+
+// Files that cannot be created: the error box with the full path and the system's reason, the window stays.
+TEST_F(FinputTest, DataFileThatCannotBeCreatedWritesNothing) {
+    writeFile(qs("plain"), "x");
+    ASSERT_TRUE(QDir(tempDir.path()).mkdir(qs("folder.dat")));
+    struct Case {
+        const char *name;
+        const char *chosen;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"MissingFolder", "nofolder/test.dat", "指定されたパスが見つかりません。"},
+        {"ParentIsAFile", "plain/test.dat", "指定されたパスが見つかりません。"},
+        {"TargetIsAFolder", "folder.dat", "指定されたパスはフォルダーです。"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted.boxes.clear();
+        Form2->N3->trigger();
+        Form5->Memo1->SetText(qs("1"));
+        saveAs(qs(c.chosen));
+        ASSERT_EQ(scripted.boxes.size(), 1u);
+        EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Error);
+        EXPECT_EQ(scripted.boxes[0].caption, qs("Kestrila"));
+        EXPECT_EQ(ss(scripted.boxes[0].text), cannotCreate(tempPath(qs(c.chosen)), c.reason));
+        EXPECT_TRUE(Form5->isVisible());
+    }
+    EXPECT_EQ(filesInTemp(), (QStringList{qs("folder.dat"), qs("plain")}));
+    EXPECT_TRUE(QDir(tempPath(qs("folder.dat"))).isEmpty());
+}
+
+TEST_F(FinputTest, ProtectedFolderRefusesTheDataFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
+    const QString folder = tempPath(qs("protected"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    // A writable file in the protected folder is kept whole too: the save never writes over it in place.
+    writeFile(qs("protected/old.dat"), "1\r\n2\r\n");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    for (const char *name : {"test.dat", "old.dat"}) {
+        SCOPED_TRACE(name);
+        scripted.boxes.clear();
+        Form2->N3->trigger();
+        Form5->Memo1->SetText(qs("9"));
+        saveAs(qs("protected/") + qs(name));
+        ASSERT_EQ(scripted.boxes.size(), 1u);
+        EXPECT_EQ(ss(scripted.boxes[0].text),
+                  cannotCreate(folder + qs("/") + qs(name), "アクセスが拒否されました。"));
+        EXPECT_TRUE(Form5->isVisible());
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{qs("old.dat")});
+    EXPECT_EQ(fileBytes(folder + qs("/old.dat")), "1\r\n2\r\n");
+}
+
+// The rule turns "a.dat" in a folder name into "a.prob": that folder does not exist.
+TEST_F(FinputTest, ProblemFileInAMissingFolderAfterTheDataWasWritten) {
+    ASSERT_TRUE(QDir(tempDir.path()).mkdir(qs("a.dat")));
+    Form5->Memo1->SetText(qs("12\r\n15"));
+    saveAs(qs("a.dat/test.dat"));
+    EXPECT_EQ(fileBytes(tempPath(qs("a.dat/test.dat"))), "12\r\n15");
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Error);
+    EXPECT_EQ(ss(scripted.boxes[0].text),
+              cannotCreate(tempPath(qs("a.prob/test.prob")), "指定されたパスが見つかりません。"));
+    EXPECT_TRUE(Form5->isVisible());
+}
+
+// A character the files' code page cannot hold is never dropped: the save stops naming the memo and line.
+TEST_F(FinputTest, UnsavableCharacterStopsTheSaveNamingItsLine) {
+    struct Case {
+        const char *name;
+        const char *data;
+        const char *problem;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"DataLine3", "1\r\n2\r\n3😀\r\n4", "\r\n",
+         "データの 3 行目の文字 \"😀\" "
+         "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください."},
+        {"ProblemLine2", "1", "問題\r\n🍣を数える",
+         "問題文の 2 行目の文字 \"🍣\" "
+         "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください."},
+        {"DataLine1AfterKanji", "平均😀", "\r\n",
+         "データの 1 行目の文字 \"😀\" "
+         "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted.boxes.clear();
+        Form2->N3->trigger();
+        Form5->Memo1->SetText(qs(c.data));
+        Form5->Memo3->SetText(qs(c.problem));
+        saveAs(qs("emoji.dat"));
+        ASSERT_EQ(scripted.boxes.size(), 1u);
+        EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Error);
+        EXPECT_EQ(ss(scripted.boxes[0].text), std::string(c.message));
+        EXPECT_TRUE(Form5->isVisible());
+        EXPECT_TRUE(filesInTemp().isEmpty());
+    }
+}
+
+// What the save writes reads back through the load's line reader and code page as the same values and text.
+TEST_F(FinputTest, SavedFilesReadBackAsTheTypedTexts) {
+    Form5->Memo1->SetText(qs("12\r\n15.5\r\n-9\r\n"));
+    typeAtStart(Form5->Memo3, qs("身長の分布は？ ～ｱｲｳ\r\n二行目"));
+    saveAs(qs("round"));
+
+    rt::TextReader data(platform::pathBytes(tempPath(qs("round.dat"))));
+    std::vector<std::string> lines;
+    while (!data.atEnd())
+        lines.push_back(data.readLine());
+    EXPECT_EQ(lines, (std::vector<std::string>{"12", "15.5", "-9"}));
+
+    const std::string problem = rt::ReadWholeFile(platform::pathBytes(tempPath(qs("round.prob"))));
+    EXPECT_EQ(qs(rt::Cp932ToUtf8(problem)), qs("身長の分布は？ ～ｱｲｳ\r\n二行目\r\n"));
+}
