@@ -216,13 +216,13 @@ void TForm2::FormCreate() { GraphShown = false; }
 
 void TForm2::N2Click() { Button1->click(); }
 
-void TForm2::N3Click() { Form5->show(); }
+void TForm2::N3Click() { Form5->Show(); }
 
 void TForm2::N4Click() { QCoreApplication::quit(); }
 
-void TForm2::N9Click() { Form6->show(); }
+void TForm2::N9Click() { Form6->Show(); }
 
-void TForm2::Button6Click() { Form1->show(); }
+void TForm2::Button6Click() { Form1->Show(); }
 
 void TForm2::N11Click() {
     const QString text = qs("Kestrila Ver ") + qs(KESTRILA_VERSION) + qs("\r\n製作者：Kestrila 開発チーム\r\n\r\nEmail:") +
