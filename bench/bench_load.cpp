@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QScrollBar>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,27 @@ void BM_LoadThroughWindow(benchmark::State &state) {
     platform::setDialogs(nullptr);
 }
 BENCHMARK(BM_LoadThroughWindow)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Scrolling through the data grid of a million values: each step repaints the rows on screen.
+void BM_ScrollLoadedGrid(benchmark::State &state) {
+    const std::string path = generatedFile(1'000'000);
+    platform::ScriptedDialogs scripted;
+    platform::setDialogs(&scripted);
+    CreateForms();
+    scripted.fileAnswers.push_back(QString::fromStdString(path));
+    Form2->Button1->click();
+    platform::TStringGrid *grid = Form2->StringGrid1;
+    QScrollBar *bar = grid->verticalScrollBar();
+    std::mt19937 rng(1);
+    std::uniform_int_distribution<int> row(0, bar->maximum());
+    for (auto _ : state) {
+        bar->setValue(row(rng));
+        benchmark::DoNotOptimize(grid->grabCellArea(grid->viewport()->size()));
+    }
+    DestroyForms();
+    platform::setDialogs(nullptr);
+}
+BENCHMARK(BM_ScrollLoadedGrid)->Unit(benchmark::kMicrosecond);
 
 // The computing alone: both passes over the file and every representative value.
 void BM_ReadAndSummarise(benchmark::State &state) {
