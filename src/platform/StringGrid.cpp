@@ -29,29 +29,58 @@ TStringGrid::TStringGrid(QWidget *parent) : QAbstractScrollArea(parent) {
 QString TStringGrid::Cells(int col, int row) const { return qs(CellText(col, row)); }
 
 const std::string &TStringGrid::CellText(int col, int row) const {
-    if (col < 0 || row < 0 || col >= static_cast<int>(m_cells.size()))
+    if (col < 0 || row < 0 || col >= m_stride)
         return kEmpty;
-    const auto &c = m_cells[col];
-    return row < static_cast<int>(c.size()) ? c[row] : kEmpty;
+    const std::size_t i = static_cast<std::size_t>(row) * m_stride + col;
+    return i < m_cells.size() ? m_cells[i] : kEmpty;
 }
 
 void TStringGrid::SetCell(int col, int row, const QString &text) { SetCellText(col, row, ss(text)); }
 
+void TStringGrid::widenStorage(int stride) {
+    const std::size_t rows = (m_cells.size() + m_stride - 1) / m_stride;
+    std::vector<std::string> wider(rows * stride);
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+        wider[i / m_stride * stride + i % m_stride] = std::move(m_cells[i]);
+    m_cells = std::move(wider);
+    m_stride = stride;
+}
+
 void TStringGrid::SetCellText(int col, int row, std::string text) {
     if (col < 0 || row < 0)
         return;
-    if (col >= static_cast<int>(m_cells.size())) {
+    if (col >= m_stride) {
         if (text.empty())
             return;
-        m_cells.resize(col + 1);
+        widenStorage(col + 1);
     }
-    auto &c = m_cells[col];
-    if (row >= static_cast<int>(c.size())) {
+    const std::size_t i = static_cast<std::size_t>(row) * m_stride + col;
+    if (i >= m_cells.size()) {
         if (text.empty())
             return;
-        c.resize(row + 1);
+        m_cells.resize((static_cast<std::size_t>(row) + 1) * m_stride);
     }
-    c[row] = std::move(text);
+    m_cells[i] = std::move(text);
+    viewport()->update();
+}
+
+void TStringGrid::ReplaceAllCells(std::vector<std::string> texts, int cols) {
+    m_stride = std::max(1, cols);
+    m_cells = std::move(texts);
+    viewport()->update();
+}
+
+void TStringGrid::ClearColumns(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, m_stride - 1);
+    if (first == 0 && last == m_stride - 1) {
+        std::vector<std::string>().swap(m_cells);
+    } else {
+        // The last row of a bulk fill may be short.
+        for (std::size_t row = 0; row * m_stride < m_cells.size(); ++row)
+            for (int c = first; c <= last && row * m_stride + c < m_cells.size(); ++c)
+                std::string().swap(m_cells[row * m_stride + c]);
+    }
     viewport()->update();
 }
 

@@ -20,6 +20,12 @@ public:
     const std::string &CellText(int col, int row) const;
     void SetCell(int col, int row, const QString &text);
     void SetCellText(int col, int row, std::string text);
+    // Bulk forms for large grids, one repaint each. ReplaceAllCells: the cells become `texts` row by row,
+    // `cols` to a row (cell (k mod cols, k div cols) is texts[k]), and every other cell is empty; the texts
+    // are taken over without copying. ClearColumns: every cell of columns `first` to `last`, in every row,
+    // is emptied.
+    void ReplaceAllCells(std::vector<std::string> texts, int cols);
+    void ClearColumns(int first, int last);
 
     int ColCount() const { return m_colCount; }
     void SetColCount(int n);
@@ -64,7 +70,10 @@ private:
     int contentWidth() const;
     int visibleScrollRows(int viewportHeight) const;
 
-    std::vector<std::vector<std::string>> m_cells; // column-major; grows on write
+    void widenStorage(int stride);
+    // Row-major, m_stride cells to a row; grows on write. A bulk fill hands its array over as it is.
+    std::vector<std::string> m_cells;
+    int m_stride = 1;
     std::vector<int> m_colWidths;
     int m_colCount = 5;
     int m_rowCount = 5;

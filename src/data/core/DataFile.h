@@ -1,0 +1,46 @@
+#pragma once
+// Data and problem files as the load reads them: value lines up to the first empty line with their running
+// minimum, maximum and sum, the problem file's path and its text.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace data {
+
+// The value lines of a data file and what the load keeps of them.
+struct DataSet {
+    std::vector<std::string> texts; // the lines as read, blanks included
+    std::vector<double> values;     // their values, in file order
+    double minimum = 0;
+    double maximum = 0;
+    double sum = 0; // rounded to a double after each addition
+};
+
+// Number of value lines: the lines before the first empty line or the end of the file. Throws the run
+// time's file error when the file cannot be opened or read.
+std::size_t countDataLines(const std::string &path);
+
+// Reads the value lines of a data file into `out` (emptied first); `expected` only reserves room. A line's
+// text is its bytes as fileText() reads them (values are ASCII, so only a failing line is ever decoded). The first
+// line sets minimum and maximum before any line is kept, so a file whose first line is no number (an empty
+// file included) keeps no text. Each later line's text is kept before it is converted. Throws rt::Error on a
+// line that is no number, on a value or a sum beyond the double range and on file errors; `out.texts` then
+// holds the lines up to and including the failing one. The file is closed on every way out.
+void readDataValues(const std::string &path, DataSet &out, std::size_t expected = 0);
+
+// The mean of `count` values whose sum is `sum`, rounded to a double.
+double meanOf(double sum, std::size_t count);
+
+// The problem file of a data file: every ".dat" (exact case) in the path becomes ".prob".
+std::string problemPath(const std::string &dataPath);
+
+// Bytes of a text file as UTF-8 text: kept when they are valid UTF-8 (ASCII included), as editors on Linux
+// write them, else decoded from CP932.
+std::string fileText(const std::string &bytes);
+// The problem file's text: a leading UTF-8 byte-order mark says UTF-8 and is dropped; otherwise fileText().
+std::string problemText(const std::string &bytes);
+
+bool isAscii(const std::string &bytes);
+bool isValidUtf8(const std::string &bytes);
+
+} // namespace data

@@ -1,0 +1,148 @@
+#include "data/core/Statistics.h"
+
+#include "data/core/DataFile.h"
+#include "data/core/StatisticsTexts.h"
+#include "runtime/Error.h"
+#include "runtime/Extended.h"
+#include "runtime/Messages.h"
+#include "runtime/NumText.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace data {
+
+namespace {
+
+// Doubles as unsigned keys in the same order: negative values with every bit flipped, others with the
+// sign bit set. (-0 sorts just before +0; they are equal values and read alike.)
+std::uint64_t orderKey(double d) {
+    std::uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    return (u >> 63) != 0 ? ~u : u | (std::uint64_t{1} << 63);
+}
+
+double fromOrderKey(std::uint64_t k) {
+    const std::uint64_t u = (k >> 63) != 0 ? k & ~(std::uint64_t{1} << 63) : ~k;
+    double d;
+    std::memcpy(&d, &u, sizeof d);
+    return d;
+}
+
+// Ascending order by a byte-wise radix sort: a few passes over the values however they are spread, where
+// a comparison sort of a million values takes several times as long.
+void sortAscending(std::vector<double> &w) {
+    if (w.size() < 256) {
+        std::sort(w.begin(), w.end());
+        return;
+    }
+    std::vector<std::uint64_t> keys(w.size()), spare(w.size());
+    std::array<std::array<std::size_t, 256>, 8> counts{};
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const std::uint64_t k = orderKey(w[i]);
+        keys[i] = k;
+        for (int b = 0; b < 8; ++b)
+            ++counts[b][(k >> (8 * b)) & 0xFF];
+    }
+    for (int b = 0; b < 8; ++b) {
+        auto &count = counts[b];
+        // A byte that all values share leaves the order as it is.
+        if (std::find(count.begin(), count.end(), w.size()) != count.end())
+            continue;
+        std::size_t start = 0;
+        for (std::size_t &c : count) {
+            const std::size_t n = c;
+            c = start;
+            start += n;
+        }
+        for (const std::uint64_t k : keys)
+            spare[count[(k >> (8 * b)) & 0xFF]++] = k;
+        keys.swap(spare);
+    }
+    for (std::size_t i = 0; i < w.size(); ++i)
+        w[i] = fromOrderKey(keys[i]);
+}
+
+} // namespace
+
+double medianOf(const double *values, std::size_t count) {
+    if (count == 0)
+        rt::raise(msg::RangeError);
+    // Only the middle of the sorted order matters, so a selection takes the place of a full sort.
+    std::vector<double> w(values, values + count);
+    const std::size_t mid = count / 2;
+    std::nth_element(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(mid), w.end());
+    if (count % 2 == 1)
+        return w[mid];
+    const double lower = *std::max_element(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(mid));
+    return rt::RoundToDouble(rt::Divide(static_cast<rt::extended>(w[mid]) + lower, 2));
+}
+
+std::vector<double> modesOf(const double *values, std::size_t count) {
+    std::vector<double> w(values, values + count);
+    sortAscending(w);
+    std::size_t run = 1, longest = 1;
+    for (std::size_t k = 1; k < w.size(); ++k) {
+        if (w[k] == w[k - 1]) {
+            ++run;
+            longest = std::max(longest, run);
+        } else {
+            run = 1;
+        }
+    }
+    std::vector<double> modes;
+    if (longest < 2)
+        return modes;
+    run = 1;
+    for (std::size_t k = 1; k < w.size(); ++k) {
+        if (w[k] == w[k - 1]) {
+            if (++run == longest)
+                modes.push_back(w[k]);
+        } else {
+            run = 1;
+        }
+    }
+    return modes;
+}
+
+std::vector<StatRow> summaryRows(double minimum, double maximum, double mean) {
+    return {{text::Minimum, rt::FloatToStr(minimum)},
+            {text::Maximum, rt::FloatToStr(maximum)},
+            {text::Mean, rt::FloatToStr(mean)}};
+}
+
+StatRow medianRow(double median) { return {text::Median, rt::FloatToStr(median)}; }
+
+std::string modeLabel(std::size_t n, std::size_t m) {
+    return m == 1 ? std::string(text::Mode) : text::Mode + std::to_string(n);
+}
+
+std::vector<StatRow> modeRows(const std::vector<double> &modes) {
+    std::vector<StatRow> rows;
+    rows.reserve(modes.size());
+    for (std::size_t n = 1; n <= modes.size(); ++n)
+        rows.push_back({modeLabel(n, modes.size()), rt::FloatToStr(modes[n - 1])});
+    return rows;
+}
+
+Statistics computeStatistics(const DataSet &set) {
+    Statistics s;
+    s.minimum = set.minimum;
+    s.maximum = set.maximum;
+    s.mean = meanOf(set.sum, set.values.size());
+    s.median = medianOf(set.values.data(), set.values.size());
+    s.modes = modesOf(set.values.data(), set.values.size());
+    return s;
+}
+
+std::vector<StatRow> statisticsRows(const Statistics &stats) {
+    std::vector<StatRow> rows = summaryRows(stats.minimum, stats.maximum, stats.mean);
+    rows.push_back(medianRow(stats.median));
+    for (StatRow &r : modeRows(stats.modes))
+        rows.push_back(std::move(r));
+    return rows;
+}
+
+} // namespace data

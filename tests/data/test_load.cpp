@@ -1,0 +1,312 @@
+// Loading data files through the main window: the data grid, the fields, the problem memo, the resets and
+// what every failure leaves.
+#include "WindowFixture.h"
+
+#include "platform/Text.h"
+#include "shell/Unit2.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cctype>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using platform::qs;
+using Rows = std::vector<std::vector<std::string>>;
+
+namespace {
+
+Rows cells(const platform::TStringGrid *grid) {
+    Rows rows;
+    for (int r = 0; r < grid->RowCount(); ++r) {
+        rows.emplace_back();
+        for (int c = 0; c < grid->ColCount(); ++c)
+            rows.back().push_back(grid->CellText(c, r));
+    }
+    return rows;
+}
+
+const Rows kSevenValues = {{"1", "2", "3", "4", "5"}, {"6", "7", "", "", ""}};
+const std::vector<double> kSevenNumbers = {1, 2, 3, 4, 5, 6, 7};
+const Rows kSevenStatistics = {{"", ""}, {"最小値", "1"}, {"最大値", "7"}, {"平均値", "4"}, {"中央値", "4"}};
+
+std::string caseName(const std::string &file) {
+    std::string name;
+    for (char c : file)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+} // namespace
+
+class LoadTest : public WindowFixture {
+protected:
+    void load(const QString &path) {
+        scripted.fileAnswers.push_back(path);
+        Form2->Button1->click();
+    }
+    void cancelLoad() {
+        scripted.fileAnswers.push_back(std::nullopt);
+        Form2->Button1->click();
+    }
+    // What a table build and a chart leave, for the resets to undo.
+    void dirtyTableAndChart() {
+        platform::TStringGrid *g = Form2->StringGrid2;
+        g->SetColCount(5);
+        g->SetRowCount(9);
+        g->SetWidth(300);
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 5; ++c)
+                g->SetCellText(c, r, "t" + std::to_string(c) + std::to_string(r));
+        kg::TCanvas &canvas = Form2->PaintBox1->Canvas();
+        canvas.SetBrushColor(kg::clRed);
+        canvas.FillRect(0, 0, Form2->PaintBox1->Width(), Form2->PaintBox1->Height());
+        GraphShown = true;
+        CopyNumber = 4;
+    }
+    // The resets of every load, cancelled or not.
+    void expectTableAndChartReset() {
+        const platform::TStringGrid *g = Form2->StringGrid2;
+        EXPECT_EQ(g->ColCount(), 2);
+        EXPECT_EQ(g->Width(), 145);
+        EXPECT_EQ(g->Height(), 130);
+        EXPECT_EQ(g->RowCount(), 9);
+        for (int c = 0; c < 5; ++c) {
+            EXPECT_EQ(g->CellText(c, 0), "t" + std::to_string(c) + "0");
+            for (int r = 1; r <= 5; ++r)
+                EXPECT_EQ(g->CellText(c, r), c <= 1 ? std::string() : "t" + std::to_string(c) + std::to_string(r));
+            for (int r = 6; r < 9; ++r)
+                EXPECT_EQ(g->CellText(c, r), "t" + std::to_string(c) + std::to_string(r));
+        }
+        const QImage &pixels = Form2->PaintBox1->Pixels();
+        for (QPoint p : {QPoint(1, 1), QPoint(144, 112), QPoint(287, 223)})
+            EXPECT_EQ(pixels.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
+        EXPECT_FALSE(GraphShown);
+        EXPECT_EQ(CopyNumber, 1);
+        EXPECT_FALSE(Form2->StringGrid3->isVisible());
+    }
+};
+
+// ---- Files that load ----
+
+struct GoodFile {
+    std::string file;
+    Rows grid;
+    std::vector<double> values;
+    std::string minimum;
+};
+
+// CTest shows a parameter in the test's name as its printed value.
+void PrintTo(const GoodFile &c, std::ostream *os) { *os << c.file; }
+
+class LoadGoodFile : public LoadTest, public ::testing::WithParamInterface<GoodFile> {};
+
+TEST_P(LoadGoodFile, FillsGridCountMinimumAndValues) {
+    const GoodFile &c = GetParam();
+    const QString path = testData(qs("load/" + c.file));
+    load(path);
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(qs("|")).toStdString();
+    EXPECT_EQ(Form2->Edit2->text(), path);
+    EXPECT_EQ(cells(Form2->StringGrid1), c.grid);
+    EXPECT_EQ(Form2->Edit3->text(), QString::number(c.values.size()));
+    EXPECT_EQ(Form2->Edit4->text(), qs(c.minimum));
+    EXPECT_EQ(DataValues, c.values);
+    EXPECT_FALSE(Form2->StringGrid3->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LoadGoodFile,
+    ::testing::Values(GoodFile{"seven_values.dat", kSevenValues, kSevenNumbers, "1"},
+                      GoodFile{"ten_values.dat",
+                               {{"10", "20", "30", "40", "50"}, {"60", "70", "80", "90", "100"}},
+                               {10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
+                               "10"},
+                      GoodFile{"one_value.dat", {{"7", "", "", "", ""}}, {7}, "7"},
+                      GoodFile{"stops_at_first_empty_line.dat", {{"1", "2", "", "", ""}}, {1, 2}, "1"},
+                      GoodFile{"last_line_without_line_end.dat", {{"1", "2", "3", "", ""}}, {1, 2, 3}, "1"},
+                      GoodFile{"blanks_around_value.dat", {{"  12  ", "", "", "", ""}}, {12}, "12"},
+                      GoodFile{"ctrl_z_ends_file.dat", {{"4", "5", "", "", ""}}, {4, 5}, "4"}),
+    [](const auto &info) { return caseName(info.param.file); });
+
+TEST_F(LoadTest, LoadAsksForADataFileAndResetsTableAndChart) {
+    dirtyTableAndChart();
+    load(testData(qs("load/seven_values.dat")));
+    ASSERT_EQ(scripted.fileFilters.size(), 1u);
+    EXPECT_EQ(scripted.fileFilters[0], qs("dat|*.dat|すべてのファイル|*.*"));
+    expectTableAndChartReset();
+}
+
+TEST_F(LoadTest, MenuItemRunsTheSameLoad) {
+    scripted.fileAnswers.push_back(testData(qs("load/seven_values.dat")));
+    Form2->N2->trigger();
+    EXPECT_EQ(cells(Form2->StringGrid1), kSevenValues);
+    EXPECT_EQ(Form2->Edit3->text(), qs("7"));
+}
+
+TEST_F(LoadTest, ASmallerFileEmptiesTheCellsOfTheLargerOne) {
+    load(testData(qs("load/ten_values.dat")));
+    load(testData(qs("load/seven_values.dat")));
+    EXPECT_EQ(cells(Form2->StringGrid1), kSevenValues);
+    Form2->StringGrid1->SetRowCount(3);
+    EXPECT_EQ(Form2->StringGrid1->CellText(4, 1), "");
+    EXPECT_EQ(Form2->StringGrid1->CellText(0, 2), "");
+}
+
+// ---- Files that fail ----
+
+struct BadFile {
+    std::string file;
+    std::string box;
+    Rows grid; // empty: the grid of the previous load stays
+};
+
+void PrintTo(const BadFile &c, std::ostream *os) { *os << c.file; }
+
+class LoadBadFile : public LoadTest, public ::testing::WithParamInterface<BadFile> {};
+
+// A good load first, so that what a failure must leave alone holds something.
+TEST_P(LoadBadFile, StopsWithTheMessageAndLeavesThePreviousResults) {
+    const BadFile &c = GetParam();
+    load(testData(qs("load/seven_values.dat")));
+    Form2->Button5->click();
+    const Rows statistics = cells(Form2->StringGrid3);
+    ASSERT_EQ(statistics, kSevenStatistics);
+    dirtyTableAndChart();
+
+    const QString path = c.file == "missing.dat" ? tempPath(qs("missing.dat")) : testData(qs("load/" + c.file));
+    load(path);
+
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(scripted.boxes[0].kind, platform::BoxKind::Error);
+    EXPECT_EQ(scripted.boxes[0].caption, qs("Kestrila"));
+    EXPECT_EQ(scripted.boxes[0].text, qs(c.box));
+    EXPECT_EQ(Form2->Edit2->text(), path);
+    EXPECT_EQ(cells(Form2->StringGrid1), c.grid.empty() ? kSevenValues : c.grid);
+    EXPECT_EQ(Form2->Edit3->text(), qs("7"));
+    EXPECT_EQ(Form2->Edit4->text(), qs("1"));
+    EXPECT_EQ(DataValues, kSevenNumbers);
+    EXPECT_EQ(cells(Form2->StringGrid3), statistics);
+    EXPECT_TRUE(Form2->StringGrid3->isVisible());
+    EXPECT_EQ(Form2->StringGrid2->ColCount(), 5);
+    EXPECT_EQ(Form2->StringGrid2->Height(), 130);
+    EXPECT_FALSE(GraphShown);
+    EXPECT_EQ(CopyNumber, 1);
+}
+
+const Rows kOneEmptyRow = {{"", "", "", "", ""}};
+const char *const kNotAFloat = "' は浮動小数点数ではありません.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LoadBadFile,
+    ::testing::Values(
+        BadFile{"later_line_fails.dat",
+                std::string("'x7") + kNotAFloat,
+                {{"1", "2", "3", "4", "5"}, {"6", "x7", "", "", ""}}},
+        BadFile{"tab_in_value.dat", std::string("'\t2") + kNotAFloat, {{"1", "\t2", "", "", ""}}},
+        BadFile{"thousands_separator.dat", std::string("'1,000") + kNotAFloat, kOneEmptyRow},
+        BadFile{"full_width_digit.dat", std::string("'１２") + kNotAFloat, kOneEmptyRow},
+        BadFile{"utf8_bom.dat", std::string("'\xEF\xBB\xBF" "12") + kNotAFloat, kOneEmptyRow},
+        BadFile{"blank_line_is_a_value.dat", std::string("'   ") + kNotAFloat, {{"1", "   ", "", "", ""}}},
+        BadFile{"empty.dat", std::string("'") + kNotAFloat, kOneEmptyRow},
+        BadFile{"first_line_empty.dat", std::string("'") + kNotAFloat, kOneEmptyRow},
+        BadFile{"overflow_1e400.dat", "浮動小数点数のオーバーフロー.", {{"1", "1e400", "", "", ""}}},
+        BadFile{"sum_overflow.dat", "浮動小数点数のオーバーフロー.", {{"1.5e308", "1.5e308", "", "", ""}}},
+        BadFile{"missing.dat", "ファイルが見つかりません.", {}}),
+    [](const auto &info) { return caseName(info.param.file); });
+
+// ---- The problem memo ----
+
+struct ProblemCase {
+    std::string dataFile;
+    std::string memo; // after the load; the memo holds "typed" before it
+};
+
+void PrintTo(const ProblemCase &c, std::ostream *os) { *os << c.dataFile; }
+
+class LoadProblem : public LoadTest, public ::testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(LoadProblem, MemoShowsTheProblemFileWithCrLfBreaks) {
+    Form2->Memo1->SetText(qs("typed"));
+    load(testData(qs("load/" + GetParam().dataFile)));
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(qs("|")).toStdString();
+    EXPECT_EQ(Form2->Memo1->Text(), qs(GetParam().memo));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LoadProblem,
+    ::testing::Values(
+        ProblemCase{"cp932_problem.dat", "身長のデータ（cm）です。\r\n平均値～中央値を比べなさい。"},
+        ProblemCase{"utf8_problem.dat", "問題1\r\n問題2\r\n問題3\r\n"},
+        ProblemCase{"bom_problem.dat", "ABC\r\nDEF"},
+        // Every ".dat" of the path is replaced, the folder's included.
+        ProblemCase{"my.data/test.dat", "フォルダ名の.datも置き換わる"},
+        // No ".dat" in exact case: the data file is its own problem file.
+        ProblemCase{"TEST.DAT", "5\r\n6\r\n"},
+        // No problem file: the memo keeps what it holds.
+        ProblemCase{"seven_values.dat", "typed"}),
+    [](const auto &info) { return caseName(info.param.dataFile); });
+
+TEST_F(LoadTest, ProblemFileThatCannotBeOpenedStopsBeforeTheDataIsRead) {
+    load(testData(qs("load/seven_values.dat")));
+    Form2->Memo1->SetText(qs("typed"));
+    // A socket exists as a file but cannot be opened, whoever runs the test.
+    QDir(tempDir.path()).mkpath(qs("sock"));
+    const QString data = writeFile(qs("sock/x.dat"), "8\n9\n");
+    const std::string problem = platform::pathBytes(tempPath(qs("sock/x.prob")));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    ASSERT_LT(problem.size(), sizeof addr.sun_path);
+    std::copy(problem.begin(), problem.end(), addr.sun_path);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+
+    load(data);
+    ::close(fd);
+
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts()[0].startsWith(qs("ファイル \"" + problem + "\" は開けません。"))) << boxTexts()[0].toStdString();
+    EXPECT_EQ(Form2->Edit2->text(), data);
+    EXPECT_EQ(Form2->Memo1->Text(), qs("typed"));
+    EXPECT_EQ(cells(Form2->StringGrid1), kSevenValues);
+    EXPECT_EQ(Form2->Edit3->text(), qs("7"));
+    EXPECT_EQ(DataValues, kSevenNumbers);
+    EXPECT_EQ(Form2->StringGrid2->ColCount(), 5);
+}
+
+// ---- Cancelling the file dialog ----
+
+TEST_F(LoadTest, CancelBeforeAnyLoadOnlyResets) {
+    Form2->Button5->click();
+    dirtyTableAndChart();
+    cancelLoad();
+    EXPECT_TRUE(boxTexts().isEmpty());
+    expectTableAndChartReset();
+    EXPECT_TRUE(Form2->Edit2->text().isEmpty());
+    EXPECT_TRUE(Form2->Edit3->text().isEmpty());
+    EXPECT_TRUE(Form2->Edit4->text().isEmpty());
+    EXPECT_EQ(cells(Form2->StringGrid1), Rows(5, std::vector<std::string>(5)));
+    EXPECT_EQ(cells(Form2->StringGrid3), Rows(5, std::vector<std::string>(2)));
+    EXPECT_TRUE(DataValues.empty());
+}
+
+TEST_F(LoadTest, CancelAfterALoadKeepsItsResultsAndResets) {
+    const QString path = testData(qs("load/seven_values.dat"));
+    load(path);
+    Form2->Button5->click();
+    Form2->Memo1->SetText(qs("typed"));
+    dirtyTableAndChart();
+    cancelLoad();
+    EXPECT_TRUE(boxTexts().isEmpty());
+    expectTableAndChartReset();
+    EXPECT_EQ(Form2->Edit2->text(), path);
+    EXPECT_EQ(Form2->Edit3->text(), qs("7"));
+    EXPECT_EQ(Form2->Edit4->text(), qs("1"));
+    EXPECT_EQ(Form2->Memo1->Text(), qs("typed"));
+    EXPECT_EQ(cells(Form2->StringGrid1), kSevenValues);
+    EXPECT_EQ(cells(Form2->StringGrid3), kSevenStatistics);
+    EXPECT_EQ(DataValues, kSevenNumbers);
+}
