@@ -86,6 +86,7 @@ template <class F> void QtCanvas::paint(F &&f) {
     if (m_painter) {
         m_painter->save();
         m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, false);
         f(*m_painter);
         m_painter->restore();
         return;
@@ -94,6 +95,7 @@ template <class F> void QtCanvas::paint(F &&f) {
         return;
     QPainter p(m_device);
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
     f(p);
 }
 
