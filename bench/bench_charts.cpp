@@ -34,7 +34,8 @@ kg::countdata chartCounts(int classes) {
     return counts;
 }
 
-template <void (*Render)(kg::TCanvas &, kg::histpara, kg::GraphRect, const kg::countdata &), bool ThroughPainter>
+template <void (*Render)(kg::TCanvas &, kg::histpara, kg::GraphRect, const kg::countdata &),
+          bool ThroughPainter>
 void BM_Chart(benchmark::State &state) {
     const int classes = static_cast<int>(state.range(0));
     const kg::histpara para = chartPara(classes);

@@ -22,8 +22,8 @@ int clampPos(std::int64_t v) {
 }
 
 ChartFrame::ChartFrame(TCanvas &canvas, const histpara &para, const GraphRect &rect, const countdata &counts)
-    : m_canvas(canvas), m_para(para), m_counts(counts), m_left(rect.Left), m_top(rect.Top), m_width(rect.Width),
-      m_height(rect.Height), m_k(para.ClassCount) {}
+    : m_canvas(canvas), m_para(para), m_counts(counts), m_left(rect.Left), m_top(rect.Top),
+      m_width(rect.Width), m_height(rect.Height), m_k(para.ClassCount) {}
 
 std::int32_t ChartFrame::count(std::int64_t i) const {
     if (i < 0 || static_cast<std::uint64_t>(i) >= m_counts.size())
@@ -31,7 +31,9 @@ std::int32_t ChartFrame::count(std::int64_t i) const {
     return m_counts[static_cast<std::size_t>(i)];
 }
 
-ext ChartFrame::P(int percent, std::int64_t size) { return static_cast<ext>(percent * size) / 100; }
+ext ChartFrame::P(int percent, std::int64_t size) {
+    return static_cast<ext>(percent * size) / 100;
+}
 
 ext ChartFrame::slotX(ext s) const {
     return rt::Divide(P(65, m_width) * s, static_cast<ext>(m_k + 1)) + P(15, m_width);
@@ -55,7 +57,8 @@ void ChartFrame::drawBeforePlot() {
     m_canvas.Pen.Color = clBlack;
     m_canvas.Font.Size = 9;
 
-    m_canvas.Rectangle(clampPos(m_left), clampPos(m_top), clampPos(m_left + m_width), clampPos(m_top + m_height));
+    m_canvas.Rectangle(clampPos(m_left), clampPos(m_top), clampPos(m_left + m_width),
+                       clampPos(m_top + m_height));
     if (!m_para.StartText.empty())
         drawTitle();
     drawAxes();
@@ -71,7 +74,8 @@ void ChartFrame::drawAfterPlot() {
 }
 
 void ChartFrame::drawTitle() {
-    const std::string t = std::string(text::TitleStart) + m_para.StartText + text::TitleWidth + m_para.WidthText;
+    const std::string t =
+        std::string(text::TitleStart) + m_para.StartText + text::TitleWidth + m_para.WidthText;
     const ext halfWidth = static_cast<ext>(m_width) * 0.5L;
     const ext halfText = rt::Divide(m_canvas.TextWidth(t), 2);
     const std::int64_t gap = truncTerm(static_cast<ext>(m_height) * 0.05L);

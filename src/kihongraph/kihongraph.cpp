@@ -46,7 +46,8 @@ void drawPolygonLine(detail::ChartFrame &frame) {
     std::vector<Vertex> vertices;
     vertices.push_back({frame.atX(frame.slotX(0.5L)), yb});
     for (std::int64_t i = 1; i <= k; ++i)
-        vertices.push_back({frame.atX(frame.slotX(static_cast<ext>(i) + 0.5L)), frame.atY(frame.freqY(frame.count(i)))});
+        vertices.push_back(
+            {frame.atX(frame.slotX(static_cast<ext>(i) + 0.5L)), frame.atY(frame.freqY(frame.count(i)))});
     vertices.push_back({frame.atX(frame.slotX(static_cast<ext>(k) + 1.5L)), yb});
 
     canvas.MoveTo(clampPos(vertices.front().x), clampPos(vertices.front().y));

@@ -158,7 +158,7 @@ void QtCanvas::LineTo(int x, int y) {
         applyPen(p);
         if (p.pen().style() == Qt::NoPen)
             return;
-        // The end point stays unpainted: clip it away (when the segment was cut short it lies far off the page).
+        // The end point stays unpainted: clip it away (a segment cut short ends far off the page anyway).
         const QRect box = QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
         p.setClipRegion(QRegion(box).subtracted(QRegion(x, y, 1, 1)), Qt::IntersectClip);
         p.drawLine(a, b);

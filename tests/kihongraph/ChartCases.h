@@ -25,7 +25,9 @@ inline kg::histpara fourClasses() {
     p.MedianValue = 25;
     return p;
 }
-inline kg::countdata fourCounts() { return {0, 3, 7, 12, 5}; }
+inline kg::countdata fourCounts() {
+    return {0, 3, 7, 12, 5};
+}
 
 // Runs a renderer; the error's message, or an empty string when it drew to the end.
 inline std::string drawChart(Renderer render, kg::TCanvas &canvas, const kg::histpara &para,

@@ -97,7 +97,8 @@ TEST(ChartPixels, MarkersOverTheBars) {
     p.ShowStats = true;
     p.MedianValue = 5; // keeps the median's label clear of the mean line's top
     const QImage img = draw(kg::DrawHistogram, p, fourCounts());
-    // The dotted mean line runs up from the X axis at x 168, starting with a dot; its end at y 22 is left out.
+    // The dotted mean line runs up from the X axis at x 168, starting with a dot; its end at y 22 is left
+    // out.
     expectPixels(img, {
                           {"mean line on the X axis", 168, 202, kRed},
                           {"bar's bottom edge", 168, 201, kBlack},

@@ -52,12 +52,14 @@ struct TitleCase {
     kg::GraphRect rect;
     std::string startText;
     std::string widthText;
-    int titleWidth; // 0: the canvas's own measure (3 pixels a byte)
-    std::string title;                // expected TextOut of the title, empty when there is none
-    std::vector<std::string> axes;    // the plot area below the title shows in the axes
+    int titleWidth;                // 0: the canvas's own measure (3 pixels a byte)
+    std::string title;             // expected TextOut of the title, empty when there is none
+    std::vector<std::string> axes; // the plot area below the title shows in the axes
 };
 
-static void PrintTo(const TitleCase &c, std::ostream *os) { *os << c.name; }
+static void PrintTo(const TitleCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class TitleCases : public ::testing::TestWithParam<TitleCase> {};
 
@@ -65,22 +67,57 @@ INSTANTIATE_TEST_SUITE_P(
     Frame, TitleCases,
     ::testing::Values(
         // A 12-pixel text: top at 5 % of 225 (y 11); the plot area becomes Top 23, Height 202.
-        TitleCase{"OnPaintBox", kPaintBox, "0", "10", 0, "TextOut(114,11,階級の最小値=0 幅=10)",
+        TitleCase{"OnPaintBox",
+                  kPaintBox,
+                  "0",
+                  "10",
+                  0,
+                  "TextOut(114,11,階級の最小値=0 幅=10)",
                   {"MoveTo(43,43)", "LineTo(43,204)", "LineTo(260,204)"}},
-        TitleCase{"OffsetRect", {10, 20, 289, 225}, "0", "10", 0, "TextOut(124,31,階級の最小値=0 幅=10)",
+        TitleCase{"OffsetRect",
+                  {10, 20, 289, 225},
+                  "0",
+                  "10",
+                  0,
+                  "TextOut(124,31,階級の最小値=0 幅=10)",
                   {"MoveTo(53,63)", "LineTo(53,224)", "LineTo(270,224)"}},
         // Odd width on an even rectangle: 144 - 50.5 truncates to 93.
-        TitleCase{"OddWidth", {0, 0, 288, 225}, "0", "10", 101, "TextOut(93,11,階級の最小値=0 幅=10)",
+        TitleCase{"OddWidth",
+                  {0, 0, 288, 225},
+                  "0",
+                  "10",
+                  101,
+                  "TextOut(93,11,階級の最小値=0 幅=10)",
                   {"MoveTo(43,43)", "LineTo(43,204)", "LineTo(259,204)"}},
-        TitleCase{"EvenWidth", {0, 0, 288, 225}, "0", "10", 100, "TextOut(94,11,階級の最小値=0 幅=10)",
+        TitleCase{"EvenWidth",
+                  {0, 0, 288, 225},
+                  "0",
+                  "10",
+                  100,
+                  "TextOut(94,11,階級の最小値=0 幅=10)",
                   {"MoveTo(43,43)", "LineTo(43,204)", "LineTo(259,204)"}},
         // Wider than the rectangle: -25.5 truncates toward zero.
-        TitleCase{"WiderThanRect", {0, 0, 100, 225}, "0", "10", 151, "TextOut(-25,11,階級の最小値=0 幅=10)",
+        TitleCase{"WiderThanRect",
+                  {0, 0, 100, 225},
+                  "0",
+                  "10",
+                  151,
+                  "TextOut(-25,11,階級の最小値=0 幅=10)",
                   {"MoveTo(15,43)", "LineTo(15,204)", "LineTo(90,204)"}},
         // Only the lower bound decides whether there is a title line.
-        TitleCase{"EmptyWidthText", kPaintBox, "5", "", 0, "TextOut(117,11,階級の最小値=5 幅=)",
+        TitleCase{"EmptyWidthText",
+                  kPaintBox,
+                  "5",
+                  "",
+                  0,
+                  "TextOut(117,11,階級の最小値=5 幅=)",
                   {"MoveTo(43,43)", "LineTo(43,204)", "LineTo(260,204)"}},
-        TitleCase{"OnlyWidthText", kPaintBox, "", "10", 0, "",
+        TitleCase{"OnlyWidthText",
+                  kPaintBox,
+                  "",
+                  "10",
+                  0,
+                  "",
                   {"MoveTo(43,22)", "LineTo(43,202)", "LineTo(260,202)"}}),
     [](const ::testing::TestParamInfo<TitleCase> &info) { return std::string(info.param.name); });
 
@@ -95,8 +132,9 @@ TEST_P(TitleCases, TitleAndPlotArea) {
     ASSERT_EQ(drawChart(kg::DrawHistogram, canvas, p, c.rect, fourCounts()), "");
     ASSERT_GE(canvas.ops.size(), 2u);
     // The border takes the whole rectangle whatever the title.
-    EXPECT_EQ(canvas.ops[0].str(), "Rectangle(" + std::to_string(c.rect.Left) + "," + std::to_string(c.rect.Top) +
-                                       "," + std::to_string(c.rect.Left + c.rect.Width) + "," +
+    EXPECT_EQ(canvas.ops[0].str(), "Rectangle(" + std::to_string(c.rect.Left) + "," +
+                                       std::to_string(c.rect.Top) + "," +
+                                       std::to_string(c.rect.Left + c.rect.Width) + "," +
                                        std::to_string(c.rect.Top + c.rect.Height) + ")");
     if (c.title.empty())
         EXPECT_EQ(canvas.ops[1].kind, Kind::MoveTo);
@@ -137,7 +175,9 @@ struct StrideCase {
     std::vector<std::string> labels;
 };
 
-static void PrintTo(const StrideCase &c, std::ostream *os) { *os << c.name; }
+static void PrintTo(const StrideCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class StrideCases : public ::testing::TestWithParam<StrideCase> {};
 
@@ -145,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
     Frame, StrideCases,
     ::testing::Values(
         // Width 289, 10 classes: slot width 17.
-        StrideCase{"NarrowerThanSlot", 10, 0, 1, "10", 16, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+        StrideCase{
+            "NarrowerThanSlot", 10, 0, 1, "10", 16, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
         StrideCase{"AsWideAsSlot", 10, 0, 1, "10", 17, {"0", "2", "4", "6", "8", "10"}},
         StrideCase{"TwiceTheSlot", 10, 0, 1, "10", 34, {"0", "3", "6", "9"}},
         // The widest label need not be the last one; boundary 0 always has its label.
@@ -154,9 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
         StrideCase{"Decimals", 4, 1.5, 0.1, "", 0, {"1.5", "1.6", "1.7", "1.8", "1.9"}},
         StrideCase{"NegativeStart", 3, -5, 2.5, "", 0, {"-5", "-2.5", "0", "2.5"}},
         // 186 classes still leave 1 pixel a slot: "100" and up are 9 pixels wide, so every tenth.
-        StrideCase{"OnePixelSlots", 186, 0, 1, "", 0,
-                   {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "110", "120", "130", "140",
-                    "150", "160", "170", "180"}}),
+        StrideCase{"OnePixelSlots",
+                   186,
+                   0,
+                   1,
+                   "",
+                   0,
+                   {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "110", "120", "130",
+                    "140", "150", "160", "170", "180"}}),
     [](const ::testing::TestParamInfo<StrideCase> &info) { return std::string(info.param.name); });
 
 TEST_P(StrideCases, LabelledBoundaries) {
@@ -227,28 +273,38 @@ struct ScaleCase {
     std::vector<std::string> ops; // grid lines and labels, drawn with the dotted grey pen
 };
 
-static void PrintTo(const ScaleCase &c, std::ostream *os) { *os << c.name; }
+static void PrintTo(const ScaleCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class ScaleCases : public ::testing::TestWithParam<ScaleCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Frame, ScaleCases,
     ::testing::Values(
-        ScaleCase{"FourClasses", 5, {0, 3, 7, 12, 5},
+        ScaleCase{"FourClasses",
+                  5,
+                  {0, 3, 7, 12, 5},
                   {"TextOut(37,196,0)", "MoveTo(43,149)", "LineTo(260,149)", "TextOut(37,143,5)",
                    "MoveTo(43,96)", "LineTo(260,96)", "TextOut(34,90,10)", "MoveTo(43,43)", "LineTo(260,43)",
                    "TextOut(34,37,15)"}},
         // A maximum on a multiple of the step still gets one more step.
-        ScaleCase{"MaximumOnAStep", 5, {0, 10, 2},
+        ScaleCase{"MaximumOnAStep",
+                  5,
+                  {0, 10, 2},
                   {"TextOut(37,196,0)", "MoveTo(43,149)", "LineTo(260,149)", "TextOut(37,143,5)",
                    "MoveTo(43,96)", "LineTo(260,96)", "TextOut(34,90,10)", "MoveTo(43,43)", "LineTo(260,43)",
                    "TextOut(34,37,15)"}},
         // Step above the maximum: one step, scale top 22.
-        ScaleCase{"StepAboveMaximum", 20, {0, 3, 1},
+        ScaleCase{"StepAboveMaximum",
+                  20,
+                  {0, 3, 1},
                   {"TextOut(37,196,0)", "MoveTo(43,38)", "LineTo(260,38)", "TextOut(34,32,20)"}},
         // Every frequency 0: scale top 3.
-        ScaleCase{"AllZero", 1, {0, 0, 0}, {"TextOut(37,196,0)", "MoveTo(43,142)", "LineTo(260,142)",
-                                            "TextOut(37,136,1)"}}),
+        ScaleCase{"AllZero",
+                  1,
+                  {0, 0, 0},
+                  {"TextOut(37,196,0)", "MoveTo(43,142)", "LineTo(260,142)", "TextOut(37,136,1)"}}),
     [](const ::testing::TestParamInfo<ScaleCase> &info) { return std::string(info.param.name); });
 
 TEST_P(ScaleCases, GridLinesAndLabels) {
@@ -276,28 +332,38 @@ struct MarkerCase {
     std::vector<std::string> ops;
 };
 
-static void PrintTo(const MarkerCase &c, std::ostream *os) { *os << c.name; }
+static void PrintTo(const MarkerCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class MarkerCases : public ::testing::TestWithParam<MarkerCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Frame, MarkerCases,
-    ::testing::Values(
-        MarkerCase{"WithinClasses", 23.4, 25,
-                   {"MoveTo(168,202)", "LineTo(168,22)", "MoveTo(174,202)", "LineTo(174,22)", "TextOut(162,4,平均値)",
-                    "TextOut(168,15,中央値)"}},
-        // The half width is subtracted before truncation: 3.53 - 6 gives -2, not 3 - 6.
-        MarkerCase{"LeftOfTheRectangle", -20.6, 0,
-                   {"MoveTo(3,202)", "LineTo(3,22)", "MoveTo(80,202)", "LineTo(80,22)", "TextOut(-2,4,平均値)",
-                    "TextOut(74,15,中央値)"}},
-        // Positions are not clamped to the rectangle ...
-        MarkerCase{"BeyondTheRectangle", 100, 40,
-                   {"MoveTo(456,202)", "LineTo(456,22)", "MoveTo(231,202)", "LineTo(231,22)",
-                    "TextOut(450,4,平均値)", "TextOut(225,15,中央値)"}},
-        // ... only to the canvas's 32-bit coordinates.
-        MarkerCase{"BeyondThirtyTwoBits", 1e12, -1e12,
-                   {"MoveTo(2147483647,202)", "LineTo(2147483647,22)", "MoveTo(-2147483648,202)",
-                    "LineTo(-2147483648,22)", "TextOut(2147483647,4,平均値)", "TextOut(-2147483648,15,中央値)"}}),
+    ::testing::Values(MarkerCase{"WithinClasses",
+                                 23.4,
+                                 25,
+                                 {"MoveTo(168,202)", "LineTo(168,22)", "MoveTo(174,202)", "LineTo(174,22)",
+                                  "TextOut(162,4,平均値)", "TextOut(168,15,中央値)"}},
+                      // The half width is subtracted before truncation: 3.53 - 6 gives -2, not 3 - 6.
+                      MarkerCase{"LeftOfTheRectangle",
+                                 -20.6,
+                                 0,
+                                 {"MoveTo(3,202)", "LineTo(3,22)", "MoveTo(80,202)", "LineTo(80,22)",
+                                  "TextOut(-2,4,平均値)", "TextOut(74,15,中央値)"}},
+                      // Positions are not clamped to the rectangle ...
+                      MarkerCase{"BeyondTheRectangle",
+                                 100,
+                                 40,
+                                 {"MoveTo(456,202)", "LineTo(456,22)", "MoveTo(231,202)", "LineTo(231,22)",
+                                  "TextOut(450,4,平均値)", "TextOut(225,15,中央値)"}},
+                      // ... only to the canvas's 32-bit coordinates.
+                      MarkerCase{"BeyondThirtyTwoBits",
+                                 1e12,
+                                 -1e12,
+                                 {"MoveTo(2147483647,202)", "LineTo(2147483647,22)",
+                                  "MoveTo(-2147483648,202)", "LineTo(-2147483648,22)",
+                                  "TextOut(2147483647,4,平均値)", "TextOut(-2147483648,15,中央値)"}}),
     [](const ::testing::TestParamInfo<MarkerCase> &info) { return std::string(info.param.name); });
 
 TEST_P(MarkerCases, LinesAndLabels) {
@@ -360,17 +426,20 @@ struct StateCase {
     bool markers;
 };
 
-static void PrintTo(const StateCase &c, std::ostream *os) { *os << c.name; }
+static void PrintTo(const StateCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class StateCases : public ::testing::TestWithParam<StateCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Frame, StateCases,
-    ::testing::Values(StateCase{"HistogramWithMarkers", kg::DrawHistogram, true},
-                      StateCase{"HistogramWithoutMarkers", kg::DrawHistogram, false},
-                      StateCase{"PolygonWithMarkers", kg::DrawPolygon, true},
-                      StateCase{"PolygonWithoutMarkers", kg::DrawPolygon, false}),
-    [](const ::testing::TestParamInfo<StateCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frame, StateCases,
+                         ::testing::Values(StateCase{"HistogramWithMarkers", kg::DrawHistogram, true},
+                                           StateCase{"HistogramWithoutMarkers", kg::DrawHistogram, false},
+                                           StateCase{"PolygonWithMarkers", kg::DrawPolygon, true},
+                                           StateCase{"PolygonWithoutMarkers", kg::DrawPolygon, false}),
+                         [](const ::testing::TestParamInfo<StateCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_P(StateCases, CanvasOnReturn) {
     const StateCase &c = GetParam();
@@ -447,7 +516,9 @@ static kg::histpara modified(int classCount, int yStep, const char *startText = 
     return p;
 }
 
-static void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
+static void PrintTo(const FailureCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class FailureCases : public ::testing::TestWithParam<FailureCase> {};
 
@@ -455,28 +526,46 @@ INSTANTIATE_TEST_SUITE_P(
     Frame, FailureCases,
     ::testing::Values(
         // 187 classes on 289 pixels: slot width 0.
-        FailureCase{"SlotWidthZero", modified(187, 5), kg::countdata(188, 1), msg::ZeroDivide,
+        FailureCase{"SlotWidthZero",
+                    modified(187, 5),
+                    kg::countdata(188, 1),
+                    msg::ZeroDivide,
                     {"Rectangle(0,0,289,225)", "MoveTo(43,22)", "LineTo(43,202)", "LineTo(260,202)"}},
-        FailureCase{"SlotWidthZeroWithTitle", modified(187, 5, "0"), kg::countdata(188, 1), msg::ZeroDivide,
+        FailureCase{"SlotWidthZeroWithTitle",
+                    modified(187, 5, "0"),
+                    kg::countdata(188, 1),
+                    msg::ZeroDivide,
                     {"Rectangle(0,0,289,225)", "TextOut(116,11,階級の最小値=0 幅=1)", "MoveTo(43,43)",
                      "LineTo(43,204)", "LineTo(260,204)"}},
         // A class count of -1: the division by k + 1 comes before any frequency is read.
-        FailureCase{"ClassCountMinusOne", modified(-1, 5), {}, msg::ZeroDivide,
+        FailureCase{"ClassCountMinusOne",
+                    modified(-1, 5),
+                    {},
+                    msg::ZeroDivide,
                     {"Rectangle(0,0,289,225)", "MoveTo(43,22)", "LineTo(43,202)", "LineTo(260,202)"}},
         // Step 0 stops after the unit captions.
-        FailureCase{"StepZero", modified(2, 0), {0, 3, 1}, msg::ZeroDivide,
+        FailureCase{"StepZero",
+                    modified(2, 0),
+                    {0, 3, 1},
+                    msg::ZeroDivide,
                     {"Rectangle(0,0,289,225)", "MoveTo(43,22)", "LineTo(43,202)", "LineTo(260,202)",
-                     "TextOut(104,209,0)", "TextOut(167,209,1)", "TextOut(230,209,2)", "TextOut(257,207,(cm))",
-                     "TextOut(31,9,(人))"}},
-        FailureCase{"StepZeroAllFrequenciesZero", modified(2, 0), {0, 0, 0}, msg::InvalidOp,
+                     "TextOut(104,209,0)", "TextOut(167,209,1)", "TextOut(230,209,2)",
+                     "TextOut(257,207,(cm))", "TextOut(31,9,(人))"}},
+        FailureCase{"StepZeroAllFrequenciesZero",
+                    modified(2, 0),
+                    {0, 0, 0},
+                    msg::InvalidOp,
                     {"Rectangle(0,0,289,225)", "MoveTo(43,22)", "LineTo(43,202)", "LineTo(260,202)",
-                     "TextOut(104,209,0)", "TextOut(167,209,1)", "TextOut(230,209,2)", "TextOut(257,207,(cm))",
-                     "TextOut(31,9,(人))"}},
+                     "TextOut(104,209,0)", "TextOut(167,209,1)", "TextOut(230,209,2)",
+                     "TextOut(257,207,(cm))", "TextOut(31,9,(人))"}},
         // Fewer frequencies than classes: a range check error rather than a read beyond the array.
-        FailureCase{"TooFewFrequencies", modified(2, 5), {0, 3}, msg::RangeError,
+        FailureCase{"TooFewFrequencies",
+                    modified(2, 5),
+                    {0, 3},
+                    msg::RangeError,
                     {"Rectangle(0,0,289,225)", "MoveTo(43,22)", "LineTo(43,202)", "LineTo(260,202)",
-                     "TextOut(104,209,0)", "TextOut(167,209,1)", "TextOut(230,209,2)", "TextOut(257,207,(cm))",
-                     "TextOut(31,9,(人))"}}),
+                     "TextOut(104,209,0)", "TextOut(167,209,1)", "TextOut(230,209,2)",
+                     "TextOut(257,207,(cm))", "TextOut(31,9,(人))"}}),
     [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 
 TEST_P(FailureCases, StopsWithTheErrorAndKeepsTheDrawing) {

@@ -48,11 +48,11 @@ TEST(Histogram, FourClassesOnPaintBox) {
     RecordingCanvas canvas;
     ASSERT_EQ(drawChart(kg::DrawHistogram, canvas, withUnits(fourClasses()), kPaintBox, fourCounts()), "");
     EXPECT_THAT(canvas.strs(),
-                ElementsAreArray(concat(fourClassFrame(),
-                                        {"FillRect(80,170,118,202)", "Rectangle(80,170,118,202)",
-                                         "FillRect(118,128,156,202)", "Rectangle(118,128,156,202)",
-                                         "FillRect(156,75,193,202)", "Rectangle(156,75,193,202)",
-                                         "FillRect(193,149,231,202)", "Rectangle(193,149,231,202)"})));
+                ElementsAreArray(
+                    concat(fourClassFrame(), {"FillRect(80,170,118,202)", "Rectangle(80,170,118,202)",
+                                              "FillRect(118,128,156,202)", "Rectangle(118,128,156,202)",
+                                              "FillRect(156,75,193,202)", "Rectangle(156,75,193,202)",
+                                              "FillRect(193,149,231,202)", "Rectangle(193,149,231,202)"})));
 }
 
 TEST(Histogram, BarsAreSkyBlueWithBlackOutlines) {
@@ -78,13 +78,13 @@ TEST(Histogram, BarsAreSkyBlueWithBlackOutlines) {
 TEST(Polygon, FourClassesOnPaintBox) {
     RecordingCanvas canvas; // a blank is 3 pixels wide: the circle radius
     ASSERT_EQ(drawChart(kg::DrawPolygon, canvas, withUnits(fourClasses()), kPaintBox, fourCounts()), "");
-    EXPECT_THAT(canvas.strs(),
-                ElementsAreArray(concat(fourClassFrame(),
-                                        {"MoveTo(62,202)", "LineTo(99,170)", "LineTo(137,128)", "LineTo(174,75)",
-                                         "LineTo(212,149)", "LineTo(249,202)", "Ellipse(59,199,65,205)",
-                                         "Ellipse(96,167,102,173)", "Ellipse(134,125,140,131)",
-                                         "Ellipse(171,72,177,78)", "Ellipse(209,146,215,152)",
-                                         "Ellipse(246,199,252,205)"})));
+    EXPECT_THAT(
+        canvas.strs(),
+        ElementsAreArray(concat(fourClassFrame(), {"MoveTo(62,202)", "LineTo(99,170)", "LineTo(137,128)",
+                                                   "LineTo(174,75)", "LineTo(212,149)", "LineTo(249,202)",
+                                                   "Ellipse(59,199,65,205)", "Ellipse(96,167,102,173)",
+                                                   "Ellipse(134,125,140,131)", "Ellipse(171,72,177,78)",
+                                                   "Ellipse(209,146,215,152)", "Ellipse(246,199,252,205)"})));
     for (const RecordedOp &op : canvas.of(Kind::Ellipse)) {
         EXPECT_EQ(op.pen.Color, kg::clBlack);
         EXPECT_EQ(op.pen.Style, kg::TPenStyle::psSolid);
@@ -110,7 +110,9 @@ struct PlotCase {
     std::vector<std::string> polygon; // MoveTo / LineTo of the polygon's line
 };
 
-static void PrintTo(const PlotCase &c, std::ostream *os) { *os << c.name; }
+static void PrintTo(const PlotCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class PlotCases : public ::testing::TestWithParam<PlotCase> {};
 
@@ -187,8 +189,8 @@ TEST(Plots, MarkersComeAfterThePlotAndOverIt) {
         const std::vector<std::string> tail{ops[ops.size() - 6].str(), ops[ops.size() - 5].str(),
                                             ops[ops.size() - 4].str(), ops[ops.size() - 3].str(),
                                             ops[ops.size() - 2].str(), ops[ops.size() - 1].str()};
-        EXPECT_THAT(tail, ElementsAre("MoveTo(168,202)", "LineTo(168,22)", "MoveTo(174,202)", "LineTo(174,22)",
-                                      "TextOut(162,4,平均値)", "TextOut(168,15,中央値)"));
+        EXPECT_THAT(tail, ElementsAre("MoveTo(168,202)", "LineTo(168,22)", "MoveTo(174,202)",
+                                      "LineTo(174,22)", "TextOut(162,4,平均値)", "TextOut(168,15,中央値)"));
         const RecordedOp &beforeMarkers = ops[ops.size() - 7];
         EXPECT_EQ(beforeMarkers.kind, render == kg::DrawHistogram ? Kind::Rectangle : Kind::Ellipse);
     }

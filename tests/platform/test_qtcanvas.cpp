@@ -62,7 +62,9 @@ struct LineCase {
     Pixels expected;
 };
 
-void PrintTo(const LineCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const LineCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 const LineCase kLines[] = {
     {"Right", kg::TPenStyle::psSolid, {2, 2}, {6, 2}, {{2, 2}, {3, 2}, {4, 2}, {5, 2}}},
@@ -113,7 +115,8 @@ TEST(QtCanvas, PolylineJoinsWithoutGaps) {
         canvas.LineTo(2, 5);
         canvas.LineTo(7, 5);
     });
-    EXPECT_EQ(show(painted(img)), show({{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}}));
+    EXPECT_EQ(show(painted(img)),
+              show({{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}}));
 }
 
 TEST(QtCanvas, LineStaysInsideAnExistingClip) {
@@ -145,7 +148,8 @@ TEST(QtCanvas, RectangleCoversAllButItsRightAndBottomEdges) {
 }
 
 TEST(QtCanvas, RectangleWithoutAPenOnlyFills) {
-    for (auto pen : {kg::TPen{kg::TPenStyle::psClear, kg::clBlack}, kg::TPen{kg::TPenStyle::psSolid, kg::clNone}}) {
+    for (auto pen :
+         {kg::TPen{kg::TPenStyle::psClear, kg::clBlack}, kg::TPen{kg::TPenStyle::psSolid, kg::clNone}}) {
         QImage img = blank();
         drawOn(img, false, [&](platform::QtCanvas &canvas) {
             canvas.Pen = pen;

@@ -21,7 +21,8 @@ struct RecordedOp {
 
     // "Rectangle(0,0,289,225)", "LineTo(43,202)", "TextOut(40,196,15)"
     std::string str() const {
-        static const char *const names[] = {"Rectangle", "FillRect", "MoveTo", "LineTo", "Ellipse", "TextOut"};
+        static const char *const names[] = {"Rectangle", "FillRect", "MoveTo",
+                                            "LineTo",    "Ellipse",  "TextOut"};
         std::string s = names[static_cast<int>(kind)];
         const int n = (kind == Kind::MoveTo || kind == Kind::LineTo || kind == Kind::TextOut) ? 2 : 4;
         s += '(';
@@ -33,7 +34,9 @@ struct RecordedOp {
     }
 };
 
-inline std::ostream &operator<<(std::ostream &os, const RecordedOp &op) { return os << op.str(); }
+inline std::ostream &operator<<(std::ostream &os, const RecordedOp &op) {
+    return os << op.str();
+}
 
 class RecordingCanvas : public kg::TCanvas {
 public:
