@@ -54,12 +54,19 @@ public:
         Brush.Style = TBrushStyle::bsSolid;
     }
 
+    // Outline in the pen, interior in the brush; covers x1 .. x2 - 1 and y1 .. y2 - 1.
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    // Brush only, right and bottom edges excluded.
     virtual void FillRect(int left, int top, int right, int bottom) = 0;
     virtual void MoveTo(int x, int y) = 0;
+    // From the current position to (x, y), which is not painted and becomes the current position.
     virtual void LineTo(int x, int y) = 0;
+    // The ellipse inscribed in x1 .. x2 - 1, y1 .. y2 - 1, outlined with the pen and filled with the brush.
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+    // Text with the top left of its cell at (x, y); a solid brush fills the cell first. Text in the font
+    // colour clNone is drawn black; a pen of colour clNone draws nothing.
     virtual void TextOut(int x, int y, const std::string &text) = 0;
+    // The size of the text's cell in the current font.
     virtual int TextWidth(const std::string &text) = 0;
     virtual int TextHeight(const std::string &text) = 0;
 

@@ -6,9 +6,50 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
-#include <climits>
+#include <QRegion>
+#include <algorithm>
+#include <cstdint>
 
 namespace platform {
+
+namespace {
+
+// Coordinates are held within +-2^24 before Qt sees them: far beyond any page, and small enough that Qt's
+// integer rectangles and its rasteriser cannot overflow.
+constexpr std::int64_t kLimit = std::int64_t(1) << 24;
+
+int held(std::int64_t v) { return static_cast<int>(std::clamp(v, -kLimit, kLimit)); }
+
+// The part of the segment a-b inside the square of +-kLimit (Liang-Barsky); false when none of it is.
+bool clipSegment(long double &ax, long double &ay, long double &bx, long double &by) {
+    long double t0 = 0, t1 = 1;
+    const long double dx = bx - ax, dy = by - ay;
+    const long double lim = static_cast<long double>(kLimit);
+    const long double p[4] = {-dx, dx, -dy, dy};
+    const long double q[4] = {ax + lim, lim - ax, ay + lim, lim - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const long double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+    }
+    if (t0 > t1)
+        return false;
+    const long double x0 = ax, y0 = ay;
+    ax = x0 + t0 * dx;
+    ay = y0 + t0 * dy;
+    bx = x0 + t1 * dx;
+    by = y0 + t1 * dy;
+    return true;
+}
+
+} // namespace
 
 QtCanvas::QtCanvas(QPaintDevice *device) : m_device(device) { Font.Name = ss(uiFontFamily()); }
 QtCanvas::QtCanvas(QPainter *painter) : m_device(painter->device()), m_painter(painter) {
@@ -35,6 +76,9 @@ QFont QtCanvas::qfont() const {
     QFont f(Font.Name.empty() ? uiFontFamily() : qs(Font.Name));
     f.setPointSize(Font.Size > 0 ? Font.Size : 1);
     f.setStyleStrategy(QFont::NoAntialias);
+    // Hinted outlines of the Gothic face fill up dense kanji such as "値" at 7 points without antialiasing;
+    // unhinted ones stay legible, with the same metrics.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
@@ -42,6 +86,7 @@ template <class F> void QtCanvas::paint(F &&f) {
     if (m_painter) {
         m_painter->save();
         m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, false);
         f(*m_painter);
         m_painter->restore();
         return;
@@ -50,6 +95,7 @@ template <class F> void QtCanvas::paint(F &&f) {
         return;
     QPainter p(m_device);
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
     f(p);
 }
 
@@ -61,8 +107,10 @@ void QtCanvas::applyPen(QPainter &p) const {
     QPen pen(qcolor(Pen.Color));
     pen.setWidth(1);
     pen.setCosmetic(true);
-    // A flat cap leaves the end point of a one-pixel line unpainted.
-    pen.setCapStyle(Qt::FlatCap);
+    // A square cap paints both end points of a one-pixel line and starts a dotted pattern at the start point
+    // whatever the direction; LineTo takes the end point away with a clip. (A flat cap drops whichever end
+    // Qt's rasteriser meets last, which is the start point of a line drawn leftward or upward.)
+    pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     if (Pen.Style == kg::TPenStyle::psDot)
         pen.setDashPattern({1.0, 1.0});
@@ -70,22 +118,26 @@ void QtCanvas::applyPen(QPainter &p) const {
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    const int l = held(x1), t = held(y1), r = held(x2), b = held(y2);
     paint([&](QPainter &p) {
-        if (x2 <= x1 || y2 <= y1)
+        if (r <= l || b <= t)
             return;
         if (Brush.Style == kg::TBrushStyle::bsSolid)
-            p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), qcolor(Brush.Color));
+            p.fillRect(QRect(l, t, r - l, b - t), qcolor(Brush.Color));
         applyPen(p);
         p.setBrush(Qt::NoBrush);
+        // A one-pixel outline of the rectangle (l, t, w - 1, h - 1) covers l .. r - 1 and t .. b - 1.
         if (p.pen().style() != Qt::NoPen)
-            p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+            p.drawRect(QRect(l, t, r - l - 1, b - t - 1));
     });
 }
 
 void QtCanvas::FillRect(int left, int top, int right, int bottom) {
+    const int l = held(left), t = held(top), r = held(right), b = held(bottom);
     paint([&](QPainter &p) {
-        if (right > left && bottom > top)
-            p.fillRect(QRect(left, top, right - left, bottom - top), qcolor(Brush.Color));
+        // A clear brush fills nothing, as with the window system's hollow brush.
+        if (r > l && b > t && Brush.Style == kg::TBrushStyle::bsSolid)
+            p.fillRect(QRect(l, t, r - l, b - t), qcolor(Brush.Color));
     });
 }
 
@@ -95,40 +147,50 @@ void QtCanvas::MoveTo(int x, int y) {
 }
 
 void QtCanvas::LineTo(int x, int y) {
-    const int x0 = m_penX, y0 = m_penY;
-    paint([&](QPainter &p) {
-        applyPen(p);
-        if (p.pen().style() == Qt::NoPen || (x0 == x && y0 == y))
-            return;
-        p.drawLine(QPoint(x0, y0), QPoint(x, y));
-    });
+    long double ax = m_penX, ay = m_penY, bx = x, by = y;
     m_penX = x;
     m_penY = y;
+    if ((ax == bx && ay == by) || !clipSegment(ax, ay, bx, by))
+        return;
+    const QPoint a(held(static_cast<std::int64_t>(ax)), held(static_cast<std::int64_t>(ay)));
+    const QPoint b(held(static_cast<std::int64_t>(bx)), held(static_cast<std::int64_t>(by)));
+    paint([&](QPainter &p) {
+        applyPen(p);
+        if (p.pen().style() == Qt::NoPen)
+            return;
+        // The end point stays unpainted: clip it away (a segment cut short ends far off the page anyway).
+        const QRect box = QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
+        p.setClipRegion(QRegion(box).subtracted(QRegion(x, y, 1, 1)), Qt::IntersectClip);
+        p.drawLine(a, b);
+    });
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    const int l = held(x1), t = held(y1), r = held(x2), b = held(y2);
     paint([&](QPainter &p) {
+        if (r <= l || b <= t)
+            return;
         applyPen(p);
         if (Brush.Style == kg::TBrushStyle::bsSolid)
             p.setBrush(qcolor(Brush.Color));
         else
             p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+        p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
     });
 }
 
 void QtCanvas::TextOut(int x, int y, const std::string &text) {
     const QString t = qs(text);
     const QFont f = qfont();
+    const int left = held(x), top = held(y);
     paint([&](QPainter &p) {
         p.setFont(f);
         QFontMetrics fm(f, p.device());
-        const int w = fm.horizontalAdvance(t);
-        const int h = fm.height();
         if (Brush.Style == kg::TBrushStyle::bsSolid)
-            p.fillRect(QRect(x, y, w, h), qcolor(Brush.Color));
+            p.fillRect(QRect(left, top, fm.horizontalAdvance(t), fm.height()), qcolor(Brush.Color));
+        // Text in "no colour" is drawn black, so labels stay readable after a chart left that colour behind.
         p.setPen(qcolor(Font.Color));
-        p.drawText(QPoint(x, y + fm.ascent()), t);
+        p.drawText(QPoint(left, top + fm.ascent()), t);
     });
 }
 

@@ -1,0 +1,281 @@
+// The canvas over QPainter keeps the pixel conventions the chart and table drawing rely on.
+#include "platform/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <set>
+#include <utility>
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kSky = qRgb(166, 202, 240);
+
+QImage blank(int w = 12, int h = 12) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+Pixels painted(const QImage &img) {
+    Pixels out;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != kWhite)
+                out.insert({x, y});
+    return out;
+}
+
+std::string show(const Pixels &pixels) {
+    std::string s;
+    for (const auto &[x, y] : pixels)
+        s += "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    return s;
+}
+
+// Runs `draw` on a canvas over the image, either with a painter per operation or through one painter.
+template <class F> void drawOn(QImage &img, bool throughPainter, F &&draw) {
+    if (throughPainter) {
+        QPainter p(&img);
+        platform::QtCanvas canvas(&p);
+        draw(canvas);
+    } else {
+        platform::QtCanvas canvas(static_cast<QPaintDevice *>(&img));
+        draw(canvas);
+    }
+}
+
+struct LineCase {
+    const char *name;
+    kg::TPenStyle style;
+    QPoint from;
+    QPoint to;
+    Pixels expected;
+};
+
+void PrintTo(const LineCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const LineCase kLines[] = {
+    {"Right", kg::TPenStyle::psSolid, {2, 2}, {6, 2}, {{2, 2}, {3, 2}, {4, 2}, {5, 2}}},
+    {"Left", kg::TPenStyle::psSolid, {6, 2}, {2, 2}, {{6, 2}, {5, 2}, {4, 2}, {3, 2}}},
+    {"Down", kg::TPenStyle::psSolid, {2, 2}, {2, 6}, {{2, 2}, {2, 3}, {2, 4}, {2, 5}}},
+    {"Up", kg::TPenStyle::psSolid, {2, 6}, {2, 2}, {{2, 6}, {2, 5}, {2, 4}, {2, 3}}},
+    {"DownRight", kg::TPenStyle::psSolid, {2, 2}, {6, 6}, {{2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+    {"UpLeft", kg::TPenStyle::psSolid, {6, 6}, {2, 2}, {{6, 6}, {5, 5}, {4, 4}, {3, 3}}},
+    {"UpRight", kg::TPenStyle::psSolid, {2, 6}, {6, 2}, {{2, 6}, {3, 5}, {4, 4}, {5, 3}}},
+    {"OnePixel", kg::TPenStyle::psSolid, {3, 3}, {4, 3}, {{3, 3}}},
+    {"NoLength", kg::TPenStyle::psSolid, {3, 3}, {3, 3}, {}},
+    // Dots start at the start point whatever the direction.
+    {"DottedRight", kg::TPenStyle::psDot, {1, 1}, {9, 1}, {{1, 1}, {3, 1}, {5, 1}, {7, 1}}},
+    {"DottedLeft", kg::TPenStyle::psDot, {10, 1}, {2, 1}, {{10, 1}, {8, 1}, {6, 1}, {4, 1}}},
+    {"DottedUp", kg::TPenStyle::psDot, {1, 10}, {1, 1}, {{1, 10}, {1, 8}, {1, 6}, {1, 4}, {1, 2}}},
+    {"DottedUpEndOnADot", kg::TPenStyle::psDot, {1, 10}, {1, 2}, {{1, 10}, {1, 8}, {1, 6}, {1, 4}}},
+    {"ClearPen", kg::TPenStyle::psClear, {2, 2}, {6, 2}, {}},
+};
+
+class Lines : public ::testing::TestWithParam<std::tuple<LineCase, bool>> {};
+
+INSTANTIATE_TEST_SUITE_P(QtCanvas, Lines, ::testing::Combine(::testing::ValuesIn(kLines), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<LineCase, bool>> &info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "ThroughPainter" : "OnDevice");
+                         });
+
+TEST_P(Lines, LineToLeavesItsEndPointUnpainted) {
+    const auto &[c, throughPainter] = GetParam();
+    QImage img = blank();
+    drawOn(img, throughPainter, [&](platform::QtCanvas &canvas) {
+        canvas.Pen.Style = c.style;
+        canvas.MoveTo(c.from.x(), c.from.y());
+        canvas.LineTo(c.to.x(), c.to.y());
+        EXPECT_EQ(canvas.PenX(), c.to.x());
+        EXPECT_EQ(canvas.PenY(), c.to.y());
+    });
+    EXPECT_EQ(show(painted(img)), show(c.expected));
+    for (const auto &[x, y] : c.expected)
+        EXPECT_EQ(img.pixel(x, y), kBlack);
+}
+
+TEST(QtCanvas, PolylineJoinsWithoutGaps) {
+    // The axes: down, then right from the foot; the foot is painted by the second line.
+    QImage img = blank();
+    drawOn(img, false, [](platform::QtCanvas &canvas) {
+        canvas.MoveTo(2, 1);
+        canvas.LineTo(2, 5);
+        canvas.LineTo(7, 5);
+    });
+    EXPECT_EQ(show(painted(img)),
+              show({{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}}));
+}
+
+TEST(QtCanvas, LineStaysInsideAnExistingClip) {
+    QImage img = blank();
+    {
+        QPainter p(&img);
+        p.setClipRect(QRect(0, 0, 4, 12));
+        platform::QtCanvas canvas(&p);
+        canvas.MoveTo(0, 2);
+        canvas.LineTo(10, 2);
+    }
+    EXPECT_EQ(show(painted(img)), show({{0, 2}, {1, 2}, {2, 2}, {3, 2}}));
+}
+
+TEST(QtCanvas, RectangleCoversAllButItsRightAndBottomEdges) {
+    for (bool throughPainter : {false, true}) {
+        QImage img = blank();
+        drawOn(img, throughPainter, [](platform::QtCanvas &canvas) {
+            canvas.SetBrushColor(kg::clSkyBlue);
+            canvas.Rectangle(2, 3, 8, 7);
+        });
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const bool inside = x >= 2 && x <= 7 && y >= 3 && y <= 6;
+                const bool edge = inside && (x == 2 || x == 7 || y == 3 || y == 6);
+                EXPECT_EQ(img.pixel(x, y), edge ? kBlack : inside ? kSky : kWhite) << x << "," << y;
+            }
+    }
+}
+
+TEST(QtCanvas, RectangleWithoutAPenOnlyFills) {
+    for (auto pen :
+         {kg::TPen{kg::TPenStyle::psClear, kg::clBlack}, kg::TPen{kg::TPenStyle::psSolid, kg::clNone}}) {
+        QImage img = blank();
+        drawOn(img, false, [&](platform::QtCanvas &canvas) {
+            canvas.Pen = pen;
+            canvas.SetBrushColor(kg::clSkyBlue);
+            canvas.Rectangle(2, 3, 8, 7);
+        });
+        EXPECT_EQ(painted(img).size(), 24u);
+        EXPECT_EQ(img.pixel(2, 3), kSky);
+        EXPECT_EQ(img.pixel(7, 6), kSky);
+    }
+}
+
+TEST(QtCanvas, FillRectUsesTheBrushOnly) {
+    QImage img = blank();
+    drawOn(img, false, [](platform::QtCanvas &canvas) {
+        canvas.SetBrushColor(kg::clSkyBlue);
+        canvas.FillRect(2, 3, 8, 7);
+        canvas.FillRect(9, 9, 9, 11); // no width
+        canvas.Brush.Style = kg::TBrushStyle::bsClear;
+        canvas.FillRect(0, 0, 12, 2);
+    });
+    EXPECT_EQ(painted(img).size(), 24u);
+    EXPECT_EQ(img.pixel(2, 3), kSky);
+    EXPECT_EQ(img.pixel(7, 6), kSky);
+    EXPECT_EQ(img.pixel(8, 6), kWhite);
+    EXPECT_EQ(img.pixel(7, 7), kWhite);
+}
+
+TEST(QtCanvas, EllipseStaysInsideItsBox) {
+    QImage img = blank();
+    drawOn(img, false, [](platform::QtCanvas &canvas) {
+        canvas.SetBrushColor(kg::clSkyBlue);
+        canvas.Ellipse(2, 3, 9, 10);
+    });
+    int left = 99, right = -1, top = 99, bottom = -1;
+    for (const auto &[x, y] : painted(img)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(right, 8);
+    EXPECT_EQ(top, 3);
+    EXPECT_EQ(bottom, 9);
+    EXPECT_EQ(img.pixel(5, 6), kSky);
+    EXPECT_EQ(img.pixel(2, 6), kBlack);
+}
+
+struct TextCase {
+    const char *name;
+    kg::TColor font;
+    kg::TBrushStyle brush;
+    QRgb ink;
+};
+
+TEST(QtCanvas, TextOutFillsTheCellAndDrawsWithoutAntialiasing) {
+    const TextCase cases[] = {{"BlackOnSky", kg::clBlack, kg::TBrushStyle::bsSolid, kBlack},
+                              {"RedOnSky", kg::clRed, kg::TBrushStyle::bsSolid, qRgb(255, 0, 0)},
+                              {"NoColourDrawsBlack", kg::clNone, kg::TBrushStyle::bsSolid, kBlack},
+                              {"ClearBrush", kg::clBlue, kg::TBrushStyle::bsClear, qRgb(0, 0, 255)}};
+    for (const TextCase &c : cases) {
+        QImage img = blank(60, 24);
+        int w = 0, h = 0;
+        drawOn(img, false, [&](platform::QtCanvas &canvas) {
+            canvas.SetBrushColor(kg::clSkyBlue);
+            canvas.Brush.Style = c.brush;
+            canvas.Font.Color = c.font;
+            canvas.TextOut(3, 4, "10 度");
+            w = canvas.TextWidth("10 度");
+            h = canvas.TextHeight("10 度");
+        });
+        const QRgb background = c.brush == kg::TBrushStyle::bsSolid ? kSky : kWhite;
+        int ink = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const bool inCell = x >= 3 && x < 3 + w && y >= 4 && y < 4 + h;
+                const QRgb px = img.pixel(x, y);
+                if (!inCell) {
+                    EXPECT_EQ(px, kWhite) << c.name << " " << x << "," << y;
+                    continue;
+                }
+                EXPECT_TRUE(px == background || px == c.ink) << c.name << " " << x << "," << y;
+                ink += px == c.ink;
+            }
+        EXPECT_GT(ink, 20) << c.name;
+    }
+}
+
+TEST(QtCanvas, FontSizesArePointsAtTheDevicesResolution) {
+    for (int dpi : {96, 192, 600}) {
+        QImage img = blank(10, 10);
+        img.setDotsPerMeterX(qRound(dpi / 0.0254));
+        img.setDotsPerMeterY(qRound(dpi / 0.0254));
+        platform::QtCanvas canvas(static_cast<QPaintDevice *>(&img));
+        canvas.Font.Size = 9;
+        QFont pixelFont = canvas.qfont();
+        pixelFont.setPixelSize(9 * dpi / 72);
+        const QFontMetrics fm(pixelFont);
+        EXPECT_EQ(canvas.TextHeight("度"), fm.height()) << dpi;
+        EXPECT_EQ(canvas.TextWidth("平均値"), fm.horizontalAdvance(QString::fromUtf8("平均値"))) << dpi;
+    }
+}
+
+TEST(QtCanvas, CoordinatesAtTheEndsOfTheIntegerRange) {
+    QImage img = blank();
+    drawOn(img, false, [](platform::QtCanvas &canvas) {
+        canvas.SetBrushColor(kg::clSkyBlue);
+        canvas.Ellipse(kIntMin, kIntMin, kIntMax, kIntMax);
+        canvas.Rectangle(kIntMin, kIntMin, kIntMax, 3); // outline far off the image, except its bottom edge
+        canvas.MoveTo(kIntMin, 5);
+        canvas.LineTo(kIntMax, 5);
+        canvas.MoveTo(kIntMax, 0);
+        canvas.LineTo(kIntMax, kIntMin);
+        canvas.MoveTo(kIntMin, kIntMin);
+        canvas.LineTo(kIntMax, kIntMax);
+        canvas.TextOut(kIntMax, kIntMax, "x");
+        canvas.TextOut(kIntMin, kIntMin, "x");
+        canvas.FillRect(kIntMax - 1, 0, kIntMax, 12);
+    });
+    for (int x = 0; x < 12; ++x) {
+        EXPECT_EQ(img.pixel(x, 1), x == 1 ? kBlack : kSky) << x;
+        EXPECT_EQ(img.pixel(x, 2), kBlack) << x; // the bottom edge
+        EXPECT_EQ(img.pixel(x, 5), kBlack) << x;
+        EXPECT_EQ(img.pixel(x, 9), x == 9 ? kBlack : kSky) << x;
+    }
+}
+
+} // namespace
