@@ -134,8 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ValueCounter, BinarySearchEqualsTheSlotBySlotCount) {
     std::mt19937_64 rng(12345);
     std::vector<double> values;
-    // Values on, just off and 0.5e-10 around boundaries of width 0.1, plus random ones.
-    for (int i = 0; i < 400; ++i) {
+    // Both signs, both zeros and far-apart magnitudes; then values on, just off and 0.5e-10 around boundaries
+    // of width 0.1, and random ones: enough for the radix sort.
+    for (double v : {-4e8, 4e8, -1e-300, 1e-300, -0.0, 0.0, 5e-324, -5e-324})
+        values.push_back(v);
+    for (int i = 0; i < 2500; ++i) {
         const double base = (static_cast<int>(rng() % 60) - 10) * 0.1;
         const double offsets[] = {0, 1e-11, -1e-11, 4.9e-11, -4.9e-11, 5.1e-11, -5.1e-11, 1e-10, -1e-10};
         values.push_back(base + offsets[rng() % std::size(offsets)]);

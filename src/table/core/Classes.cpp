@@ -5,8 +5,52 @@
 #include "table/core/TableMessages.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace table {
+
+namespace {
+
+// Sorts values (never NaN) ascending: an LSD radix sort on order-preserving 64-bit keys, 16 bits a pass.
+// A million values take a few milliseconds, where a comparison sort takes a tenth of a second.
+void sortValues(std::vector<double> &values) {
+    const std::size_t n = values.size();
+    if (n < 4096) {
+        std::sort(values.begin(), values.end());
+        return;
+    }
+    constexpr std::uint64_t sign = std::uint64_t{1} << 63;
+    std::vector<std::uint64_t> keys(n), scratch(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto u = std::bit_cast<std::uint64_t>(values[i]);
+        keys[i] = (u & sign) ? ~u : (u | sign);
+    }
+    std::vector<std::size_t> count(1u << 16);
+    for (int shift = 0; shift < 64; shift += 16) {
+        std::fill(count.begin(), count.end(), 0);
+        for (std::uint64_t k : keys)
+            ++count[(k >> shift) & 0xffff];
+        // A digit all keys share leaves the order as it is.
+        if (count[(keys[0] >> shift) & 0xffff] == n)
+            continue;
+        std::size_t sum = 0;
+        for (std::size_t &c : count) {
+            const std::size_t here = c;
+            c = sum;
+            sum += here;
+        }
+        for (std::uint64_t k : keys)
+            scratch[count[(k >> shift) & 0xffff]++] = k;
+        keys.swap(scratch);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t k = keys[i];
+        values[i] = std::bit_cast<double>((k & sign) ? (k & ~sign) : ~k);
+    }
+}
+
+} // namespace
 
 std::int64_t classQuotient(double classStart, double classWidth, double axisMax) {
     const extended span = static_cast<extended>(axisMax) - static_cast<extended>(classStart);
@@ -51,7 +95,7 @@ bool liesBelow(double x, extended boundary) {
 ValueCounter::ValueCounter(std::vector<double> values, std::int64_t zeros)
     : m_inOrder(std::move(values)), m_zeros(std::max<std::int64_t>(0, zeros)) {
     m_sorted = m_inOrder;
-    std::sort(m_sorted.begin(), m_sorted.end());
+    sortValues(m_sorted);
 }
 
 std::int64_t ValueCounter::countBelowInOrder(extended boundary) const {
