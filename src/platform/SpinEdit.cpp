@@ -1,5 +1,9 @@
 #include "platform/SpinEdit.h"
 
+#include "platform/Text.h"
+#include "runtime/Error.h"
+#include "runtime/NumText.h"
+
 #include <QLineEdit>
 #include <algorithm>
 
@@ -11,12 +15,17 @@ TSpinEdit::TSpinEdit(QWidget *parent) : QSpinBox(parent) {
 }
 
 int TSpinEdit::Value() const {
-    bool ok = false;
-    const int v = lineEdit()->text().trimmed().toInt(&ok);
-    return ok ? v : 0;
+    // The text as the program's integer conversion reads it; no integer gives the minimum.
+    try {
+        return rt::StrToInt(ss(lineEdit()->text()));
+    } catch (const rt::Error &) {
+        return minimum();
+    }
 }
 
-void TSpinEdit::SetValue(int v) { setValue(std::clamp(v, minimum(), maximum())); }
+void TSpinEdit::SetValue(int v) {
+    setValue(std::clamp(v, minimum(), maximum()));
+}
 
 QValidator::State TSpinEdit::validate(QString &input, int &) const {
     const QString t = input.trimmed();

@@ -9,7 +9,8 @@ class TSpinEdit : public QSpinBox {
     Q_OBJECT
 public:
     explicit TSpinEdit(QWidget *parent = nullptr);
-    // The integer the text holds, 0 when the text is no integer.
+    // The integer the text holds (a typed value is not clamped until the field is left); the minimum when
+    // the text is no integer.
     int Value() const;
     void SetValue(int v);
 

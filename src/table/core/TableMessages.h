@@ -1,0 +1,23 @@
+#pragma once
+// The frequency table's own texts: headings, warnings and the errors of its checks (UTF-8).
+
+namespace table::msg {
+
+inline constexpr const char *NoDataYet = "まず保存データを選んでください";
+
+inline constexpr const char *ClassHeading = "以上　未満"; // a full-width space between the words
+inline constexpr const char *FrequencyHeading = "度数";
+inline constexpr const char *RelativeHeading = "相対度数(%)";
+inline constexpr const char *TotalLabel = "合計";
+inline constexpr const char *ClassJoin = "～"; // full-width tilde
+
+inline constexpr const char *LargerData = "度数分布表の範囲よりも大きなデータがあります";
+inline constexpr const char *SmallerData = "度数分布表の範囲よりも小さなデータがあります";
+inline constexpr const char *SmallerAndLargerData =
+    "度数分布表の範囲よりも小さなのデータや大きなデータがあります";
+
+inline constexpr const char *StartTooHigh = "最初の階級の最小値がX軸の最大値より大きすぎます";
+inline constexpr const char *TooManyClasses = "階級の数が多すぎます（%d）。階級の幅を大きくしてください。";
+inline constexpr const char *NegativeWidth = "階級の幅には正の数を入力してください";
+
+} // namespace table::msg
