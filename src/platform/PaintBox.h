@@ -34,6 +34,8 @@ public:
     // Makes the next paint event run the handler without scheduling one (for rendering into a printer).
     void RequestHandler() { m_needsHandler = true; }
     bool HandlerPending() const { return m_needsHandler; }
+    // The area was just drawn from the current inputs: a repaint already asked for need not run the handler.
+    void Validate() { m_needsHandler = false; }
     // Runs the paint handler now, as a repaint would, with its boxes deferred.
     void PaintNow();
 

@@ -30,9 +30,17 @@ void CreateForms() {
     Form5 = new TForm5;
     Form6 = new TForm6;
     Dhist = new TDhist;
+    ConnectChartRepaints();
 }
 
 void DestroyForms() {
+    // The globals go first, so nothing reached during the teardown uses a window being deleted.
+    Form2 = nullptr;
+    Form1 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+    Form6 = nullptr;
+    Dhist = nullptr;
     // Chart copy windows have no owner; they go with the top-level windows.
     QList<QPointer<QWidget>> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -40,12 +48,6 @@ void DestroyForms() {
             windows << w;
     for (const QPointer<QWidget> &w : windows)
         delete w.data();
-    Form2 = nullptr;
-    Form1 = nullptr;
-    Form4 = nullptr;
-    Form5 = nullptr;
-    Form6 = nullptr;
-    Dhist = nullptr;
     ResetUnit2Variables();
     ResetUnit6Variables();
 }

@@ -101,6 +101,8 @@ public:
     void Button7Click();
     void N6Click();
     void N12Click();
+    // After a chart command, a change of the chart's inputs repaints the chart area.
+    void requestChartRepaint();
 
 private:
     void createControls();
@@ -117,6 +119,9 @@ extern std::int32_t CopyNumber;
 extern kg::histpara LastPara;
 extern kg::GraphRect LastRect;
 extern kg::countdata LastCounts;
+
+// Connects the chart's inputs on the main and options windows to repaints of the chart area.
+void ConnectChartRepaints();
 
 // Puts every working variable of the main window's module back to its start value.
 void ResetUnit2Variables();
