@@ -3,11 +3,15 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <string>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || (std::string(platform) == "xcb" && !std::getenv("DISPLAY"))) {
+        // Without a display the X tests skip themselves (see hasDisplay()).
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     InitApplication();

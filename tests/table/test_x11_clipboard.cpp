@@ -1,0 +1,70 @@
+// The table and chart pictures on the real X clipboard, read back by another program (xclip).
+#include "WindowFixture.h"
+
+#include "platform/Text.h"
+#include "shell/Unit2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+using platform::qs;
+
+namespace {
+
+class X11ClipboardTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X display";
+        if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+            GTEST_SKIP() << "needs xclip";
+        WindowFixture::SetUp();
+    }
+    // Reads the clipboard's PNG with xclip while this process keeps answering the X selection request.
+    static QImage clipboardFromAnotherProcess() {
+        QProcess p;
+        p.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                          QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o")});
+        QElapsedTimer t;
+        t.start();
+        while (p.state() != QProcess::NotRunning && t.elapsed() < 10000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            p.waitForFinished(20);
+        }
+        return QImage::fromData(p.readAllStandardOutput(), "PNG");
+    }
+    void buildTable(const std::string &values, bool relative) {
+        scripted.fileAnswers = {writeFile(QStringLiteral("v.dat"), values)};
+        Form2->Button1->click();
+        Form2->Edit4->setText(qs("0"));
+        Form2->CheckBox1->setChecked(relative);
+        Form2->Button2->click();
+    }
+};
+
+TEST_F(X11ClipboardTest, TheTablePictureHasTheGridsSize) {
+    buildTable("3\n5\n5\n7\n10\n12\n", false);
+    Form2->N13->trigger();
+    EXPECT_EQ(clipboardFromAnotherProcess().size(), QSize(150, 130));
+    buildTable("0\n5\n10\n15\n20\n25\n30\n35\n40\n45\n50\n", true);
+    Form2->N13->trigger();
+    EXPECT_EQ(clipboardFromAnotherProcess().size(), QSize(235, 312));
+}
+
+TEST_F(X11ClipboardTest, TheChartPictureIsTheChartArea) {
+    buildTable("3\n5\n5\n7\n10\n12\n", false);
+    Form2->Button3->click();
+    Form2->N7->trigger();
+    const QImage img = clipboardFromAnotherProcess();
+    ASSERT_EQ(img.size(), QSize(289, 225));
+    EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::black)) << "the chart's border";
+}
+
+} // namespace
