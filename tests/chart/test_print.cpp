@@ -4,7 +4,10 @@
 #include "platform/Text.h"
 #include "shell/Unit2.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -21,6 +24,10 @@ protected:
         scripted.onPrint = [this](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
+            // Device pixels from the page's corner, so a rendered page maps back to them.
+            printer.setFullPage(true);
+            resolution = printer.resolution();
+            pageWidth = printer.width();
         };
     }
     void fillTable() {
@@ -38,7 +45,18 @@ protected:
         // The PDF's font maps the full-width tilde's glyph back to the wave dash.
         return QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(0x301C), QChar(0xFF5E));
     }
+    // The page rendered at `dpi`, with the pixel at device coordinates (x, y) of the printer.
+    QImage renderPage(int dpi) const {
+        const QString prefix = tempPath(QStringLiteral("page"));
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), pdf, prefix});
+        p.waitForFinished();
+        return QImage(prefix + QStringLiteral(".png"));
+    }
     QString pdf;
+    int resolution = 0;
+    int pageWidth = 0;
 };
 
 TEST_F(PrintTest, ACancelledDialogBeginsNoDocument) {
@@ -75,6 +93,71 @@ TEST_F(PrintTest, TheWholeWindowPrintsOnePage) {
     p.start(QStringLiteral("pdfinfo"), {pdf});
     p.waitForFinished();
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QRegularExpression(qs("Pages:\\s+1\\b"))));
+}
+
+TEST_F(PrintTest, TheLastChartIsPrintedAtTheComputedRectangle) {
+    // One class: a single bar over the right half of the plot.
+    scripted.fileAnswers = {writeFile(QStringLiteral("one.dat"), "1\n1\n2\n")};
+    Form2->Button1->click();
+    Form2->Edit4->setText(qs("0"));
+    Form2->Button3->click();
+    ASSERT_EQ(LastPara.ClassCount, 1);
+    scripted.printAnswers = {true};
+    Form2->N12->trigger();
+    ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+    ASSERT_GT(resolution, 0);
+
+    // The rectangle follows from the page width and the table's right edge R.
+    EXPECT_EQ(LastRect.Height, static_cast<int>(225.0 * LastRect.Width / 289));
+    // Left = trunc((PW - R) * 0.1) + R and Width = trunc((PW - R) * 0.6): some R satisfies both.
+    bool found = false;
+    for (int r = 0; r < pageWidth && !found; ++r)
+        found = static_cast<int>((pageWidth - r) * 0.1) + r == LastRect.Left &&
+                static_cast<int>((pageWidth - r) * 0.6) == LastRect.Width;
+    EXPECT_TRUE(found);
+    EXPECT_GT(LastRect.Top, 30);
+
+    const int dpi = 100;
+    const QImage page = renderPage(dpi);
+    ASSERT_FALSE(page.isNull());
+    auto at = [&](double fx, double fy) {
+        const double x = LastRect.Left + fx * LastRect.Width;
+        const double y = LastRect.Top + fy * LastRect.Height;
+        return page.pixelColor(static_cast<int>(x * dpi / resolution), static_cast<int>(y * dpi / resolution));
+    };
+    EXPECT_EQ(at(0.6, 0.8), QColor(166, 202, 240)) << "inside the bar";
+    EXPECT_EQ(at(0.3, 0.5), QColor(Qt::white)) << "the plot's background";
+}
+
+TEST_F(PrintTest, TheWholeWindowRunsTheChartCommandAgainWhileItIsPainted) {
+    scripted.fileAnswers = {writeFile(QStringLiteral("d.dat"), "1\n6\n11\n")};
+    Form2->Button1->click();
+    Form2->Button3->click();
+    EXPECT_EQ(LastPara.ClassWidth, 5);
+    Form2->Edit5->setText(qs("2"));
+    Form2->Edit4->setText(qs("5"));
+    scripted.printAnswers = {true};
+    Form2->N6->trigger();
+    EXPECT_EQ(LastPara.ClassWidth, 2) << "the chart was drawn again from the inputs as they stand";
+    EXPECT_TRUE(scripted.boxes.empty()) << "the range warning waits until the document has ended";
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(scripted.boxes[0].text, qs("度数分布表の範囲よりも小さなデータがあります"));
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST_F(PrintTest, AFailureWhileDrawingStillEndsTheDocumentThenShowsTheError) {
+    fillTable();
+    LastPara.ClassCount = 2;
+    LastPara.ClassWidth = 5;
+    LastPara.YStep = 0;
+    LastCounts = {0, 1, 2};
+    scripted.printAnswers = {true};
+    Form2->N12->trigger();
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(scripted.boxes[0].text, qs("0 による浮動小数点数除算."));
+    EXPECT_TRUE(pdfText().contains(qs("度数分布表"))) << "what was drawn before the failure is printed";
 }
 
 } // namespace
