@@ -59,14 +59,3 @@ BENCHMARK_TEMPLATE(BM_Chart, kg::DrawPolygon, false)->Arg(6)->Arg(186)->Unit(ben
 BENCHMARK_TEMPLATE(BM_Chart, kg::DrawPolygon, true)->Arg(6)->Arg(186)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    InitApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,11 +16,15 @@
 
 namespace {
 
-QTemporaryDir *g_dir = nullptr;
+// The generated data files live for the whole run.
+QTemporaryDir &benchDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
 
 // A data file of n values between 0 and 1000 with up to 6 decimals, one a line.
 std::string dataFile(int n) {
-    const std::string path = g_dir->filePath(QStringLiteral("values_%1.dat").arg(n)).toStdString();
+    const std::string path = benchDir().filePath(QStringLiteral("values_%1.dat").arg(n)).toStdString();
     std::ifstream probe(path);
     if (probe)
         return path;
@@ -105,15 +109,3 @@ BENCHMARK(BM_CountBinarySearch)->Args({100'000, 1'000})->Unit(benchmark::kMillis
 BENCHMARK(BM_CountSlotBySlot)->Args({100'000, 1'000})->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    g_dir = &dir;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

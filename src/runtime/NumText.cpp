@@ -70,14 +70,21 @@ void stripTrailingZeros(std::string &digits) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The number syntax: spaces, sign, digits [. digits], [E sign digits], spaces. Fills `core` with the text
-// without its surrounding blanks.
-bool checkFloatSyntax(const std::string &text, std::string &core) {
-    std::size_t b = 0, e = text.size();
+// The bounds [b, e) of a text without its surrounding blanks (spaces only).
+void trimSpaces(const std::string &text, std::size_t &b, std::size_t &e) {
+    b = 0;
+    e = text.size();
     while (b < e && text[b] == ' ')
         ++b;
     while (e > b && text[e - 1] == ' ')
         --e;
+}
+
+// The number syntax: spaces, sign, digits [. digits], [E sign digits], spaces. Fills `core` with the text
+// without its surrounding blanks.
+bool checkFloatSyntax(const std::string &text, std::string &core) {
+    std::size_t b, e;
+    trimSpaces(text, b, e);
     std::size_t i = b;
     if (i < e && (text[i] == '+' || text[i] == '-'))
         ++i;
@@ -227,11 +234,8 @@ double StrToFloat(const std::string &text) {
 }
 
 int StrToInt(const std::string &text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ')
-        ++b;
-    while (e > b && text[e - 1] == ' ')
-        --e;
+    std::size_t b, e;
+    trimSpaces(text, b, e);
     std::size_t i = b;
     bool negative = false;
     if (i < e && (text[i] == '+' || text[i] == '-'))

@@ -6,6 +6,7 @@
 #include "runtime/Extended.h"
 #include "runtime/Messages.h"
 #include "runtime/NumText.h"
+#include "runtime/SortDoubles.h"
 
 #include <algorithm>
 #include <array>
@@ -14,58 +15,6 @@
 
 namespace data {
 
-namespace {
-
-// Doubles as unsigned keys in the same order: negative values with every bit flipped, others with the
-// sign bit set. (-0 sorts just before +0; they are equal values and read alike.)
-std::uint64_t orderKey(double d) {
-    std::uint64_t u;
-    std::memcpy(&u, &d, sizeof u);
-    return (u >> 63) != 0 ? ~u : u | (std::uint64_t{1} << 63);
-}
-
-double fromOrderKey(std::uint64_t k) {
-    const std::uint64_t u = (k >> 63) != 0 ? k & ~(std::uint64_t{1} << 63) : ~k;
-    double d;
-    std::memcpy(&d, &u, sizeof d);
-    return d;
-}
-
-// Ascending order by a byte-wise radix sort: a few passes over the values however they are spread, where
-// a comparison sort of a million values takes several times as long.
-void sortAscending(std::vector<double> &w) {
-    if (w.size() < 256) {
-        std::sort(w.begin(), w.end());
-        return;
-    }
-    std::vector<std::uint64_t> keys(w.size()), spare(w.size());
-    std::array<std::array<std::size_t, 256>, 8> counts{};
-    for (std::size_t i = 0; i < w.size(); ++i) {
-        const std::uint64_t k = orderKey(w[i]);
-        keys[i] = k;
-        for (int b = 0; b < 8; ++b)
-            ++counts[b][(k >> (8 * b)) & 0xFF];
-    }
-    for (int b = 0; b < 8; ++b) {
-        auto &count = counts[b];
-        // A byte that all values share leaves the order as it is.
-        if (std::find(count.begin(), count.end(), w.size()) != count.end())
-            continue;
-        std::size_t start = 0;
-        for (std::size_t &c : count) {
-            const std::size_t n = c;
-            c = start;
-            start += n;
-        }
-        for (const std::uint64_t k : keys)
-            spare[count[(k >> (8 * b)) & 0xFF]++] = k;
-        keys.swap(spare);
-    }
-    for (std::size_t i = 0; i < w.size(); ++i)
-        w[i] = fromOrderKey(keys[i]);
-}
-
-} // namespace
 
 double medianOf(const double *values, std::size_t count) {
     if (count == 0)
@@ -82,7 +31,7 @@ double medianOf(const double *values, std::size_t count) {
 
 std::vector<double> modesOf(const double *values, std::size_t count) {
     std::vector<double> w(values, values + count);
-    sortAscending(w);
+    rt::SortAscending(w);
     std::size_t run = 1, longest = 1;
     for (std::size_t k = 1; k < w.size(); ++k) {
         if (w[k] == w[k - 1]) {

@@ -2,6 +2,7 @@
 
 #include "runtime/Error.h"
 #include "runtime/NumText.h"
+#include "runtime/SortDoubles.h"
 #include "table/core/TableMessages.h"
 
 #include <algorithm>
@@ -9,57 +10,6 @@
 #include <bit>
 
 namespace table {
-
-namespace {
-
-constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
-
-// An unsigned key per double whose order is the order of the values (never NaN): negative values have all
-// bits flipped, the others only the sign bit.
-std::uint64_t orderKey(double x) {
-    const auto u = std::bit_cast<std::uint64_t>(x);
-    return (u & kSignBit) ? ~u : (u | kSignBit);
-}
-
-} // namespace
-
-double ValueCounter::valueOf(std::uint64_t key) {
-    return std::bit_cast<double>((key & kSignBit) ? (key & ~kSignBit) : ~key);
-}
-
-// An LSD radix sort of the keys, a byte a pass, skipping the bytes all keys share: a million values take a
-// few milliseconds, where a comparison sort of the doubles takes about a tenth of a second.
-std::vector<std::uint64_t> ValueCounter::sortedKeys(const std::vector<double> &values) {
-    const std::size_t n = values.size();
-    std::vector<std::uint64_t> keys;
-    keys.reserve(n);
-    std::array<std::array<std::size_t, 256>, 8> count{};
-    for (double x : values) {
-        const std::uint64_t k = orderKey(x);
-        keys.push_back(k);
-        for (int d = 0; d < 8; ++d)
-            ++count[d][(k >> (8 * d)) & 0xff];
-    }
-    if (n < 2)
-        return keys;
-    std::vector<std::uint64_t> scratch(n);
-    for (int d = 0; d < 8; ++d) {
-        auto &c = count[d];
-        const int shift = 8 * d;
-        if (c[(keys[0] >> shift) & 0xff] == n)
-            continue;
-        std::size_t sum = 0;
-        for (std::size_t &slot : c) {
-            const std::size_t here = slot;
-            slot = sum;
-            sum += here;
-        }
-        for (std::uint64_t k : keys)
-            scratch[c[(k >> shift) & 0xff]++] = k;
-        keys.swap(scratch);
-    }
-    return keys;
-}
 
 std::int64_t classQuotient(double classStart, double classWidth, double axisMax) {
     const extended span = static_cast<extended>(axisMax) - static_cast<extended>(classStart);
@@ -103,7 +53,7 @@ bool liesBelow(double x, extended boundary) {
 
 ValueCounter::ValueCounter(std::vector<double> values, std::int64_t zeros)
     : m_inOrder(std::move(values)), m_zeros(std::max<std::int64_t>(0, zeros)) {
-    m_sorted = sortedKeys(m_inOrder);
+    m_sorted = rt::SortedOrderKeys(m_inOrder);
 }
 
 std::int64_t ValueCounter::countBelowInOrder(extended boundary) const {
@@ -121,8 +71,8 @@ std::int64_t ValueCounter::countBelow(extended boundary) const {
     double lo = 0, hi = 0;
     bool any = false;
     if (!m_sorted.empty()) {
-        lo = valueOf(m_sorted.front());
-        hi = valueOf(m_sorted.back());
+        lo = rt::DoubleFromOrderKey(m_sorted.front());
+        hi = rt::DoubleFromOrderKey(m_sorted.back());
         any = true;
     }
     if (m_zeros > 0) {
@@ -139,7 +89,7 @@ std::int64_t ValueCounter::countBelow(extended boundary) const {
         return countBelowInOrder(boundary);
     }
     const auto end = std::partition_point(m_sorted.begin(), m_sorted.end(), [boundary](std::uint64_t k) {
-        return liesBelow(valueOf(k), boundary);
+        return liesBelow(rt::DoubleFromOrderKey(k), boundary);
     });
     std::int64_t c = end - m_sorted.begin();
     if (m_zeros > 0 && liesBelow(0.0, boundary))

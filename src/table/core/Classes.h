@@ -50,9 +50,6 @@ public:
     std::int64_t size() const { return static_cast<std::int64_t>(m_inOrder.size()) + m_zeros; }
 
 private:
-    static std::vector<std::uint64_t> sortedKeys(const std::vector<double> &values);
-    static double valueOf(std::uint64_t key);
-
     std::vector<double> m_inOrder;
     std::vector<std::uint64_t> m_sorted; // the values as order-preserving keys, ascending
     std::int64_t m_zeros = 0;
