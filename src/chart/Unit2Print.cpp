@@ -1,4 +1,5 @@
 // Printing: the whole main window, or the table beside the last chart.
+#include "chart/core/PrintedChart.h"
 #include "platform/Dialogs.h"
 #include "platform/QtCanvas.h"
 #include "platform/Text.h"
@@ -79,10 +80,8 @@ void TForm2::N12Click() {
     const int PW = printer.width();
     int R = 0, bottom = 0;
     DrawFrequencyTable(C, 30, 30, R, bottom);
-    LastRect.Left = static_cast<std::int32_t>(rt::Trunc(static_cast<rt::extended>(PW - R) * 0.1L)) + R;
-    LastRect.Width = static_cast<std::int32_t>(rt::Trunc(static_cast<rt::extended>(PW - R) * 0.6L));
-    LastRect.Height = static_cast<std::int32_t>(
-        rt::Trunc(rt::Divide(static_cast<rt::extended>(PaintBox1->Height() * LastRect.Width), PaintBox1->Width())));
+    // The chart's top follows from the title's height, written after the rectangle is known.
+    LastRect = chart::PrintedChartRect(PW, R, PaintBox1->Width(), PaintBox1->Height(), LastRect.Top);
     C.Font.Size = 14;
     const std::string title = RadioGroup1->ItemIndex() == 0 ? "ヒストグラム" : "度数多角形";
     C.TextOut(R, 30, title);

@@ -10,9 +10,13 @@ const QString kMsPGothic = QString::fromUtf8("ＭＳ Ｐゴシック");
 const QString kTahoma = QStringLiteral("Tahoma");
 } // namespace
 
-void initFonts() {
+void initFontSubstitutions() {
     QFont::insertSubstitution(kMsPGothic, QStringLiteral("IPAPGothic"));
     QFont::insertSubstitutions(kTahoma, {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic")});
+}
+
+void initFonts() {
+    initFontSubstitutions();
     QApplication::setFont(uiFont(12));
 }
 

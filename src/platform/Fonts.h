@@ -9,6 +9,8 @@ namespace platform {
 
 // Installs the font substitutions and the application font; call once after the QApplication exists.
 void initFonts();
+// The substitutions alone, so text drawn without widgets (a QGuiApplication) measures as in the windows.
+void initFontSubstitutions();
 // The layouts' "ＭＳ Ｐゴシック" (resolved through the substitution).
 QString uiFontFamily();
 // The layouts' Tahoma: a sans-serif with Japanese fallback.

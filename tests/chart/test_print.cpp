@@ -1,6 +1,7 @@
 // Printing to a PDF file through the print dialog: the whole window, and the table beside the last chart.
 #include "WindowFixture.h"
 
+#include "chart/core/PrintedChart.h"
 #include "platform/Text.h"
 #include "shell/Unit2.h"
 
@@ -15,6 +16,14 @@
 using platform::qs;
 
 namespace {
+
+TEST(PrintedChartRect, TheWorkedExample) {
+    const kg::GraphRect r = chart::PrintedChartRect(4800, 900, 289, 225, 150);
+    EXPECT_EQ(r.Left, 1290);
+    EXPECT_EQ(r.Width, 2340);
+    EXPECT_EQ(r.Height, 1821);
+    EXPECT_EQ(r.Top, 150);
+}
 
 class PrintTest : public WindowFixture {
 protected:

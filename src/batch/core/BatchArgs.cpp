@@ -1,0 +1,219 @@
+#include "batch/core/BatchArgs.h"
+
+#include "batch/core/BatchTexts.h"
+#include "runtime/Error.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace batch {
+
+namespace {
+
+constexpr int kMaxYStep = 20; // the options window's spin field
+constexpr int kMaxSide = 4096;
+
+bool isOption(const std::string &a) {
+    return a.size() > 1 && a[0] == '-';
+}
+
+// A whole text as a decimal integer (an optional "-", digits); false when it is not one or out of range.
+bool parseInt(const std::string &text, int &value) {
+    const char *first = text.data();
+    const char *last = first + text.size();
+    const auto [end, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && end == last && first != last;
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+bool endsWith(const std::string &s, const std::string &tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+class Parser {
+  public:
+    Parser(Command c, const std::vector<std::string> &args) : m_command(c), m_args(args) {}
+
+    Request run() {
+        Request r;
+        r.command = m_command;
+        bool optionsEnded = false;
+        for (m_i = 1; m_i < m_args.size(); ++m_i) {
+            const std::string &a = m_args[m_i];
+            if (optionsEnded || !isOption(a)) {
+                positional(r, a);
+                continue;
+            }
+            if (a == "--") {
+                optionsEnded = true;
+                continue;
+            }
+            if (a == "--help" || a == "-h") {
+                r.help = true;
+                return r;
+            }
+            option(r, a);
+        }
+        if (r.file.empty())
+            fail(text::MissingFile);
+        if (m_command == Command::Chart)
+            output(r);
+        return r;
+    }
+
+  private:
+    [[noreturn]] void fail(const std::string &message) const { throw UsageError(m_command, message); }
+    [[noreturn]] void fail(const char *pattern, const std::string &arg) const {
+        fail(rt::format(pattern, arg));
+    }
+
+    void positional(Request &r, const std::string &a) {
+        if (!m_haveFile) {
+            r.file = a;
+            m_haveFile = true;
+            return;
+        }
+        fail(text::ExtraArgument, a);
+    }
+
+    // The option's value: after "=" in the same argument, or the next argument.
+    std::string value(const std::string &name, const std::optional<std::string> &inline_) {
+        if (inline_)
+            return *inline_;
+        if (m_i + 1 >= m_args.size())
+            fail(text::MissingValue, name);
+        return m_args[++m_i];
+    }
+
+    void option(Request &r, const std::string &a) {
+        std::string name = a;
+        std::optional<std::string> inline_;
+        if (const auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = a.substr(0, eq);
+            inline_ = a.substr(eq + 1);
+        }
+        const bool table = m_command == Command::Table || m_command == Command::Chart;
+        const bool chart = m_command == Command::Chart;
+        const auto flag = [&] {
+            if (inline_)
+                fail(text::UnknownOption, a);
+            return true;
+        };
+        if (table && name == "--start")
+            r.table.start = value(name, inline_);
+        else if (table && name == "--width")
+            r.table.width = value(name, inline_);
+        else if (table && name == "--xmax")
+            r.table.xmax = value(name, inline_);
+        else if (table && name == "--xunit")
+            r.table.xunit = value(name, inline_);
+        else if (table && name == "--yunit")
+            r.table.yunit = value(name, inline_);
+        else if (table && name == "--relative")
+            r.table.relative = flag();
+        else if (chart && name == "--kind")
+            kind(r, value(name, inline_));
+        else if (chart && name == "--ystep")
+            yStep(r, value(name, inline_));
+        else if (chart && name == "--markers")
+            r.chart.markers = flag();
+        else if (chart && name == "--title")
+            r.chart.title = flag();
+        else if (chart && name == "--size")
+            size(r, value(name, inline_));
+        else if (chart && (name == "-o" || name == "--output"))
+            r.chart.output = value(name, inline_);
+        else
+            fail(text::UnknownOption, a);
+    }
+
+    void kind(Request &r, const std::string &v) {
+        if (v == "histogram")
+            r.chart.kind = 0;
+        else if (v == "polygon")
+            r.chart.kind = 1;
+        else
+            fail(text::BadKind, v);
+    }
+
+    // As the spin field takes a value set from code: clamped to its bounds.
+    void yStep(Request &r, const std::string &v) {
+        int n = 0;
+        if (!parseInt(v, n))
+            fail(text::BadYStep, v);
+        r.chart.yStep = std::clamp(n, 0, kMaxYStep);
+    }
+
+    void size(Request &r, const std::string &v) {
+        const auto x = v.find_first_of("xX");
+        int w = 0, h = 0;
+        if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) ||
+            w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+            fail(text::BadSize, v);
+        r.chart.width = w;
+        r.chart.height = h;
+    }
+
+    void output(Request &r) const {
+        const std::string &out = r.chart.output;
+        if (out.empty())
+            fail(text::MissingOutput);
+        const std::string l = lower(out);
+        if (endsWith(l, ".png"))
+            r.chart.format = Format::Png;
+        else if (endsWith(l, ".svg"))
+            r.chart.format = Format::Svg;
+        else if (endsWith(l, ".pdf"))
+            r.chart.format = Format::Pdf;
+        else
+            fail(text::BadExtension, out);
+    }
+
+    Command m_command;
+    const std::vector<std::string> &m_args;
+    std::size_t m_i = 1;
+    bool m_haveFile = false;
+};
+
+} // namespace
+
+Request parseArguments(const std::vector<std::string> &args) {
+    if (args.empty())
+        return {};
+    const std::string &first = args[0];
+    if (first == "--help" || first == "-h") {
+        Request r;
+        r.command = Command::Help;
+        return r;
+    }
+    // Anything else that looks like an option belongs to the window program (Qt's -platform, -style ...).
+    if (isOption(first))
+        return {};
+    if (first == "stats")
+        return Parser(Command::Stats, args).run();
+    if (first == "table")
+        return Parser(Command::Table, args).run();
+    if (first == "chart")
+        return Parser(Command::Chart, args).run();
+    throw UsageError(Command::Help, rt::format(text::UnknownCommand, first));
+}
+
+const char *usageText(Command c) {
+    switch (c) {
+    case Command::Stats:
+        return text::StatsUsage;
+    case Command::Table:
+        return text::TableUsage;
+    case Command::Chart:
+        return text::ChartUsage;
+    default:
+        return text::GeneralUsage;
+    }
+}
+
+} // namespace batch

@@ -1,0 +1,57 @@
+#pragma once
+// The command line of the batch commands (stats, table, chart): what was asked for, with the defaults a
+// fresh load leaves in the windows.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace batch {
+
+enum class Command { Window, Help, Stats, Table, Chart };
+enum class Format { Png, Svg, Pdf };
+
+// The table's inputs beyond the data file; empty optionals take the load's values.
+struct TableOptions {
+    std::optional<std::string> start; // first-class lower bound; the data minimum's text when not given
+    std::string width = "5";          // the class width field's start text
+    std::string xmax;                 // X-axis maximum; empty: the data maximum
+    bool relative = false;
+    std::string xunit;
+    std::string yunit;
+};
+
+struct ChartOptions {
+    int kind = 0;  // 0 histogram, 1 frequency polygon (the chart kind group's item index)
+    int yStep = 5; // the options window's start value
+    bool markers = false;
+    bool title = false;
+    int width = 289; // the chart area's size
+    int height = 225;
+    std::string output;
+    Format format = Format::Png;
+};
+
+struct Request {
+    Command command = Command::Window;
+    bool help = false; // --help of a command
+    std::string file;
+    TableOptions table;
+    ChartOptions chart;
+};
+
+// A command line that does not say what to do: exit status 2 with the command's usage.
+class UsageError : public std::runtime_error {
+  public:
+    UsageError(Command c, const std::string &message) : std::runtime_error(message), command(c) {}
+    Command command;
+};
+
+// Reads the arguments after the program's name. No arguments, or a first argument that is an option other
+// than --help (Qt's own options such as -platform), is the window program. Throws UsageError.
+Request parseArguments(const std::vector<std::string> &args);
+
+// The usage text of a command; Window and Help give the general one.
+const char *usageText(Command c);
+
+} // namespace batch

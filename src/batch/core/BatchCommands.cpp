@@ -1,0 +1,85 @@
+#include "batch/core/BatchCommands.h"
+
+#include "data/core/DataFile.h"
+#include "data/core/Statistics.h"
+#include "runtime/NumText.h"
+
+namespace batch {
+
+namespace {
+
+// Reads the data file by the load's rules; the texts of the lines are only the data grid's and go at once.
+data::DataSet readData(const std::string &path) {
+    data::DataSet set;
+    data::readDataValues(path, set);
+    std::vector<std::string>().swap(set.texts);
+    return set;
+}
+
+} // namespace
+
+void writeStatistics(const std::string &path, std::ostream &out) {
+    const data::DataSet set = readData(path);
+    for (const data::StatRow &row : data::statisticsRows(data::computeStatistics(set)))
+        out << row.label << '\t' << row.value << '\n';
+}
+
+BatchInputs loadInputs(const Request &request, bool withMedian) {
+    const data::DataSet set = readData(request.file);
+    const std::size_t count = set.values.size();
+    // The statistics grid's texts, which the table build and the chart command convert back.
+    const std::vector<data::StatRow> summary =
+        data::summaryRows(set.minimum, set.maximum, data::meanOf(set.sum, count));
+
+    BatchInputs in;
+    in.path = request.file;
+    in.dataCount = rt::IntToStr(static_cast<long long>(count));
+    in.minimum = summary[0].value;
+    in.maximum = summary[1].value;
+    in.mean = summary[2].value;
+    if (withMedian)
+        in.median = data::medianRow(data::medianOf(set.values.data(), count)).value;
+
+    const TableOptions &t = request.table;
+    // After a load the first-class lower bound holds the minimum as text.
+    in.classStart = t.start ? *t.start : rt::FloatToStr(set.minimum);
+    in.classWidth = t.width;
+    in.axisMax = t.xmax;
+    in.relative = t.relative;
+    in.xUnitText = t.xunit;
+    in.yUnitText = t.yunit;
+
+    const ChartOptions &c = request.chart;
+    in.step = c.yStep;
+    in.classTexts = c.title;
+    in.stats = c.markers;
+    return in;
+}
+
+table::MemoryGrid warningGrid(std::ostream &err) {
+    table::MemoryGrid grid;
+    grid.onWarning = [&err](const std::string &text) { err << text << '\n'; };
+    return grid;
+}
+
+void writeGrid(const table::MemoryGrid &grid, std::ostream &out) {
+    for (int row = 0; row < grid.rowCount; ++row) {
+        for (int col = 0; col < grid.colCount; ++col) {
+            if (col > 0)
+                out << '\t';
+            out << grid.cell(col, row);
+        }
+        out << '\n';
+    }
+}
+
+bool writeTable(const Request &request, std::ostream &out, std::ostream &err) {
+    BatchInputs in = loadInputs(request, false);
+    table::MemoryGrid grid = warningGrid(err);
+    if (!table::BuildFrequencyTable(in, grid).built)
+        return false;
+    writeGrid(grid, out);
+    return true;
+}
+
+} // namespace batch

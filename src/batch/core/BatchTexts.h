@@ -1,0 +1,63 @@
+#pragma once
+// The command line's own texts: usage and the messages of usage errors (UTF-8).
+
+namespace batch::text {
+
+inline constexpr const char *GeneralUsage =
+    "使い方:\n"
+    "  kestrila                                      ウィンドウで起動します\n"
+    "  kestrila stats ファイル                       代表値を出力します\n"
+    "  kestrila table ファイル [オプション]          度数分布表を出力します\n"
+    "  kestrila chart ファイル [オプション] -o 出力  グラフをファイルに書き出します\n"
+    "各コマンドの説明: kestrila コマンド --help\n";
+
+inline constexpr const char *StatsUsage =
+    "使い方: kestrila stats ファイル\n"
+    "データファイルを読み込み、代表値を「項目<TAB>値」の形で1行ずつ出力します\n"
+    "（最小値、最大値、平均値、中央値、最頻値）。\n"
+    "  --help           この説明を表示します\n";
+
+inline constexpr const char *TableUsage =
+    "使い方: kestrila table ファイル [オプション]\n"
+    "度数分布表をタブ区切りで出力します（1行目は見出し）。範囲外のデータがあるときの警告は\n"
+    "標準エラー出力に出ます。\n"
+    "  --start 値       最初の階級の最小値（省略時はデータの最小値）\n"
+    "  --width 値       階級の幅（省略時は 5）\n"
+    "  --xmax 値        X軸の最大値（省略時はデータの最大値）\n"
+    "  --relative       相対度数(%)の列を付けます\n"
+    "  --xunit 単位     X軸の単位\n"
+    "  --yunit 単位     Y軸の単位\n"
+    "  --help           この説明を表示します\n";
+
+inline constexpr const char *ChartUsage =
+    "使い方: kestrila chart ファイル [オプション] -o 出力ファイル\n"
+    "グラフを描いてファイルに書き出します。形式は出力ファイルの拡張子で決まります:\n"
+    ".png と .svg は 96 dpi、.pdf はプリンタの既定の用紙に印刷するときの大きさです。\n"
+    "  --start 値       最初の階級の最小値（省略時はデータの最小値）\n"
+    "  --width 値       階級の幅（省略時は 5）\n"
+    "  --xmax 値        X軸の最大値（省略時はデータの最大値）\n"
+    "  --relative       相対度数(%)の列を付けます（表だけに関わります）\n"
+    "  --xunit 単位     X軸の単位\n"
+    "  --yunit 単位     Y軸の単位\n"
+    "  --kind 種類      histogram（ヒストグラム、省略時）または polygon（度数多角形）\n"
+    "  --ystep 数       Y軸の刻み幅、0 から 20（省略時は 5）\n"
+    "  --markers        平均値と中央値を示します（代表値付き）\n"
+    "  --title          階級の最小値と幅をグラフの上に示します\n"
+    "  --size 幅x高さ   描く大きさ（ピクセル、省略時は 289x225）\n"
+    "  -o 出力ファイル  書き出すファイル（.png、.svg、.pdf）\n"
+    "  --help           この説明を表示します\n";
+
+inline constexpr const char *UnknownCommand = "不明なコマンドです: %s";
+inline constexpr const char *UnknownOption = "不明なオプションです: %s";
+inline constexpr const char *MissingValue = "オプション %s には値が必要です";
+inline constexpr const char *MissingFile = "データファイルが指定されていません";
+inline constexpr const char *ExtraArgument = "余分な引数があります: %s";
+inline constexpr const char *MissingOutput = "出力ファイル (-o) が指定されていません";
+inline constexpr const char *BadExtension =
+    "出力ファイルの拡張子は .png、.svg、.pdf のいずれかにしてください: %s";
+inline constexpr const char *BadKind = "--kind には histogram か polygon を指定してください: %s";
+inline constexpr const char *BadYStep = "--ystep には整数を指定してください: %s";
+inline constexpr const char *BadSize =
+    "--size は 幅x高さ（1 から 4096 の整数、例: 289x225）で指定してください: %s";
+
+} // namespace batch::text

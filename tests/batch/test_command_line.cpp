@@ -1,0 +1,307 @@
+// The command line's contract: exit statuses, messages and usage on standard error, help on standard output,
+// the window program when no command is named, and the files the chart command writes.
+#include "BatchRun.h"
+
+#include "batch/core/BatchArgs.h"
+#include "batch/core/BatchTexts.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using batchtest::Outcome;
+
+namespace {
+
+class CommandLine : public ::testing::Test {
+  protected:
+    std::string write(const char *name, const std::string &bytes) {
+        const std::string path = dir.filePath(QString::fromUtf8(name)).toStdString();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    std::string path(const char *name) const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
+    static bool exists(const std::string &p) { return QFile::exists(QString::fromStdString(p)); }
+
+    QTemporaryDir dir;
+};
+
+std::string usageError(const std::string &prefix, const std::string &message, const char *usage) {
+    return prefix + ": " + message + "\n\n" + usage;
+}
+
+// --- errors: status 1, the error box's text on standard error, nothing on standard output --------------
+
+struct ErrorCase {
+    const char *name;
+    std::vector<std::string> args; // "DATA" stands for the data file, "OUT" for an output file
+    const char *data;
+    const char *message;
+};
+
+void PrintTo(const ErrorCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class Errors : public CommandLine, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(Errors, GiveTheBoxTextAndStatusOne) {
+    const ErrorCase &c = GetParam();
+    const std::string data = c.data ? write("data.dat", c.data) : path("missing.dat");
+    const std::string out = path("chart.png");
+    std::vector<std::string> args;
+    for (const std::string &a : c.args)
+        args.push_back(a == "DATA" ? data : a == "OUT" ? out : a);
+    const Outcome r = batchtest::runBatch(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.message);
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(exists(out)) << "a failed chart writes no file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Errors,
+    ::testing::Values(
+        ErrorCase{"stats_missing_file", {"stats", "DATA"}, nullptr, "ファイルが見つかりません.\n"},
+        ErrorCase{"table_missing_file", {"table", "DATA"}, nullptr, "ファイルが見つかりません.\n"},
+        ErrorCase{
+            "chart_missing_file", {"chart", "DATA", "-o", "OUT"}, nullptr, "ファイルが見つかりません.\n"},
+        ErrorCase{"stats_bad_value_line",
+                  {"stats", "DATA"},
+                  "1\n2\n2,5\n",
+                  "'2,5' は浮動小数点数ではありません.\n"},
+        ErrorCase{
+            "table_bad_value_line", {"table", "DATA"}, "1\n\t2\n", "'\t2' は浮動小数点数ではありません.\n"},
+        ErrorCase{"stats_empty_file", {"stats", "DATA"}, "", "'' は浮動小数点数ではありません.\n"},
+        ErrorCase{
+            "table_width_0", {"table", "DATA", "--width", "0"}, "1\n9\n", "0 による浮動小数点数除算.\n"},
+        ErrorCase{"table_width_0_start_at_maximum",
+                  {"table", "DATA", "--width", "0", "--start", "9"},
+                  "1\n9\n",
+                  "不正な浮動小数点数演算命令.\n"},
+        ErrorCase{"chart_width_0",
+                  {"chart", "DATA", "--width", "0", "-o", "OUT"},
+                  "1\n9\n",
+                  "0 による浮動小数点数除算.\n"},
+        ErrorCase{"table_width_no_number",
+                  {"table", "DATA", "--width", "five"},
+                  "1\n9\n",
+                  "'five' は浮動小数点数ではありません.\n"},
+        ErrorCase{
+            "table_no_start", {"table", "DATA", "--start", ""}, "1\n9\n", "まず保存データを選んでください\n"},
+        // The chart goes on after the table's warning and stops at the empty lower bound, as the window does.
+        ErrorCase{"chart_no_start",
+                  {"chart", "DATA", "--start", "", "-o", "OUT"},
+                  "1\n9\n",
+                  "まず保存データを選んでください\n'' は浮動小数点数ではありません.\n"},
+        ErrorCase{"chart_into_a_missing_folder",
+                  {"chart", "DATA", "-o", "/nonexistent-folder/chart.png"},
+                  "1\n9\n",
+                  "ファイル \"/nonexistent-folder/chart.png\" "
+                  "を作成できません。指定されたパスが見つかりません。.\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// --- usage errors: status 2, the message and the command's usage on standard error ----------------------
+
+struct UsageCase {
+    const char *name;
+    std::vector<std::string> args;
+    std::string expected; // the whole of standard error
+};
+
+void PrintTo(const UsageCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class Usage : public CommandLine, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(Usage, GivesTheMessageWithTheUsageAndStatusTwo) {
+    const UsageCase &c = GetParam();
+    const Outcome r = batchtest::runBatch(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, c.expected);
+    EXPECT_EQ(r.out, "");
+}
+
+using namespace batch::text;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Usage,
+    ::testing::Values(
+        UsageCase{"unknown_option",
+                  {"table", "a.dat", "--bins", "4"},
+                  usageError("kestrila table", "不明なオプションです: --bins", TableUsage)},
+        UsageCase{"chart_option_given_to_table",
+                  {"table", "a.dat", "--markers"},
+                  usageError("kestrila table", "不明なオプションです: --markers", TableUsage)},
+        UsageCase{"option_of_stats",
+                  {"stats", "a.dat", "--width", "5"},
+                  usageError("kestrila stats", "不明なオプションです: --width", StatsUsage)},
+        UsageCase{"value_missing",
+                  {"table", "a.dat", "--width"},
+                  usageError("kestrila table", "オプション --width には値が必要です", TableUsage)},
+        UsageCase{"no_file", {"stats"}, usageError("kestrila stats", MissingFile, StatsUsage)},
+        UsageCase{"two_files",
+                  {"stats", "a.dat", "b.dat"},
+                  usageError("kestrila stats", "余分な引数があります: b.dat", StatsUsage)},
+        UsageCase{"chart_without_output",
+                  {"chart", "a.dat"},
+                  usageError("kestrila chart", MissingOutput, ChartUsage)},
+        UsageCase{"chart_into_a_gif",
+                  {"chart", "a.dat", "-o", "a.gif"},
+                  usageError("kestrila chart",
+                             "出力ファイルの拡張子は .png、.svg、.pdf のいずれかにしてください: a.gif",
+                             ChartUsage)},
+        UsageCase{"unknown_kind",
+                  {"chart", "a.dat", "--kind", "pie", "-o", "a.png"},
+                  usageError("kestrila chart", "--kind には histogram か polygon を指定してください: pie",
+                             ChartUsage)},
+        UsageCase{"bad_size",
+                  {"chart", "a.dat", "--size", "300", "-o", "a.png"},
+                  usageError("kestrila chart",
+                             "--size は 幅x高さ（1 から 4096 の整数、例: 289x225）で指定してください: 300",
+                             ChartUsage)},
+        UsageCase{"step_no_integer",
+                  {"chart", "a.dat", "--ystep=2.5", "-o", "a.png"},
+                  usageError("kestrila chart", "--ystep には整数を指定してください: 2.5", ChartUsage)},
+        UsageCase{"unknown_command",
+                  {"histogram", "a.dat"},
+                  usageError("kestrila", "不明なコマンドです: histogram", GeneralUsage)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// --- help and the window program ----------------------------------------------------------------------
+
+TEST(Help, EachCommandPrintsItsUsageOnStandardOutput) {
+    const std::vector<std::pair<std::vector<std::string>, const char *>> cases = {
+        {{"--help"}, GeneralUsage},
+        {{"stats", "--help"}, StatsUsage},
+        {{"table", "data.dat", "--start", "3", "--help"}, TableUsage},
+        {{"chart", "--help"}, ChartUsage},
+        {{"chart", "-h", "--bogus"}, ChartUsage},
+    };
+    for (const auto &[args, usage] : cases) {
+        const Outcome r = batchtest::runBatch(args);
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_EQ(r.out, usage) << args[0];
+        EXPECT_EQ(r.err, "") << args[0];
+    }
+}
+
+TEST(Help, NoCommandIsTheWindowProgram) {
+    for (const std::vector<std::string> &args :
+         std::vector<std::vector<std::string>>{{}, {"-platform", "offscreen"}, {"-style", "fusion"}}) {
+        const Outcome r = batchtest::runBatch(args);
+        EXPECT_EQ(r.status, -1);
+        EXPECT_EQ(r.out + r.err, "");
+    }
+}
+
+TEST(Arguments, OptionsTakeTheirValuesInBothFormsAndTheLastOneCounts) {
+    const batch::Request r =
+        batch::parseArguments({"chart", "--start=-3", "--width", "-2", "--ystep", "25", "--size=640X480",
+                               "-o", "x.PDF", "--kind", "polygon", "--kind", "histogram", "--", "-data.dat"});
+    EXPECT_EQ(r.file, "-data.dat");
+    EXPECT_EQ(r.table.start.value_or("none"), "-3");
+    EXPECT_EQ(r.table.width, "-2");
+    EXPECT_EQ(r.chart.yStep, 20) << "clamped as the spin field clamps a value set from code";
+    EXPECT_EQ(r.chart.width, 640);
+    EXPECT_EQ(r.chart.height, 480);
+    EXPECT_EQ(r.chart.format, batch::Format::Pdf);
+    EXPECT_EQ(r.chart.kind, 0);
+
+    const batch::Request d = batch::parseArguments({"table", "a.dat"});
+    EXPECT_FALSE(d.table.start.has_value()) << "the data minimum's text";
+    EXPECT_EQ(d.table.width, "5");
+    EXPECT_EQ(d.table.xmax, "");
+    EXPECT_EQ(d.chart.yStep, 5);
+    EXPECT_EQ(d.chart.width, 289);
+    EXPECT_EQ(d.chart.height, 225);
+}
+
+// --- the whole program ----------------------------------------------------------------------------------
+
+TEST_F(CommandLine, TheProgramRunsWithoutADisplayAndExitsWithTheStatuses) {
+    const std::string data = write("data.dat", "3\n5\n5\n7\n10\n12\n");
+    Outcome r = batchtest::runProgram({QStringLiteral("stats"), QString::fromStdString(data)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "最小値\t3\n最大値\t12\n平均値\t7\n中央値\t6\n最頻値\t5\n");
+    EXPECT_EQ(r.err, "");
+
+    r = batchtest::runProgram({QStringLiteral("table"), QString::fromStdString(data),
+                               QStringLiteral("--start"), QStringLiteral("5")});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "以上　未満\t度数\n5～10\t3\n10～15\t2\n合計\t5\n");
+    EXPECT_EQ(r.err, "度数分布表の範囲よりも小さなデータがあります\n");
+
+    r = batchtest::runProgram({QStringLiteral("table"), QString::fromStdString(path("none.dat"))});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "ファイルが見つかりません.\n");
+
+    r = batchtest::runProgram({QStringLiteral("chart"), QString::fromStdString(data)});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, usageError("kestrila chart", batch::text::MissingOutput, batch::text::ChartUsage));
+}
+
+TEST_F(CommandLine, SvgShowsTheSameChartAsThePng) {
+    const std::string data = write("data.dat", "3\n5\n5\n7\n10\n12\n");
+    const std::string png = path("chart.png"), svg = path("chart.svg");
+    for (const std::string &out : {png, svg}) {
+        const Outcome r = batchtest::runProgram({QStringLiteral("chart"), QString::fromStdString(data),
+                                                 QStringLiteral("--start"), QStringLiteral("0"),
+                                                 QStringLiteral("--size"), QStringLiteral("400x300"),
+                                                 QStringLiteral("-o"), QString::fromStdString(out)});
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    const QImage pixels(QString::fromStdString(png));
+    ASSERT_EQ(pixels.size(), QSize(400, 300));
+    EXPECT_EQ(pixels.dotsPerMeterX(), 3780) << "96 dpi";
+
+    QSvgRenderer renderer(QString::fromStdString(svg));
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 400, 300));
+    QImage drawn(400, 300, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter p(&drawn);
+    renderer.render(&p);
+    p.end();
+    // The bars' interiors, away from any edge that a vector renderer smooths: sky blue in both.
+    const QColor sky(166, 202, 240);
+    int bluePng = 0, blueSvg = 0, both = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const bool a = pixels.pixelColor(x, y) == sky, b = drawn.pixelColor(x, y) == sky;
+            bluePng += a;
+            blueSvg += b;
+            both += a && b;
+        }
+    EXPECT_GT(bluePng, 3000);
+    EXPECT_GT(both, bluePng * 9 / 10) << blueSvg;
+    EXPECT_GT(both, blueSvg * 9 / 10) << bluePng;
+}
+
+TEST_F(CommandLine, PdfHoldsTheChartAsTextAndLinesOnAPrinterPage) {
+    const std::string data = write("data.dat", "3\n5\n5\n7\n10\n12\n");
+    const std::string pdf = path("chart.pdf");
+    const Outcome r = batchtest::runProgram({QStringLiteral("chart"), QString::fromStdString(data),
+                                             QStringLiteral("--start"), QStringLiteral("0"),
+                                             QStringLiteral("--title"), QStringLiteral("--markers"),
+                                             QStringLiteral("-o"), QString::fromStdString(pdf)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const std::string words = text.readAllStandardOutput().toStdString();
+    for (const char *w : {"階級の最小値=0", "幅=5", "平均値", "中央値", "10", "15"})
+        EXPECT_NE(words.find(w), std::string::npos) << w << " in:\n" << words;
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const std::string page = info.readAllStandardOutput().toStdString();
+    EXPECT_NE(page.find("Pages:           1"), std::string::npos) << page;
+}
+
+} // namespace
