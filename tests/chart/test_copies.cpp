@@ -96,3 +96,24 @@ TEST_F(CopyTest, TheChartAreaGoesToTheClipboardAtItsSize) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CopyTest, EachLoadRestartsTheNumberingAtOne) {
+    const QString path = writeFile(QStringLiteral("d.dat"), "1\n2\n");
+    scripted.fileAnswers = {path};
+    Form2->Button1->click();
+    Form2->Button7->click();
+    Form2->Button7->click();
+    scripted.fileAnswers = {path};
+    Form2->Button1->click();
+    Form2->Button7->click();
+    QStringList titles;
+    for (TDhist *d : copyWindows())
+        titles << d->windowTitle();
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{qs("ヒストグラム1"), qs("ヒストグラム1"), qs("ヒストグラム2")}));
+    EXPECT_EQ(CopyNumber, 2);
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -367,4 +368,21 @@ TEST_F(FinputTest, SavedFilesReadBackAsTheTypedTexts) {
 
     const std::string problem = rt::ReadWholeFile(platform::pathBytes(tempPath(qs("round.prob"))));
     EXPECT_EQ(qs(rt::Cp932ToUtf8(problem)), qs("身長の分布は？ ～ｱｲｳ\r\n二行目\r\n"));
+}
+
+TEST_F(FinputTest, ASavedDataSetLoadsBackIntoTheMainWindow) {
+    Form5->Memo1->SetText(qs("12\r\n15.5\r\n-9"));
+    typeAtStart(Form5->Memo3, qs("身長の分布は？ ～"));
+    saveAs(qs("back"));
+    ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+
+    scripted.fileAnswers = {tempPath(qs("back.dat"))};
+    Form2->Button1->click();
+    ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+    EXPECT_EQ(Form2->StringGrid1->Cells(0, 0), qs("12"));
+    EXPECT_EQ(Form2->StringGrid1->Cells(1, 0), qs("15.5"));
+    EXPECT_EQ(Form2->StringGrid1->Cells(2, 0), qs("-9"));
+    EXPECT_EQ(Form2->Edit3->text(), qs("3"));
+    EXPECT_EQ(Form2->Edit4->text(), qs("-9"));
+    EXPECT_EQ(Form2->Memo1->Text(), qs("身長の分布は？ ～\r\n"));
 }
