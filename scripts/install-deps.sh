@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need; does nothing when they are there.
 set -euo pipefail
-pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic
+pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n
       libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip xdotool poppler-utils imagemagick)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -13,6 +13,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QPixmap>
 #include <QPointer>
 
@@ -20,6 +23,13 @@ void InitApplication() {
     QApplication::setApplicationName(platform::qs(msg::AppTitle));
     QApplication::setApplicationDisplayName(platform::qs(msg::AppTitle));
     platform::initFonts();
+    // Qt's own dialogs (file, print, message box buttons) speak Japanese like the rest of the program,
+    // whatever the system's locale.
+    auto *translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(kestrilaEmblem())));
 }
 
