@@ -21,7 +21,7 @@
 
 void InitApplication() {
     QApplication::setApplicationName(platform::qs(msg::AppTitle));
-    QApplication::setApplicationDisplayName(platform::qs(msg::AppTitle));
+    // No display name: Qt would append it to every window's caption.
     platform::initFonts();
     // Qt's own dialogs (file, print, message box buttons) speak Japanese like the rest of the program,
     // whatever the system's locale.

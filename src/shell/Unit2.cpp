@@ -61,11 +61,12 @@ TForm2::TForm2(QWidget *parent) : QMainWindow(parent) {
     setWindowTitle(qs(msg::AppTitle));
     setFont(platform::uiFont(12));
     Client = new QWidget(this);
-    Client->setFixedSize(1024, 639);
     Client->setAutoFillBackground(true);
     setCentralWidget(Client);
     createControls();
     createMenus();
+    // A sizeable frame around a 1024 x 639 client area; the controls stay where they are when it changes.
+    resize(1024, 639 + menuBar()->sizeHint().height());
     connectHandlers();
     move(130, 192);
     installEventFilter(new MainCloseFilter(this));
