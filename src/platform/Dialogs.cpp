@@ -4,6 +4,7 @@
 #include "runtime/Messages.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -35,6 +36,11 @@ void showNow(BoxKind kind, const QString &caption, const QString &text) {
 }
 
 void flushQueue() {
+    // A box must not come up in the middle of a click: the release would land on the box, not the button.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QTimer::singleShot(50, [] { flushQueue(); });
+        return;
+    }
     g_flushScheduled = false;
     while (!g_queue.empty()) {
         BoxRecord b = g_queue.front();
