@@ -1,4 +1,5 @@
 // Reading data files by the load's rules, the running sum's rounding, and the problem file's path and text.
+#include "ErrorOf.h"
 #include "data/core/DataFile.h"
 #include "data/core/Statistics.h"
 #include "runtime/Error.h"
@@ -27,15 +28,6 @@ std::size_t openFileCount() {
     for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator("/proc/self/fd"))
         ++n;
     return n;
-}
-
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const rt::Error &e) {
-        return e.what();
-    }
-    return {};
 }
 
 struct CountCase {

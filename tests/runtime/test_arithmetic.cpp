@@ -1,4 +1,5 @@
 // Extended arithmetic: the run time's errors raised by explicit checks.
+#include "ErrorOf.h"
 #include "runtime/Error.h"
 #include "runtime/Extended.h"
 
@@ -6,15 +7,6 @@
 #include <string>
 
 namespace {
-
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const rt::Error &e) {
-        return e.what();
-    }
-    return "";
-}
 
 TEST(Extended, DivisionErrors) {
     EXPECT_EQ(errorOf([] { rt::Divide(1, 0); }), "0 による浮動小数点数除算");

@@ -1,4 +1,5 @@
 // The arithmetic of the frequency table: class count, boundaries, the counting rule, percentages, labels.
+#include "ErrorOf.h"
 #include "runtime/Error.h"
 #include "table/core/Classes.h"
 #include "table/core/TableMessages.h"
@@ -11,15 +12,6 @@
 using table::extended;
 
 namespace {
-
-std::string errorOf(const std::function<void()> &f) {
-    try {
-        f();
-    } catch (const rt::Error &e) {
-        return e.what();
-    }
-    return {};
-}
 
 std::string nameOf(const std::string &s) {
     std::string out;
