@@ -3,8 +3,8 @@
 #include "data/core/DataFile.h"
 #include "data/core/Statistics.h"
 #include "platform/Dialogs.h"
-#include "shell/Kestrila.h"
-#include "shell/Unit2.h"
+#include "shell/MainWindow.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,17 +40,17 @@ void BM_LoadThroughWindow(benchmark::State &state) {
     const std::string path = generatedFile(state.range(0));
     platform::ScriptedDialogs scripted;
     platform::setDialogs(&scripted);
-    CreateForms();
+    createWindows();
     for (auto _ : state) {
         scripted.fileAnswers.push_back(QString::fromStdString(path));
-        Form2->Button1->click();
-        Form2->Button5->click();
+        mainWindow->loadButton->click();
+        mainWindow->statisticsButton->click();
         QApplication::processEvents();
     }
     if (!scripted.boxes.empty())
         state.SkipWithError("the load showed an error box");
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    DestroyForms();
+    destroyWindows();
     platform::setDialogs(nullptr);
 }
 BENCHMARK(BM_LoadThroughWindow)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
@@ -60,10 +60,10 @@ void BM_ScrollLoadedGrid(benchmark::State &state) {
     const std::string path = generatedFile(1'000'000);
     platform::ScriptedDialogs scripted;
     platform::setDialogs(&scripted);
-    CreateForms();
+    createWindows();
     scripted.fileAnswers.push_back(QString::fromStdString(path));
-    Form2->Button1->click();
-    platform::TStringGrid *grid = Form2->StringGrid1;
+    mainWindow->loadButton->click();
+    platform::StringGrid *grid = mainWindow->dataGrid;
     QScrollBar *bar = grid->verticalScrollBar();
     std::mt19937 rng(1);
     std::uniform_int_distribution<int> row(0, bar->maximum());
@@ -71,7 +71,7 @@ void BM_ScrollLoadedGrid(benchmark::State &state) {
         bar->setValue(row(rng));
         benchmark::DoNotOptimize(grid->grabCellArea(grid->viewport()->size()));
     }
-    DestroyForms();
+    destroyWindows();
     platform::setDialogs(nullptr);
 }
 BENCHMARK(BM_ScrollLoadedGrid)->Unit(benchmark::kMicrosecond);

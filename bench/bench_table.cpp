@@ -1,7 +1,7 @@
 // Speed of the frequency table build: the file read again, the values sorted once, one binary search per
 // class boundary. Also the slot-by-slot count it replaces, for comparison.
 #include "platform/StringGrid.h"
-#include "table/FormTable.h"
+#include "table/WindowTableIO.h"
 #include "table/core/Classes.h"
 #include "table/core/FrequencyTable.h"
 #include "table/core/MemoryTable.h"
@@ -72,7 +72,7 @@ BENCHMARK(BM_BuildTable)
 // The same build writing into the main window's table grid.
 void BM_BuildTableIntoStringGrid(benchmark::State &state) {
     table::MemoryInputs in = inputs(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
-    platform::TStringGrid grid;
+    platform::StringGrid grid;
     GridTableOutput out(grid);
     for (auto _ : state)
         benchmark::DoNotOptimize(table::BuildFrequencyTable(in, out));

@@ -3,15 +3,15 @@
 // not change what users see can be checked by comparing the pictures of two builds.
 //
 //   kestrila_screenshots DATA_FILE OUTPUT_FOLDER
-#include "chart/Unit5.h"
-#include "data/Finput.h"
-#include "guide/Unit1.h"
-#include "guide/Unit4.h"
+#include "chart/ChartCopyWindow.h"
+#include "data/DataEntryWindow.h"
+#include "guide/GuideTopicWindow.h"
+#include "guide/GuideWindow.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "shell/Kestrila.h"
-#include "shell/Unit2.h"
-#include "shell/Unit6.h"
+#include "shell/MainWindow.h"
+#include "shell/OptionsWindow.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,11 +60,11 @@ int main(int argc, char **argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    InitApplication();
+    initApplication();
     platform::ScriptedDialogs scripted;
     platform::setDialogs(&scripted);
-    CreateForms();
-    Form2->show();
+    createWindows();
+    mainWindow->show();
     QApplication::processEvents();
 
     // As given: the file name field shows it, and the pictures must not depend on where the tree lies.
@@ -74,26 +74,26 @@ int main(int argc, char **argv) {
     bool ok = true;
 
     scripted.fileAnswers.push_back(data);
-    click(Form2->Button1);
-    ok = save(Form2, out, "loaded.png") && ok;
+    click(mainWindow->loadButton);
+    ok = save(mainWindow, out, "loaded.png") && ok;
 
-    typeInto(Form2->Edit4, QStringLiteral("145"));
-    typeInto(Form2->Edit5, QStringLiteral("5"));
-    click(Form2->CheckBox1);
-    click(Form2->Button2);
-    click(Form2->Button5);
-    click(Form2->CheckBox2);
-    click(Form2->Button3);
-    ok = save(Form2, out, "main-window.png") && ok;
+    typeInto(mainWindow->classStartEdit, QStringLiteral("145"));
+    typeInto(mainWindow->classWidthEdit, QStringLiteral("5"));
+    click(mainWindow->relativeCheck);
+    click(mainWindow->buildTableButton);
+    click(mainWindow->statisticsButton);
+    click(mainWindow->markersCheck);
+    click(mainWindow->drawChartButton);
+    ok = save(mainWindow, out, "main-window.png") && ok;
 
-    click(Form2->Button7);
+    click(mainWindow->chartCopyButton);
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *copy = qobject_cast<TDhist *>(w); copy && copy != Dhist && copy->isVisible())
+        if (auto *copy = qobject_cast<ChartCopyWindow *>(w); copy && copy != chartCopyWindow && copy->isVisible())
             ok = save(copy, out, "chart-copy.png") && ok;
 
-    click(Form2->RadioGroup1->Item(1));
-    click(Form2->Button3);
-    ok = save(Form2, out, "main-window-polygon.png") && ok;
+    click(mainWindow->chartKindGroup->Item(1));
+    click(mainWindow->drawChartButton);
+    ok = save(mainWindow, out, "main-window-polygon.png") && ok;
 
     // The printed table and chart, as a PDF for pdftoppm.
     scripted.printAnswers.push_back(true);
@@ -101,24 +101,24 @@ int main(int argc, char **argv) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir(out).filePath(QStringLiteral("print-chart.pdf")));
     };
-    click(Form2->RadioGroup1->Item(0));
-    click(Form2->Button3);
-    Form2->N12->trigger();
+    click(mainWindow->chartKindGroup->Item(0));
+    click(mainWindow->drawChartButton);
+    mainWindow->printChartAction->trigger();
     QApplication::processEvents();
 
-    Form2->N3->trigger();
-    ok = save(Form5, out, "data-entry.png") && ok;
-    Form5->hide();
+    mainWindow->dataEntryAction->trigger();
+    ok = save(dataEntryWindow, out, "data-entry.png") && ok;
+    dataEntryWindow->hide();
 
-    Form2->NGuide->trigger();
-    click(Form1->RadioGroup1->Item(0));
-    ok = save(Form1, out, "guide-menu.png") && ok;
-    click(Form1->BitBtn1);
-    ok = save(Form4, out, "guide-topic.png") && ok;
+    mainWindow->guideAction->trigger();
+    click(guideWindow->topicGroup->Item(0));
+    ok = save(guideWindow, out, "guide-menu.png") && ok;
+    click(guideWindow->runButton);
+    ok = save(guideTopicWindow, out, "guide-topic.png") && ok;
 
     for (const platform::BoxRecord &box : scripted.boxes)
         std::fprintf(stderr, "box: %s\n", box.text.toUtf8().constData());
-    DestroyForms();
+    destroyWindows();
     platform::setDialogs(nullptr);
     return ok && scripted.boxes.empty() ? 0 : 1;
 }

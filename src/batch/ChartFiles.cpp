@@ -33,12 +33,12 @@ constexpr int kPrintMargin = 30;
 
 // The chart area as a load leaves it, white and outlined with the canvas's pen; a command that draws no chart
 // (no class) leaves it so.
-void clearArea(kg::TCanvas &canvas, const kg::GraphRect &r) {
-    canvas.SetBrushColor(kg::clWhite);
-    canvas.Rectangle(r.Left, r.Top, r.Left + r.Width, r.Top + r.Height);
+void clearArea(plot::Canvas &canvas, const plot::ChartRect &r) {
+    canvas.SetBrushColor(plot::clWhite);
+    canvas.Rectangle(r.left, r.top, r.left + r.width, r.top + r.height);
 }
 
-void runChart(const Request &request, BatchInputs &in, kg::TCanvas &canvas, const kg::GraphRect &rect,
+void runChart(const Request &request, BatchInputs &in, plot::Canvas &canvas, const plot::ChartRect &rect,
               std::ostream &err) {
     clearArea(canvas, rect);
     table::MemoryGrid grid = warningGrid(err);
@@ -85,7 +85,7 @@ QByteArray svgBytes(const Request &request, BatchInputs &in, std::ostream &err) 
     platform::QtCanvas canvas(&painter);
     // A viewer finds fonts by name: the SVG names the face the texts were measured with, not the layouts'
     // name that only this program substitutes.
-    canvas.Font.Name = platform::ss(QFontInfo(platform::uiFont(12)).family());
+    canvas.font.name = platform::ss(QFontInfo(platform::uiFont(12)).family());
     runChart(request, in, canvas, {0, 0, c.width, c.height}, err);
     painter.end();
     QByteArray bytes = buffer.data();

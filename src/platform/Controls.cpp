@@ -9,29 +9,29 @@
 
 namespace platform {
 
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {
+Memo::Memo(QWidget *parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(false);
 }
 
-QString TMemo::Text() const {
+QString Memo::Text() const {
     QString t = toPlainText();
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }
 
-void TMemo::SetText(const QString &text) {
+void Memo::SetText(const QString &text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     setPlainText(t);
 }
 
-void TMemo::AddLine(const QString &line) { appendPlainText(line); }
+void Memo::AddLine(const QString &line) { appendPlainText(line); }
 
-int TMemo::LineCount() const { return document()->blockCount(); }
+int Memo::LineCount() const { return document()->blockCount(); }
 
-TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
+RadioGroup::RadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
     : QGroupBox(caption, parent) {
     for (const QString &item : items) {
         auto *b = new QRadioButton(item, this);
@@ -41,14 +41,14 @@ TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidg
     setAccessibleName(caption);
 }
 
-int TRadioGroup::ItemIndex() const {
+int RadioGroup::ItemIndex() const {
     for (std::size_t i = 0; i < m_buttons.size(); ++i)
         if (m_buttons[i]->isChecked())
             return static_cast<int>(i);
     return -1;
 }
 
-void TRadioGroup::SetItemIndex(int index) {
+void RadioGroup::SetItemIndex(int index) {
     if (index < 0 || index >= Count()) {
         for (auto *b : m_buttons) {
             b->setAutoExclusive(false);
@@ -60,12 +60,12 @@ void TRadioGroup::SetItemIndex(int index) {
     m_buttons[index]->setChecked(true);
 }
 
-void TRadioGroup::resizeEvent(QResizeEvent *event) {
+void RadioGroup::resizeEvent(QResizeEvent *event) {
     QGroupBox::resizeEvent(event);
     layoutItems();
 }
 
-void TRadioGroup::layoutItems() {
+void RadioGroup::layoutItems() {
     // Items share the box's inner height evenly, one per row, as the layouts expect.
     const int n = Count();
     if (n == 0)

@@ -15,10 +15,10 @@ class QCheckBox;
 namespace platform {
 
 // A multi-line text whose whole text uses CR LF between lines, as the program reads and writes it.
-class TMemo : public QPlainTextEdit {
+class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
-    explicit TMemo(QWidget *parent = nullptr);
+    explicit Memo(QWidget *parent = nullptr);
     QString Text() const;
     // Any line break (CR LF, LF, CR) becomes a line break of the memo.
     void SetText(const QString &text);
@@ -28,10 +28,10 @@ public:
 };
 
 // A group box with radio items and an item index (-1: none selected).
-class TRadioGroup : public QGroupBox {
+class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent = nullptr);
+    RadioGroup(const QString &caption, const QStringList &items, QWidget *parent = nullptr);
     int ItemIndex() const;
     void SetItemIndex(int index);
     QRadioButton *Item(int index) const { return m_buttons.at(index); }

@@ -41,18 +41,18 @@ private:
 
 } // namespace
 
-TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent) {
+PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_image = QImage(1, 1, QImage::Format_RGB32);
     m_image.fill(palette().color(QPalette::Window));
     m_canvas = std::make_unique<PaintBoxCanvas>(&m_image, this);
 }
 
-TPaintBox::~TPaintBox() = default;
+PaintBox::~PaintBox() = default;
 
-QtCanvas &TPaintBox::Canvas() { return *m_canvas; }
+QtCanvas &PaintBox::canvas() { return *m_canvas; }
 
-void TPaintBox::resizeEvent(QResizeEvent *) {
+void PaintBox::resizeEvent(QResizeEvent *) {
     QImage next(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     next.fill(palette().color(QPalette::Window));
     {
@@ -64,17 +64,17 @@ void TPaintBox::resizeEvent(QResizeEvent *) {
     m_needsHandler = true;
 }
 
-void TPaintBox::preparePaint() {
+void PaintBox::preparePaint() {
     const QFont f = font();
-    m_canvas->Font.Name = ss(f.family());
-    m_canvas->Font.Size = f.pointSize() > 0 ? f.pointSize() : std::max(1, f.pixelSize() * 3 / 4);
+    m_canvas->font.name = ss(f.family());
+    m_canvas->font.size = f.pointSize() > 0 ? f.pointSize() : std::max(1, f.pixelSize() * 3 / 4);
     const QColor text = palette().color(QPalette::WindowText);
-    m_canvas->Font.Color = kg::TColor(text.red() | (text.green() << 8) | (text.blue() << 16));
+    m_canvas->font.color = plot::Color(text.red() | (text.green() << 8) | (text.blue() << 16));
     const QColor bg = palette().color(QPalette::Window);
-    m_canvas->SetBrushColor(kg::TColor(bg.red() | (bg.green() << 8) | (bg.blue() << 16)));
+    m_canvas->SetBrushColor(plot::Color(bg.red() | (bg.green() << 8) | (bg.blue() << 16)));
 }
 
-void TPaintBox::runHandler() {
+void PaintBox::runHandler() {
     m_needsHandler = false;
     if (m_inHandler)
         return; // a paint inside the handler's own drawing shows what is there
@@ -89,17 +89,17 @@ void TPaintBox::runHandler() {
         OnPaint();
 }
 
-void TPaintBox::Invalidate() {
+void PaintBox::Invalidate() {
     m_needsHandler = true;
     update();
 }
 
-void TPaintBox::PaintNow() {
+void PaintBox::PaintNow() {
     runHandler();
     update();
 }
 
-void TPaintBox::paintEvent(QPaintEvent *) {
+void PaintBox::paintEvent(QPaintEvent *) {
     if (m_needsHandler)
         runHandler();
     QPainter p(this);

@@ -15,13 +15,13 @@
 
 namespace platform {
 
-class TPaintBox : public QWidget {
+class PaintBox : public QWidget {
     Q_OBJECT
 public:
-    explicit TPaintBox(QWidget *parent = nullptr);
-    ~TPaintBox() override;
+    explicit PaintBox(QWidget *parent = nullptr);
+    ~PaintBox() override;
 
-    QtCanvas &Canvas();
+    QtCanvas &canvas();
     const QImage &Pixels() const { return m_image; }
     int Width() const { return width(); }
     int Height() const { return height(); }

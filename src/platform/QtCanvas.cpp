@@ -51,9 +51,9 @@ bool clipSegment(long double &ax, long double &ay, long double &bx, long double 
 
 } // namespace
 
-QtCanvas::QtCanvas(QPaintDevice *device) : m_device(device) { Font.Name = ss(uiFontFamily()); }
+QtCanvas::QtCanvas(QPaintDevice *device) : m_device(device) { font.name = ss(uiFontFamily()); }
 QtCanvas::QtCanvas(QPainter *painter) : m_device(painter->device()), m_painter(painter) {
-    Font.Name = ss(uiFontFamily());
+    font.name = ss(uiFontFamily());
 }
 
 void QtCanvas::setDevice(QPaintDevice *device) {
@@ -66,15 +66,15 @@ void QtCanvas::setPainter(QPainter *painter) {
 }
 QPaintDevice *QtCanvas::device() const { return m_device; }
 
-QColor QtCanvas::qcolor(kg::TColor c) {
-    if (c == kg::clNone)
+QColor QtCanvas::qcolor(plot::Color c) {
+    if (c == plot::clNone)
         return QColor(Qt::black);
-    return QColor(kg::colorRed(c), kg::colorGreen(c), kg::colorBlue(c));
+    return QColor(plot::colorRed(c), plot::colorGreen(c), plot::colorBlue(c));
 }
 
 QFont QtCanvas::qfont() const {
-    QFont f(Font.Name.empty() ? uiFontFamily() : qs(Font.Name));
-    f.setPointSize(Font.Size > 0 ? Font.Size : 1);
+    QFont f(font.name.empty() ? uiFontFamily() : qs(font.name));
+    f.setPointSize(font.size > 0 ? font.size : 1);
     f.setStyleStrategy(QFont::NoAntialias);
     // Hinted outlines of the Gothic face fill up dense kanji such as "値" at 7 points without antialiasing;
     // unhinted ones stay legible, with the same metrics.
@@ -100,21 +100,21 @@ template <class F> void QtCanvas::paint(F &&f) {
 }
 
 void QtCanvas::applyPen(QPainter &p) const {
-    if (Pen.Style == kg::TPenStyle::psClear || Pen.Color == kg::clNone) {
+    if (pen.style == plot::PenStyle::psClear || pen.color == plot::clNone) {
         p.setPen(Qt::NoPen);
         return;
     }
-    QPen pen(qcolor(Pen.Color));
-    pen.setWidth(1);
-    pen.setCosmetic(true);
+    QPen qpen(qcolor(pen.color));
+    qpen.setWidth(1);
+    qpen.setCosmetic(true);
     // A square cap paints both end points of a one-pixel line and starts a dotted pattern at the start point
     // whatever the direction; LineTo takes the end point away with a clip. (A flat cap drops whichever end
     // Qt's rasteriser meets last, which is the start point of a line drawn leftward or upward.)
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    if (Pen.Style == kg::TPenStyle::psDot)
-        pen.setDashPattern({1.0, 1.0});
-    p.setPen(pen);
+    qpen.setCapStyle(Qt::SquareCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    if (pen.style == plot::PenStyle::psDot)
+        qpen.setDashPattern({1.0, 1.0});
+    p.setPen(qpen);
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -122,8 +122,8 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     paint([&](QPainter &p) {
         if (r <= l || b <= t)
             return;
-        if (Brush.Style == kg::TBrushStyle::bsSolid)
-            p.fillRect(QRect(l, t, r - l, b - t), qcolor(Brush.Color));
+        if (brush.style == plot::BrushStyle::bsSolid)
+            p.fillRect(QRect(l, t, r - l, b - t), qcolor(brush.color));
         applyPen(p);
         p.setBrush(Qt::NoBrush);
         // A one-pixel outline of the rectangle (l, t, w - 1, h - 1) covers l .. r - 1 and t .. b - 1.
@@ -136,8 +136,8 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom) {
     const int l = held(left), t = held(top), r = held(right), b = held(bottom);
     paint([&](QPainter &p) {
         // A clear brush fills nothing, as with the window system's hollow brush.
-        if (r > l && b > t && Brush.Style == kg::TBrushStyle::bsSolid)
-            p.fillRect(QRect(l, t, r - l, b - t), qcolor(Brush.Color));
+        if (r > l && b > t && brush.style == plot::BrushStyle::bsSolid)
+            p.fillRect(QRect(l, t, r - l, b - t), qcolor(brush.color));
     });
 }
 
@@ -171,8 +171,8 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         if (r <= l || b <= t)
             return;
         applyPen(p);
-        if (Brush.Style == kg::TBrushStyle::bsSolid)
-            p.setBrush(qcolor(Brush.Color));
+        if (brush.style == plot::BrushStyle::bsSolid)
+            p.setBrush(qcolor(brush.color));
         else
             p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
@@ -186,10 +186,10 @@ void QtCanvas::TextOut(int x, int y, const std::string &text) {
     paint([&](QPainter &p) {
         p.setFont(f);
         QFontMetrics fm(f, p.device());
-        if (Brush.Style == kg::TBrushStyle::bsSolid)
-            p.fillRect(QRect(left, top, fm.horizontalAdvance(t), fm.height()), qcolor(Brush.Color));
+        if (brush.style == plot::BrushStyle::bsSolid)
+            p.fillRect(QRect(left, top, fm.horizontalAdvance(t), fm.height()), qcolor(brush.color));
         // Text in "no colour" is drawn black, so labels stay readable after a chart left that colour behind.
-        p.setPen(qcolor(Font.Color));
+        p.setPen(qcolor(font.color));
         p.drawText(QPoint(left, top + fm.ascent()), t);
     });
 }
@@ -204,7 +204,7 @@ void QtCanvas::DrawText(const QRect &rect, const QString &text, Align align) {
     const QFont f = qfont();
     paint([&](QPainter &p) {
         p.setFont(f);
-        p.setPen(qcolor(Font.Color));
+        p.setPen(qcolor(font.color));
         p.setClipRect(rect, Qt::IntersectClip);
         int flags = Qt::AlignTop | Qt::TextSingleLine;
         flags |= align == Align::Center ? Qt::AlignHCenter : align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;

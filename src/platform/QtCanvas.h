@@ -1,7 +1,7 @@
 #pragma once
 // The canvas over QPainter: for widgets, images and printers. One-pixel pens, no antialiasing, so pixels
 // land where the integers say; font sizes are points at the device's resolution.
-#include "kihongraph/Canvas.h"
+#include "plot/Canvas.h"
 
 #include <QFont>
 #include <QPainter>
@@ -11,7 +11,7 @@ class QPaintDevice;
 
 namespace platform {
 
-class QtCanvas : public kg::TCanvas {
+class QtCanvas : public plot::Canvas {
 public:
     // Draws on `device` with a painter of its own for each operation (images).
     explicit QtCanvas(QPaintDevice *device);
@@ -38,7 +38,7 @@ public:
     void CopyRect(const QRect &dest, const QImage &source, const QRect &sourceRect);
 
     QFont qfont() const;
-    static QColor qcolor(kg::TColor c);
+    static QColor qcolor(plot::Color c);
 
 private:
     template <class F> void paint(F &&f);

@@ -17,7 +17,7 @@ const std::string kEmpty;
 constexpr int kLine = 1; // grid line width
 } // namespace
 
-TStringGrid::TStringGrid(QWidget *parent) : QAbstractScrollArea(parent) {
+StringGrid::StringGrid(QWidget *parent) : QAbstractScrollArea(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -26,18 +26,18 @@ TStringGrid::TStringGrid(QWidget *parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QString TStringGrid::Cells(int col, int row) const { return qs(CellText(col, row)); }
+QString StringGrid::Cells(int col, int row) const { return qs(CellText(col, row)); }
 
-const std::string &TStringGrid::CellText(int col, int row) const {
+const std::string &StringGrid::CellText(int col, int row) const {
     if (col < 0 || row < 0 || col >= m_stride)
         return kEmpty;
     const std::size_t i = static_cast<std::size_t>(row) * m_stride + col;
     return i < m_cells.size() ? m_cells[i] : kEmpty;
 }
 
-void TStringGrid::SetCell(int col, int row, const QString &text) { SetCellText(col, row, ss(text)); }
+void StringGrid::SetCell(int col, int row, const QString &text) { SetCellText(col, row, ss(text)); }
 
-void TStringGrid::widenStorage(int stride) {
+void StringGrid::widenStorage(int stride) {
     const std::size_t rows = (m_cells.size() + m_stride - 1) / m_stride;
     std::vector<std::string> wider(rows * stride);
     for (std::size_t i = 0; i < m_cells.size(); ++i)
@@ -46,7 +46,7 @@ void TStringGrid::widenStorage(int stride) {
     m_stride = stride;
 }
 
-void TStringGrid::SetCellText(int col, int row, std::string text) {
+void StringGrid::SetCellText(int col, int row, std::string text) {
     if (col < 0 || row < 0)
         return;
     if (col >= m_stride) {
@@ -64,13 +64,13 @@ void TStringGrid::SetCellText(int col, int row, std::string text) {
     viewport()->update();
 }
 
-void TStringGrid::ReplaceAllCells(std::vector<std::string> texts, int cols) {
+void StringGrid::ReplaceAllCells(std::vector<std::string> texts, int cols) {
     m_stride = std::max(1, cols);
     m_cells = std::move(texts);
     viewport()->update();
 }
 
-void TStringGrid::ClearColumns(int first, int last) {
+void StringGrid::ClearColumns(int first, int last) {
     first = std::max(first, 0);
     last = std::min(last, m_stride - 1);
     if (first == 0 && last == m_stride - 1) {
@@ -84,13 +84,13 @@ void TStringGrid::ClearColumns(int first, int last) {
     viewport()->update();
 }
 
-void TStringGrid::SetColCount(int n) {
+void StringGrid::SetColCount(int n) {
     m_colCount = std::max(1, n);
     updateScrollBars();
     viewport()->update();
 }
 
-void TStringGrid::SetRowCount(int n) {
+void StringGrid::SetRowCount(int n) {
     m_rowCount = std::max(1, n);
     m_fixedRows = std::min(m_fixedRows, m_rowCount - 1 < 0 ? 0 : m_rowCount - 1);
     if (m_rowCount <= m_fixedRows)
@@ -99,24 +99,24 @@ void TStringGrid::SetRowCount(int n) {
     viewport()->update();
 }
 
-void TStringGrid::SetFixedRows(int n) {
+void StringGrid::SetFixedRows(int n) {
     m_fixedRows = std::max(0, n);
     updateScrollBars();
     viewport()->update();
 }
 
-void TStringGrid::SetFixedCols(int n) {
+void StringGrid::SetFixedCols(int n) {
     m_fixedCols = std::max(0, n);
     viewport()->update();
 }
 
-int TStringGrid::ColWidth(int col) const {
+int StringGrid::ColWidth(int col) const {
     if (col >= 0 && col < static_cast<int>(m_colWidths.size()) && m_colWidths[col] >= 0)
         return m_colWidths[col];
     return m_defaultColWidth;
 }
 
-void TStringGrid::SetColWidth(int col, int width) {
+void StringGrid::SetColWidth(int col, int width) {
     if (col < 0)
         return;
     if (col >= static_cast<int>(m_colWidths.size()))
@@ -126,28 +126,28 @@ void TStringGrid::SetColWidth(int col, int width) {
     viewport()->update();
 }
 
-void TStringGrid::SetDefaultColWidth(int w) {
+void StringGrid::SetDefaultColWidth(int w) {
     m_defaultColWidth = w;
     updateScrollBars();
     viewport()->update();
 }
 
-int TStringGrid::columnLeft(int col) const {
+int StringGrid::columnLeft(int col) const {
     int x = 0;
     for (int c = 0; c < col; ++c)
         x += ColWidth(c) + kLine;
     return x;
 }
 
-int TStringGrid::contentWidth() const { return columnLeft(m_colCount); }
+int StringGrid::contentWidth() const { return columnLeft(m_colCount); }
 
-int TStringGrid::visibleScrollRows(int viewportHeight) const {
+int StringGrid::visibleScrollRows(int viewportHeight) const {
     const int rh = m_defaultRowHeight + kLine;
     const int avail = viewportHeight - m_fixedRows * rh;
     return std::max(1, avail / rh);
 }
 
-void TStringGrid::updateScrollBars() {
+void StringGrid::updateScrollBars() {
     // Decide on the bars from the area inside the frame, so a grid that fits never shows one.
     const QSize avail = contentsRect().size();
     const int sbw = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -174,27 +174,27 @@ void TStringGrid::updateScrollBars() {
     m_xOffset = horizontalScrollBar()->value();
 }
 
-void TStringGrid::resizeEvent(QResizeEvent *event) {
+void StringGrid::resizeEvent(QResizeEvent *event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
 }
 
-void TStringGrid::scrollContentsBy(int, int) {
+void StringGrid::scrollContentsBy(int, int) {
     m_topRow = verticalScrollBar()->value();
     m_xOffset = horizontalScrollBar()->value();
     viewport()->update();
 }
 
-void TStringGrid::mousePressEvent(QMouseEvent *event) {
+void StringGrid::mousePressEvent(QMouseEvent *event) {
     QAbstractScrollArea::mousePressEvent(event);
 }
 
-void TStringGrid::paintEvent(QPaintEvent *) {
+void StringGrid::paintEvent(QPaintEvent *) {
     QPainter p(viewport());
     paintCells(p, viewport()->rect());
 }
 
-void TStringGrid::paintCells(QPainter &p, const QRect &area) {
+void StringGrid::paintCells(QPainter &p, const QRect &area) {
     const QPalette pal = palette();
     const QColor face = pal.color(QPalette::Button);
     const QColor window = pal.color(QPalette::Window);
@@ -212,9 +212,9 @@ void TStringGrid::paintCells(QPainter &p, const QRect &area) {
         rows.push_back(r);
 
     QtCanvas canvas(&p);
-    canvas.Font.Name = ss(font().family());
-    canvas.Font.Size = font().pointSize() > 0 ? font().pointSize() : std::max(1, font().pixelSize() * 3 / 4);
-    canvas.Font.Color = kg::clBlack;
+    canvas.font.name = ss(font().family());
+    canvas.font.size = font().pointSize() > 0 ? font().pointSize() : std::max(1, font().pixelSize() * 3 / 4);
+    canvas.font.color = plot::clBlack;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = rows[i];
         const int top = static_cast<int>(i) * rh;
@@ -247,7 +247,7 @@ void TStringGrid::paintCells(QPainter &p, const QRect &area) {
                 p.drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qs(text));
             p.restore();
             if (OnDrawCell) {
-                canvas.SetBrushColor(kg::TColor(bg.red() | (bg.green() << 8) | (bg.blue() << 16)));
+                canvas.SetBrushColor(plot::Color(bg.red() | (bg.green() << 8) | (bg.blue() << 16)));
                 p.save();
                 p.setClipRect(cell);
                 OnDrawCell(canvas, c, r, cell);
@@ -257,7 +257,7 @@ void TStringGrid::paintCells(QPainter &p, const QRect &area) {
     }
 }
 
-QImage TStringGrid::grabCellArea(const QSize &size) {
+QImage StringGrid::grabCellArea(const QSize &size) {
     QImage img(size, QImage::Format_RGB32);
     img.fill(palette().color(QPalette::Window));
     QPainter p(&img);

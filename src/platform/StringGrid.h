@@ -11,10 +11,10 @@
 
 namespace platform {
 
-class TStringGrid : public QAbstractScrollArea {
+class StringGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit TStringGrid(QWidget *parent = nullptr);
+    explicit StringGrid(QWidget *parent = nullptr);
 
     QString Cells(int col, int row) const;
     const std::string &CellText(int col, int row) const;

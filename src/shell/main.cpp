@@ -1,7 +1,7 @@
 // Kestrila: a desktop tool for a first course in descriptive statistics.
 #include "batch/Batch.h"
-#include "shell/Kestrila.h"
-#include "shell/Unit2.h"
+#include "shell/MainWindow.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 
@@ -10,8 +10,8 @@ int main(int argc, char **argv) {
     if (const int status = RunBatch(argc, argv); status >= 0)
         return status;
     QApplication app(argc, argv);
-    InitApplication();
-    CreateForms();
-    Form2->show();
+    initApplication();
+    createWindows();
+    mainWindow->show();
     return app.exec();
 }

@@ -4,11 +4,11 @@
 #include "WindowFixture.h"
 
 #include "platform/Controls.h"
-#include "platform/SpinEdit.h"
+#include "platform/SpinField.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
-#include "shell/Unit2.h"
-#include "shell/Unit6.h"
+#include "shell/MainWindow.h"
+#include "shell/OptionsWindow.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -53,29 +53,29 @@ class MatchesWindow : public WindowFixture {
     QString load(const Case &c) {
         const QString path = writeFile(QStringLiteral("data.dat"), c.data);
         scripted.fileAnswers = {path};
-        Form2->Button1Click();
+        mainWindow->loadData();
         return path;
     }
 
     // The window's fields set as the command's options say.
     static void setFields(const Case &c) {
         if (c.start)
-            Form2->Edit4->setText(qs(c.start));
+            mainWindow->classStartEdit->setText(qs(c.start));
         if (c.width)
-            Form2->Edit5->setText(qs(c.width));
+            mainWindow->classWidthEdit->setText(qs(c.width));
         if (c.xmax)
-            Form6->Edit3->setText(qs(c.xmax));
-        Form2->CheckBox1->setChecked(c.relative);
+            optionsWindow->xMaxEdit->setText(qs(c.xmax));
+        mainWindow->relativeCheck->setChecked(c.relative);
         if (c.xunit)
-            Form6->Edit1->setText(qs(c.xunit));
+            optionsWindow->xUnitEdit->setText(qs(c.xunit));
         if (c.yunit)
-            Form6->Edit2->setText(qs(c.yunit));
+            optionsWindow->yUnitEdit->setText(qs(c.yunit));
         if (c.kind)
-            Form2->RadioGroup1->SetItemIndex(std::string(c.kind) == "polygon" ? 1 : 0);
+            mainWindow->chartKindGroup->SetItemIndex(std::string(c.kind) == "polygon" ? 1 : 0);
         if (c.ystep >= 0)
-            Form6->SpinEdit1->SetValue(c.ystep);
-        Form2->CheckBox2->setChecked(c.markers);
-        Form6->CheckBox1->setChecked(c.title);
+            optionsWindow->yStepSpin->SetValue(c.ystep);
+        mainWindow->markersCheck->setChecked(c.markers);
+        optionsWindow->titleCheck->setChecked(c.title);
     }
 
     static std::vector<std::string> options(const Case &c, bool chart) {
@@ -114,7 +114,7 @@ class MatchesWindow : public WindowFixture {
         return out;
     }
 
-    static std::string gridText(const platform::TStringGrid &grid, int firstRow) {
+    static std::string gridText(const platform::StringGrid &grid, int firstRow) {
         std::string out;
         for (int row = firstRow; row < grid.RowCount(); ++row) {
             for (int col = 0; col < grid.ColCount(); ++col)
@@ -134,7 +134,7 @@ TEST_P(StatsMatchWindow, LinesAreTheStatisticsGridRows) {
     const Outcome r = batchtest::runBatch({"stats", platform::pathBytes(path)});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, gridText(*Form2->StringGrid3, 1));
+    EXPECT_EQ(r.out, gridText(*mainWindow->statisticsGrid, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StatsMatchWindow,
@@ -154,14 +154,14 @@ TEST_P(TableMatchesWindow, OutputIsTheTableGridAndItsWarnings) {
     const QString path = load(c);
     setFields(c);
     scripted.boxes.clear();
-    Form2->Button2Click();
+    mainWindow->buildTable();
 
     std::vector<std::string> args{"table", platform::pathBytes(path)};
     for (const std::string &o : options(c, false))
         args.push_back(o);
     const Outcome r = batchtest::runBatch(args);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, gridText(*Form2->StringGrid2, 0));
+    EXPECT_EQ(r.out, gridText(*mainWindow->tableGrid, 0));
     EXPECT_EQ(r.err, warningLines());
 }
 
@@ -185,8 +185,8 @@ TEST_P(ChartMatchesWindow, PngIsTheChartAreaPixelForPixel) {
     const Case &c = GetParam();
     const QString path = load(c);
     setFields(c);
-    Form2->Button3Click();
-    const QImage shown = Form2->PaintBox1->Pixels().convertToFormat(QImage::Format_RGB32);
+    mainWindow->drawChart();
+    const QImage shown = mainWindow->chartArea->Pixels().convertToFormat(QImage::Format_RGB32);
 
     const QString png = tempPath(QStringLiteral("chart.png"));
     QStringList args{QStringLiteral("chart"), path};

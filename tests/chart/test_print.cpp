@@ -3,7 +3,7 @@
 
 #include "chart/core/PrintedChart.h"
 #include "platform/Text.h"
-#include "shell/Unit2.h"
+#include "shell/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,11 +18,11 @@ using platform::qs;
 namespace {
 
 TEST(PrintedChartRect, TheWorkedExample) {
-    const kg::GraphRect r = chart::PrintedChartRect(4800, 900, 289, 225, 150);
-    EXPECT_EQ(r.Left, 1290);
-    EXPECT_EQ(r.Width, 2340);
-    EXPECT_EQ(r.Height, 1821);
-    EXPECT_EQ(r.Top, 150);
+    const plot::ChartRect r = chart::PrintedChartRect(4800, 900, 289, 225, 150);
+    EXPECT_EQ(r.left, 1290);
+    EXPECT_EQ(r.width, 2340);
+    EXPECT_EQ(r.height, 1821);
+    EXPECT_EQ(r.top, 150);
 }
 
 class PrintTest : public WindowFixture {
@@ -40,7 +40,7 @@ protected:
         };
     }
     void fillTable() {
-        auto *g = Form2->StringGrid2;
+        auto *g = mainWindow->tableGrid;
         const char *cells[5][2] = {{"以上　未満", "度数"}, {"0～5", "1"}, {"5～10", "3"}, {"10～15", "2"}, {"合計", "6"}};
         g->SetRowCount(5);
         for (int r = 0; r < 5; ++r)
@@ -69,8 +69,8 @@ protected:
 };
 
 TEST_F(PrintTest, ACancelledDialogBeginsNoDocument) {
-    Form2->N12->trigger();
-    Form2->N6->trigger();
+    mainWindow->printChartAction->trigger();
+    mainWindow->printWindowAction->trigger();
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(scripted.boxes.empty());
 }
@@ -78,7 +78,7 @@ TEST_F(PrintTest, ACancelledDialogBeginsNoDocument) {
 TEST_F(PrintTest, TheChartPrintBeforeAnyChartHoldsTheTableAndTheTitle) {
     fillTable();
     scripted.printAnswers = {true};
-    Form2->N12->trigger();
+    mainWindow->printChartAction->trigger();
     ASSERT_TRUE(QFile::exists(pdf));
     const QString text = pdfText();
     for (const char *t : {"度数分布表", "以上", "未満", "度数", "0～5", "10～15", "合計", "ヒストグラム"})
@@ -88,15 +88,15 @@ TEST_F(PrintTest, TheChartPrintBeforeAnyChartHoldsTheTableAndTheTitle) {
 
 TEST_F(PrintTest, TheTitleFollowsTheChartKindAtPrintTime) {
     fillTable();
-    Form2->RadioGroup1->SetItemIndex(1);
+    mainWindow->chartKindGroup->SetItemIndex(1);
     scripted.printAnswers = {true};
-    Form2->N12->trigger();
+    mainWindow->printChartAction->trigger();
     EXPECT_TRUE(pdfText().contains(qs("度数多角形")));
 }
 
 TEST_F(PrintTest, TheWholeWindowPrintsOnePage) {
     scripted.printAnswers = {true};
-    Form2->N6->trigger();
+    mainWindow->printWindowAction->trigger();
     ASSERT_TRUE(QFile::exists(pdf));
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdf});
@@ -107,31 +107,31 @@ TEST_F(PrintTest, TheWholeWindowPrintsOnePage) {
 TEST_F(PrintTest, TheLastChartIsPrintedAtTheComputedRectangle) {
     // One class: a single bar over the right half of the plot.
     scripted.fileAnswers = {writeFile(QStringLiteral("one.dat"), "1\n1\n2\n")};
-    Form2->Button1->click();
-    Form2->Edit4->setText(qs("0"));
-    Form2->Button3->click();
-    ASSERT_EQ(LastPara.ClassCount, 1);
+    mainWindow->loadButton->click();
+    mainWindow->classStartEdit->setText(qs("0"));
+    mainWindow->drawChartButton->click();
+    ASSERT_EQ(lastChartParams.classCount, 1);
     scripted.printAnswers = {true};
-    Form2->N12->trigger();
+    mainWindow->printChartAction->trigger();
     ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
     ASSERT_GT(resolution, 0);
 
     // The rectangle follows from the page width and the table's right edge R.
-    EXPECT_EQ(LastRect.Height, static_cast<int>(225.0 * LastRect.Width / 289));
+    EXPECT_EQ(lastChartRect.height, static_cast<int>(225.0 * lastChartRect.width / 289));
     // Left = trunc((PW - R) * 0.1) + R and Width = trunc((PW - R) * 0.6): some R satisfies both.
     bool found = false;
     for (int r = 0; r < pageWidth && !found; ++r)
-        found = static_cast<int>((pageWidth - r) * 0.1) + r == LastRect.Left &&
-                static_cast<int>((pageWidth - r) * 0.6) == LastRect.Width;
+        found = static_cast<int>((pageWidth - r) * 0.1) + r == lastChartRect.left &&
+                static_cast<int>((pageWidth - r) * 0.6) == lastChartRect.width;
     EXPECT_TRUE(found);
-    EXPECT_GT(LastRect.Top, 30);
+    EXPECT_GT(lastChartRect.top, 30);
 
     const int dpi = 100;
     const QImage page = renderPage(dpi);
     ASSERT_FALSE(page.isNull());
     auto at = [&](double fx, double fy) {
-        const double x = LastRect.Left + fx * LastRect.Width;
-        const double y = LastRect.Top + fy * LastRect.Height;
+        const double x = lastChartRect.left + fx * lastChartRect.width;
+        const double y = lastChartRect.top + fy * lastChartRect.height;
         return page.pixelColor(static_cast<int>(x * dpi / resolution), static_cast<int>(y * dpi / resolution));
     };
     EXPECT_EQ(at(0.6, 0.8), QColor(166, 202, 240)) << "inside the bar";
@@ -140,14 +140,14 @@ TEST_F(PrintTest, TheLastChartIsPrintedAtTheComputedRectangle) {
 
 TEST_F(PrintTest, TheWholeWindowRunsTheChartCommandAgainWhileItIsPainted) {
     scripted.fileAnswers = {writeFile(QStringLiteral("d.dat"), "1\n6\n11\n")};
-    Form2->Button1->click();
-    Form2->Button3->click();
-    EXPECT_EQ(LastPara.ClassWidth, 5);
-    Form2->Edit5->setText(qs("2"));
-    Form2->Edit4->setText(qs("5"));
+    mainWindow->loadButton->click();
+    mainWindow->drawChartButton->click();
+    EXPECT_EQ(lastChartParams.classWidth, 5);
+    mainWindow->classWidthEdit->setText(qs("2"));
+    mainWindow->classStartEdit->setText(qs("5"));
     scripted.printAnswers = {true};
-    Form2->N6->trigger();
-    EXPECT_EQ(LastPara.ClassWidth, 2) << "the chart was drawn again from the inputs as they stand";
+    mainWindow->printWindowAction->trigger();
+    EXPECT_EQ(lastChartParams.classWidth, 2) << "the chart was drawn again from the inputs as they stand";
     EXPECT_TRUE(scripted.boxes.empty()) << "the range warning waits until the document has ended";
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
@@ -158,12 +158,12 @@ TEST_F(PrintTest, TheWholeWindowRunsTheChartCommandAgainWhileItIsPainted) {
 
 TEST_F(PrintTest, AFailureWhileDrawingStillEndsTheDocumentThenShowsTheError) {
     fillTable();
-    LastPara.ClassCount = 2;
-    LastPara.ClassWidth = 5;
-    LastPara.YStep = 0;
-    LastCounts = {0, 1, 2};
+    lastChartParams.classCount = 2;
+    lastChartParams.classWidth = 5;
+    lastChartParams.yStep = 0;
+    lastFrequencies = {0, 1, 2};
     scripted.printAnswers = {true};
-    Form2->N12->trigger();
+    mainWindow->printChartAction->trigger();
     ASSERT_EQ(scripted.boxes.size(), 1u);
     EXPECT_EQ(scripted.boxes[0].text, qs("0 による浮動小数点数除算."));
     EXPECT_TRUE(pdfText().contains(qs("度数分布表"))) << "what was drawn before the failure is printed";

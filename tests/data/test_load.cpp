@@ -3,7 +3,7 @@
 #include "WindowFixture.h"
 
 #include "platform/Text.h"
-#include "shell/Unit2.h"
+#include "shell/MainWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,7 +19,7 @@ using Rows = std::vector<std::vector<std::string>>;
 
 namespace {
 
-Rows cells(const platform::TStringGrid *grid) {
+Rows cells(const platform::StringGrid *grid) {
     Rows rows;
     for (int r = 0; r < grid->RowCount(); ++r) {
         rows.emplace_back();
@@ -46,30 +46,30 @@ class LoadTest : public WindowFixture {
 protected:
     void load(const QString &path) {
         scripted.fileAnswers.push_back(path);
-        Form2->Button1->click();
+        mainWindow->loadButton->click();
     }
     void cancelLoad() {
         scripted.fileAnswers.push_back(std::nullopt);
-        Form2->Button1->click();
+        mainWindow->loadButton->click();
     }
     // What a table build and a chart leave, for the resets to undo.
     void dirtyTableAndChart() {
-        platform::TStringGrid *g = Form2->StringGrid2;
+        platform::StringGrid *g = mainWindow->tableGrid;
         g->SetColCount(5);
         g->SetRowCount(9);
         g->SetWidth(300);
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < 5; ++c)
                 g->SetCellText(c, r, "t" + std::to_string(c) + std::to_string(r));
-        kg::TCanvas &canvas = Form2->PaintBox1->Canvas();
-        canvas.SetBrushColor(kg::clRed);
-        canvas.FillRect(0, 0, Form2->PaintBox1->Width(), Form2->PaintBox1->Height());
-        GraphShown = true;
-        CopyNumber = 4;
+        plot::Canvas &canvas = mainWindow->chartArea->canvas();
+        canvas.SetBrushColor(plot::clRed);
+        canvas.FillRect(0, 0, mainWindow->chartArea->Width(), mainWindow->chartArea->Height());
+        chartShown = true;
+        copyNumber = 4;
     }
     // The resets of every load, cancelled or not.
     void expectTableAndChartReset() {
-        const platform::TStringGrid *g = Form2->StringGrid2;
+        const platform::StringGrid *g = mainWindow->tableGrid;
         EXPECT_EQ(g->ColCount(), 2);
         EXPECT_EQ(g->Width(), 145);
         EXPECT_EQ(g->Height(), 130);
@@ -81,12 +81,12 @@ protected:
             for (int r = 6; r < 9; ++r)
                 EXPECT_EQ(g->CellText(c, r), "t" + std::to_string(c) + std::to_string(r));
         }
-        const QImage &pixels = Form2->PaintBox1->Pixels();
+        const QImage &pixels = mainWindow->chartArea->Pixels();
         for (QPoint p : {QPoint(1, 1), QPoint(144, 112), QPoint(287, 223)})
             EXPECT_EQ(pixels.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
-        EXPECT_FALSE(GraphShown);
-        EXPECT_EQ(CopyNumber, 1);
-        EXPECT_FALSE(Form2->StringGrid3->isVisible());
+        EXPECT_FALSE(chartShown);
+        EXPECT_EQ(copyNumber, 1);
+        EXPECT_FALSE(mainWindow->statisticsGrid->isVisible());
     }
 };
 
@@ -109,12 +109,12 @@ TEST_P(LoadGoodFile, FillsGridCountMinimumAndValues) {
     const QString path = testData(qs("load/" + c.file));
     load(path);
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(qs("|")).toStdString();
-    EXPECT_EQ(Form2->Edit2->text(), path);
-    EXPECT_EQ(cells(Form2->StringGrid1), c.grid);
-    EXPECT_EQ(Form2->Edit3->text(), QString::number(c.values.size()));
-    EXPECT_EQ(Form2->Edit4->text(), qs(c.minimum));
-    EXPECT_EQ(DataValues, c.values);
-    EXPECT_FALSE(Form2->StringGrid3->isVisible());
+    EXPECT_EQ(mainWindow->fileNameEdit->text(), path);
+    EXPECT_EQ(cells(mainWindow->dataGrid), c.grid);
+    EXPECT_EQ(mainWindow->dataCountEdit->text(), QString::number(c.values.size()));
+    EXPECT_EQ(mainWindow->classStartEdit->text(), qs(c.minimum));
+    EXPECT_EQ(dataValues, c.values);
+    EXPECT_FALSE(mainWindow->statisticsGrid->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,18 +141,18 @@ TEST_F(LoadTest, LoadAsksForADataFileAndResetsTableAndChart) {
 
 TEST_F(LoadTest, MenuItemRunsTheSameLoad) {
     scripted.fileAnswers.push_back(testData(qs("load/seven_values.dat")));
-    Form2->N2->trigger();
-    EXPECT_EQ(cells(Form2->StringGrid1), kSevenValues);
-    EXPECT_EQ(Form2->Edit3->text(), qs("7"));
+    mainWindow->loadAction->trigger();
+    EXPECT_EQ(cells(mainWindow->dataGrid), kSevenValues);
+    EXPECT_EQ(mainWindow->dataCountEdit->text(), qs("7"));
 }
 
 TEST_F(LoadTest, ASmallerFileEmptiesTheCellsOfTheLargerOne) {
     load(testData(qs("load/ten_values.dat")));
     load(testData(qs("load/seven_values.dat")));
-    EXPECT_EQ(cells(Form2->StringGrid1), kSevenValues);
-    Form2->StringGrid1->SetRowCount(3);
-    EXPECT_EQ(Form2->StringGrid1->CellText(4, 1), "");
-    EXPECT_EQ(Form2->StringGrid1->CellText(0, 2), "");
+    EXPECT_EQ(cells(mainWindow->dataGrid), kSevenValues);
+    mainWindow->dataGrid->SetRowCount(3);
+    EXPECT_EQ(mainWindow->dataGrid->CellText(4, 1), "");
+    EXPECT_EQ(mainWindow->dataGrid->CellText(0, 2), "");
 }
 
 // ---- Files that fail ----
@@ -171,8 +171,8 @@ class LoadBadFile : public LoadTest, public ::testing::WithParamInterface<BadFil
 TEST_P(LoadBadFile, StopsWithTheMessageAndLeavesThePreviousResults) {
     const BadFile &c = GetParam();
     load(testData(qs("load/seven_values.dat")));
-    Form2->Button5->click();
-    const Rows statistics = cells(Form2->StringGrid3);
+    mainWindow->statisticsButton->click();
+    const Rows statistics = cells(mainWindow->statisticsGrid);
     ASSERT_EQ(statistics, kSevenStatistics);
     dirtyTableAndChart();
 
@@ -183,17 +183,17 @@ TEST_P(LoadBadFile, StopsWithTheMessageAndLeavesThePreviousResults) {
     EXPECT_EQ(scripted.boxes[0].kind, platform::BoxKind::Error);
     EXPECT_EQ(scripted.boxes[0].caption, qs("Kestrila"));
     EXPECT_EQ(scripted.boxes[0].text, qs(c.box));
-    EXPECT_EQ(Form2->Edit2->text(), path);
-    EXPECT_EQ(cells(Form2->StringGrid1), c.grid.empty() ? kSevenValues : c.grid);
-    EXPECT_EQ(Form2->Edit3->text(), qs("7"));
-    EXPECT_EQ(Form2->Edit4->text(), qs("1"));
-    EXPECT_EQ(DataValues, kSevenNumbers);
-    EXPECT_EQ(cells(Form2->StringGrid3), statistics);
-    EXPECT_TRUE(Form2->StringGrid3->isVisible());
-    EXPECT_EQ(Form2->StringGrid2->ColCount(), 5);
-    EXPECT_EQ(Form2->StringGrid2->Height(), 130);
-    EXPECT_FALSE(GraphShown);
-    EXPECT_EQ(CopyNumber, 1);
+    EXPECT_EQ(mainWindow->fileNameEdit->text(), path);
+    EXPECT_EQ(cells(mainWindow->dataGrid), c.grid.empty() ? kSevenValues : c.grid);
+    EXPECT_EQ(mainWindow->dataCountEdit->text(), qs("7"));
+    EXPECT_EQ(mainWindow->classStartEdit->text(), qs("1"));
+    EXPECT_EQ(dataValues, kSevenNumbers);
+    EXPECT_EQ(cells(mainWindow->statisticsGrid), statistics);
+    EXPECT_TRUE(mainWindow->statisticsGrid->isVisible());
+    EXPECT_EQ(mainWindow->tableGrid->ColCount(), 5);
+    EXPECT_EQ(mainWindow->tableGrid->Height(), 130);
+    EXPECT_FALSE(chartShown);
+    EXPECT_EQ(copyNumber, 1);
 }
 
 const Rows kOneEmptyRow = {{"", "", "", "", ""}};
@@ -229,10 +229,10 @@ void PrintTo(const ProblemCase &c, std::ostream *os) { *os << c.dataFile; }
 class LoadProblem : public LoadTest, public ::testing::WithParamInterface<ProblemCase> {};
 
 TEST_P(LoadProblem, MemoShowsTheProblemFileWithCrLfBreaks) {
-    Form2->Memo1->SetText(qs("typed"));
+    mainWindow->problemMemo->SetText(qs("typed"));
     load(testData(qs("load/" + GetParam().dataFile)));
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(qs("|")).toStdString();
-    EXPECT_EQ(Form2->Memo1->Text(), qs(GetParam().memo));
+    EXPECT_EQ(mainWindow->problemMemo->Text(), qs(GetParam().memo));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LoadTest, ProblemFileThatCannotBeOpenedStopsBeforeTheDataIsRead) {
     load(testData(qs("load/seven_values.dat")));
-    Form2->Memo1->SetText(qs("typed"));
+    mainWindow->problemMemo->SetText(qs("typed"));
     // A socket exists as a file but cannot be opened, whoever runs the test.
     QDir(tempDir.path()).mkpath(qs("sock"));
     const QString data = writeFile(qs("sock/x.dat"), "8\n9\n");
@@ -269,44 +269,44 @@ TEST_F(LoadTest, ProblemFileThatCannotBeOpenedStopsBeforeTheDataIsRead) {
 
     ASSERT_EQ(boxTexts().size(), 1);
     EXPECT_TRUE(boxTexts()[0].startsWith(qs("ファイル \"" + problem + "\" は開けません。"))) << boxTexts()[0].toStdString();
-    EXPECT_EQ(Form2->Edit2->text(), data);
-    EXPECT_EQ(Form2->Memo1->Text(), qs("typed"));
-    EXPECT_EQ(cells(Form2->StringGrid1), kSevenValues);
-    EXPECT_EQ(Form2->Edit3->text(), qs("7"));
-    EXPECT_EQ(DataValues, kSevenNumbers);
-    EXPECT_EQ(Form2->StringGrid2->ColCount(), 5);
+    EXPECT_EQ(mainWindow->fileNameEdit->text(), data);
+    EXPECT_EQ(mainWindow->problemMemo->Text(), qs("typed"));
+    EXPECT_EQ(cells(mainWindow->dataGrid), kSevenValues);
+    EXPECT_EQ(mainWindow->dataCountEdit->text(), qs("7"));
+    EXPECT_EQ(dataValues, kSevenNumbers);
+    EXPECT_EQ(mainWindow->tableGrid->ColCount(), 5);
 }
 
 // ---- Cancelling the file dialog ----
 
 TEST_F(LoadTest, CancelBeforeAnyLoadOnlyResets) {
-    Form2->Button5->click();
+    mainWindow->statisticsButton->click();
     dirtyTableAndChart();
     cancelLoad();
     EXPECT_TRUE(boxTexts().isEmpty());
     expectTableAndChartReset();
-    EXPECT_TRUE(Form2->Edit2->text().isEmpty());
-    EXPECT_TRUE(Form2->Edit3->text().isEmpty());
-    EXPECT_TRUE(Form2->Edit4->text().isEmpty());
-    EXPECT_EQ(cells(Form2->StringGrid1), Rows(5, std::vector<std::string>(5)));
-    EXPECT_EQ(cells(Form2->StringGrid3), Rows(5, std::vector<std::string>(2)));
-    EXPECT_TRUE(DataValues.empty());
+    EXPECT_TRUE(mainWindow->fileNameEdit->text().isEmpty());
+    EXPECT_TRUE(mainWindow->dataCountEdit->text().isEmpty());
+    EXPECT_TRUE(mainWindow->classStartEdit->text().isEmpty());
+    EXPECT_EQ(cells(mainWindow->dataGrid), Rows(5, std::vector<std::string>(5)));
+    EXPECT_EQ(cells(mainWindow->statisticsGrid), Rows(5, std::vector<std::string>(2)));
+    EXPECT_TRUE(dataValues.empty());
 }
 
 TEST_F(LoadTest, CancelAfterALoadKeepsItsResultsAndResets) {
     const QString path = testData(qs("load/seven_values.dat"));
     load(path);
-    Form2->Button5->click();
-    Form2->Memo1->SetText(qs("typed"));
+    mainWindow->statisticsButton->click();
+    mainWindow->problemMemo->SetText(qs("typed"));
     dirtyTableAndChart();
     cancelLoad();
     EXPECT_TRUE(boxTexts().isEmpty());
     expectTableAndChartReset();
-    EXPECT_EQ(Form2->Edit2->text(), path);
-    EXPECT_EQ(Form2->Edit3->text(), qs("7"));
-    EXPECT_EQ(Form2->Edit4->text(), qs("1"));
-    EXPECT_EQ(Form2->Memo1->Text(), qs("typed"));
-    EXPECT_EQ(cells(Form2->StringGrid1), kSevenValues);
-    EXPECT_EQ(cells(Form2->StringGrid3), kSevenStatistics);
-    EXPECT_EQ(DataValues, kSevenNumbers);
+    EXPECT_EQ(mainWindow->fileNameEdit->text(), path);
+    EXPECT_EQ(mainWindow->dataCountEdit->text(), qs("7"));
+    EXPECT_EQ(mainWindow->classStartEdit->text(), qs("1"));
+    EXPECT_EQ(mainWindow->problemMemo->Text(), qs("typed"));
+    EXPECT_EQ(cells(mainWindow->dataGrid), kSevenValues);
+    EXPECT_EQ(cells(mainWindow->statisticsGrid), kSevenStatistics);
+    EXPECT_EQ(dataValues, kSevenNumbers);
 }

@@ -2,7 +2,7 @@
 #include "WindowFixture.h"
 
 #include "platform/Text.h"
-#include "shell/Unit2.h"
+#include "shell/MainWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +13,7 @@ using Rows = std::vector<std::vector<std::string>>;
 namespace {
 
 Rows statisticsCells() {
-    const platform::TStringGrid *g = Form2->StringGrid3;
+    const platform::StringGrid *g = mainWindow->statisticsGrid;
     Rows rows;
     for (int r = 0; r < g->RowCount(); ++r)
         rows.push_back({g->CellText(0, r), g->CellText(1, r)});
@@ -26,7 +26,7 @@ class StatisticsGridTest : public WindowFixture {
 protected:
     void loadLines(const std::string &bytes) {
         scripted.fileAnswers.push_back(writeFile(qs("values.dat"), bytes));
-        Form2->Button1->click();
+        mainWindow->loadButton->click();
         ASSERT_TRUE(boxTexts().isEmpty()) << boxTexts().join(qs("|")).toStdString();
     }
 };
@@ -47,8 +47,8 @@ TEST_P(StatisticsTable, GridHoldsTheRepresentativeValues) {
     Rows expected = {{"", ""}};
     expected.insert(expected.end(), GetParam().rows.begin(), GetParam().rows.end());
     EXPECT_EQ(statisticsCells(), expected);
-    EXPECT_EQ(Form2->StringGrid3->RowCount(), static_cast<int>(expected.size()));
-    EXPECT_EQ(Form2->Edit4->text(), qs(GetParam().rows[0][1]));
+    EXPECT_EQ(mainWindow->statisticsGrid->RowCount(), static_cast<int>(expected.size()));
+    EXPECT_EQ(mainWindow->classStartEdit->text(), qs(GetParam().rows[0][1]));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,22 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StatisticsGridTest, ModeRowsOfAnEarlierLoadDisappear) {
     loadLines("1\n1\n2\n2\n3\n");
-    EXPECT_EQ(Form2->StringGrid3->RowCount(), 7);
+    EXPECT_EQ(mainWindow->statisticsGrid->RowCount(), 7);
     loadLines("1\n2\n3\n");
-    EXPECT_EQ(Form2->StringGrid3->RowCount(), 5);
+    EXPECT_EQ(mainWindow->statisticsGrid->RowCount(), 5);
     loadLines("4\n4\n");
     EXPECT_EQ(statisticsCells().back(), (std::vector<std::string>{"最頻値", "4"}));
-    EXPECT_EQ(Form2->StringGrid3->RowCount(), 6);
+    EXPECT_EQ(mainWindow->statisticsGrid->RowCount(), 6);
 }
 
 TEST_F(StatisticsGridTest, ButtonShowsTheGridAndChangesNothing) {
-    Form2->Button5->click();
-    EXPECT_TRUE(Form2->StringGrid3->isVisible());
+    mainWindow->statisticsButton->click();
+    EXPECT_TRUE(mainWindow->statisticsGrid->isVisible());
     EXPECT_EQ(statisticsCells(), Rows(5, std::vector<std::string>(2)));
     loadLines("3\n1\n2\n");
-    EXPECT_FALSE(Form2->StringGrid3->isVisible());
+    EXPECT_FALSE(mainWindow->statisticsGrid->isVisible());
     const Rows before = statisticsCells();
-    Form2->Button5->click();
-    EXPECT_TRUE(Form2->StringGrid3->isVisible());
+    mainWindow->statisticsButton->click();
+    EXPECT_TRUE(mainWindow->statisticsGrid->isVisible());
     EXPECT_EQ(statisticsCells(), before);
 }

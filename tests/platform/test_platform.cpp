@@ -2,7 +2,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/PaintBox.h"
-#include "platform/SpinEdit.h"
+#include "platform/SpinField.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
 #include "runtime/Error.h"
@@ -44,7 +44,7 @@ TEST(Dispatch, AnErrorEndsTheHandlerWithOneErrorBox) {
 }
 
 TEST(StringGrid, CellsOutsideTheCountsKeepTheirTexts) {
-    platform::TStringGrid grid;
+    platform::StringGrid grid;
     grid.SetColCount(3);
     grid.SetRowCount(12);
     grid.SetCell(2, 11, qs("100.0"));
@@ -58,15 +58,15 @@ TEST(StringGrid, CellsOutsideTheCountsKeepTheirTexts) {
 }
 
 TEST(StringGrid, ColumnWidthsFallBackToTheDefault) {
-    platform::TStringGrid grid;
+    platform::StringGrid grid;
     grid.SetColWidth(0, 82);
     grid.SetColWidth(1, 62);
     EXPECT_EQ(grid.ColWidth(0), 82);
     EXPECT_EQ(grid.ColWidth(2), 64);
 }
 
-TEST(SpinEdit, ValueFromCodeIsClampedAndTextThatIsNoIntegerIsZero) {
-    platform::TSpinEdit spin;
+TEST(SpinField, ValueFromCodeIsClampedAndTextThatIsNoIntegerIsZero) {
+    platform::SpinField spin;
     spin.setRange(0, 20);
     spin.SetValue(25);
     EXPECT_EQ(spin.Value(), 20);
@@ -100,7 +100,7 @@ protected:
 };
 
 TEST_F(PaintBoxBoxes, BoxesOfAPaintComeUpAfterItInOrder) {
-    platform::TPaintBox box;
+    platform::PaintBox box;
     box.resize(50, 40);
     int runs = 0;
     box.OnPaint = [&] {
@@ -119,7 +119,7 @@ TEST_F(PaintBoxBoxes, BoxesOfAPaintComeUpAfterItInOrder) {
 }
 
 TEST_F(PaintBoxBoxes, RepaintsWhileABoxIsOpenNeverStackBoxes) {
-    platform::TPaintBox box;
+    platform::PaintBox box;
     box.resize(50, 40);
     int runs = 0;
     box.OnPaint = [&] {

@@ -56,7 +56,7 @@ template <class F> void drawOn(QImage &img, bool throughPainter, F &&draw) {
 
 struct LineCase {
     const char *name;
-    kg::TPenStyle style;
+    plot::PenStyle style;
     QPoint from;
     QPoint to;
     Pixels expected;
@@ -67,21 +67,21 @@ void PrintTo(const LineCase &c, std::ostream *os) {
 }
 
 const LineCase kLines[] = {
-    {"Right", kg::TPenStyle::psSolid, {2, 2}, {6, 2}, {{2, 2}, {3, 2}, {4, 2}, {5, 2}}},
-    {"Left", kg::TPenStyle::psSolid, {6, 2}, {2, 2}, {{6, 2}, {5, 2}, {4, 2}, {3, 2}}},
-    {"Down", kg::TPenStyle::psSolid, {2, 2}, {2, 6}, {{2, 2}, {2, 3}, {2, 4}, {2, 5}}},
-    {"Up", kg::TPenStyle::psSolid, {2, 6}, {2, 2}, {{2, 6}, {2, 5}, {2, 4}, {2, 3}}},
-    {"DownRight", kg::TPenStyle::psSolid, {2, 2}, {6, 6}, {{2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-    {"UpLeft", kg::TPenStyle::psSolid, {6, 6}, {2, 2}, {{6, 6}, {5, 5}, {4, 4}, {3, 3}}},
-    {"UpRight", kg::TPenStyle::psSolid, {2, 6}, {6, 2}, {{2, 6}, {3, 5}, {4, 4}, {5, 3}}},
-    {"OnePixel", kg::TPenStyle::psSolid, {3, 3}, {4, 3}, {{3, 3}}},
-    {"NoLength", kg::TPenStyle::psSolid, {3, 3}, {3, 3}, {}},
+    {"Right", plot::PenStyle::psSolid, {2, 2}, {6, 2}, {{2, 2}, {3, 2}, {4, 2}, {5, 2}}},
+    {"Left", plot::PenStyle::psSolid, {6, 2}, {2, 2}, {{6, 2}, {5, 2}, {4, 2}, {3, 2}}},
+    {"Down", plot::PenStyle::psSolid, {2, 2}, {2, 6}, {{2, 2}, {2, 3}, {2, 4}, {2, 5}}},
+    {"Up", plot::PenStyle::psSolid, {2, 6}, {2, 2}, {{2, 6}, {2, 5}, {2, 4}, {2, 3}}},
+    {"DownRight", plot::PenStyle::psSolid, {2, 2}, {6, 6}, {{2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+    {"UpLeft", plot::PenStyle::psSolid, {6, 6}, {2, 2}, {{6, 6}, {5, 5}, {4, 4}, {3, 3}}},
+    {"UpRight", plot::PenStyle::psSolid, {2, 6}, {6, 2}, {{2, 6}, {3, 5}, {4, 4}, {5, 3}}},
+    {"OnePixel", plot::PenStyle::psSolid, {3, 3}, {4, 3}, {{3, 3}}},
+    {"NoLength", plot::PenStyle::psSolid, {3, 3}, {3, 3}, {}},
     // Dots start at the start point whatever the direction.
-    {"DottedRight", kg::TPenStyle::psDot, {1, 1}, {9, 1}, {{1, 1}, {3, 1}, {5, 1}, {7, 1}}},
-    {"DottedLeft", kg::TPenStyle::psDot, {10, 1}, {2, 1}, {{10, 1}, {8, 1}, {6, 1}, {4, 1}}},
-    {"DottedUp", kg::TPenStyle::psDot, {1, 10}, {1, 1}, {{1, 10}, {1, 8}, {1, 6}, {1, 4}, {1, 2}}},
-    {"DottedUpEndOnADot", kg::TPenStyle::psDot, {1, 10}, {1, 2}, {{1, 10}, {1, 8}, {1, 6}, {1, 4}}},
-    {"ClearPen", kg::TPenStyle::psClear, {2, 2}, {6, 2}, {}},
+    {"DottedRight", plot::PenStyle::psDot, {1, 1}, {9, 1}, {{1, 1}, {3, 1}, {5, 1}, {7, 1}}},
+    {"DottedLeft", plot::PenStyle::psDot, {10, 1}, {2, 1}, {{10, 1}, {8, 1}, {6, 1}, {4, 1}}},
+    {"DottedUp", plot::PenStyle::psDot, {1, 10}, {1, 1}, {{1, 10}, {1, 8}, {1, 6}, {1, 4}, {1, 2}}},
+    {"DottedUpEndOnADot", plot::PenStyle::psDot, {1, 10}, {1, 2}, {{1, 10}, {1, 8}, {1, 6}, {1, 4}}},
+    {"ClearPen", plot::PenStyle::psClear, {2, 2}, {6, 2}, {}},
 };
 
 class Lines : public ::testing::TestWithParam<std::tuple<LineCase, bool>> {};
@@ -96,7 +96,7 @@ TEST_P(Lines, LineToLeavesItsEndPointUnpainted) {
     const auto &[c, throughPainter] = GetParam();
     QImage img = blank();
     drawOn(img, throughPainter, [&](platform::QtCanvas &canvas) {
-        canvas.Pen.Style = c.style;
+        canvas.pen.style = c.style;
         canvas.MoveTo(c.from.x(), c.from.y());
         canvas.LineTo(c.to.x(), c.to.y());
         EXPECT_EQ(canvas.PenX(), c.to.x());
@@ -135,7 +135,7 @@ TEST(QtCanvas, RectangleCoversAllButItsRightAndBottomEdges) {
     for (bool throughPainter : {false, true}) {
         QImage img = blank();
         drawOn(img, throughPainter, [](platform::QtCanvas &canvas) {
-            canvas.SetBrushColor(kg::clSkyBlue);
+            canvas.SetBrushColor(plot::clSkyBlue);
             canvas.Rectangle(2, 3, 8, 7);
         });
         for (int y = 0; y < img.height(); ++y)
@@ -149,11 +149,11 @@ TEST(QtCanvas, RectangleCoversAllButItsRightAndBottomEdges) {
 
 TEST(QtCanvas, RectangleWithoutAPenOnlyFills) {
     for (auto pen :
-         {kg::TPen{kg::TPenStyle::psClear, kg::clBlack}, kg::TPen{kg::TPenStyle::psSolid, kg::clNone}}) {
+         {plot::Pen{plot::PenStyle::psClear, plot::clBlack}, plot::Pen{plot::PenStyle::psSolid, plot::clNone}}) {
         QImage img = blank();
         drawOn(img, false, [&](platform::QtCanvas &canvas) {
-            canvas.Pen = pen;
-            canvas.SetBrushColor(kg::clSkyBlue);
+            canvas.pen = pen;
+            canvas.SetBrushColor(plot::clSkyBlue);
             canvas.Rectangle(2, 3, 8, 7);
         });
         EXPECT_EQ(painted(img).size(), 24u);
@@ -165,10 +165,10 @@ TEST(QtCanvas, RectangleWithoutAPenOnlyFills) {
 TEST(QtCanvas, FillRectUsesTheBrushOnly) {
     QImage img = blank();
     drawOn(img, false, [](platform::QtCanvas &canvas) {
-        canvas.SetBrushColor(kg::clSkyBlue);
+        canvas.SetBrushColor(plot::clSkyBlue);
         canvas.FillRect(2, 3, 8, 7);
         canvas.FillRect(9, 9, 9, 11); // no width
-        canvas.Brush.Style = kg::TBrushStyle::bsClear;
+        canvas.brush.style = plot::BrushStyle::bsClear;
         canvas.FillRect(0, 0, 12, 2);
     });
     EXPECT_EQ(painted(img).size(), 24u);
@@ -181,7 +181,7 @@ TEST(QtCanvas, FillRectUsesTheBrushOnly) {
 TEST(QtCanvas, EllipseStaysInsideItsBox) {
     QImage img = blank();
     drawOn(img, false, [](platform::QtCanvas &canvas) {
-        canvas.SetBrushColor(kg::clSkyBlue);
+        canvas.SetBrushColor(plot::clSkyBlue);
         canvas.Ellipse(2, 3, 9, 10);
     });
     int left = 99, right = -1, top = 99, bottom = -1;
@@ -201,28 +201,28 @@ TEST(QtCanvas, EllipseStaysInsideItsBox) {
 
 struct TextCase {
     const char *name;
-    kg::TColor font;
-    kg::TBrushStyle brush;
+    plot::Color font;
+    plot::BrushStyle brush;
     QRgb ink;
 };
 
 TEST(QtCanvas, TextOutFillsTheCellAndDrawsWithoutAntialiasing) {
-    const TextCase cases[] = {{"BlackOnSky", kg::clBlack, kg::TBrushStyle::bsSolid, kBlack},
-                              {"RedOnSky", kg::clRed, kg::TBrushStyle::bsSolid, qRgb(255, 0, 0)},
-                              {"NoColourDrawsBlack", kg::clNone, kg::TBrushStyle::bsSolid, kBlack},
-                              {"ClearBrush", kg::clBlue, kg::TBrushStyle::bsClear, qRgb(0, 0, 255)}};
+    const TextCase cases[] = {{"BlackOnSky", plot::clBlack, plot::BrushStyle::bsSolid, kBlack},
+                              {"RedOnSky", plot::clRed, plot::BrushStyle::bsSolid, qRgb(255, 0, 0)},
+                              {"NoColourDrawsBlack", plot::clNone, plot::BrushStyle::bsSolid, kBlack},
+                              {"ClearBrush", plot::clBlue, plot::BrushStyle::bsClear, qRgb(0, 0, 255)}};
     for (const TextCase &c : cases) {
         QImage img = blank(60, 24);
         int w = 0, h = 0;
         drawOn(img, false, [&](platform::QtCanvas &canvas) {
-            canvas.SetBrushColor(kg::clSkyBlue);
-            canvas.Brush.Style = c.brush;
-            canvas.Font.Color = c.font;
+            canvas.SetBrushColor(plot::clSkyBlue);
+            canvas.brush.style = c.brush;
+            canvas.font.color = c.font;
             canvas.TextOut(3, 4, "10 度");
             w = canvas.TextWidth("10 度");
             h = canvas.TextHeight("10 度");
         });
-        const QRgb background = c.brush == kg::TBrushStyle::bsSolid ? kSky : kWhite;
+        const QRgb background = c.brush == plot::BrushStyle::bsSolid ? kSky : kWhite;
         int ink = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
@@ -245,7 +245,7 @@ TEST(QtCanvas, FontSizesArePointsAtTheDevicesResolution) {
         img.setDotsPerMeterX(qRound(dpi / 0.0254));
         img.setDotsPerMeterY(qRound(dpi / 0.0254));
         platform::QtCanvas canvas(static_cast<QPaintDevice *>(&img));
-        canvas.Font.Size = 9;
+        canvas.font.size = 9;
         QFont pixelFont = canvas.qfont();
         pixelFont.setPixelSize(9 * dpi / 72);
         const QFontMetrics fm(pixelFont);
@@ -257,7 +257,7 @@ TEST(QtCanvas, FontSizesArePointsAtTheDevicesResolution) {
 TEST(QtCanvas, CoordinatesAtTheEndsOfTheIntegerRange) {
     QImage img = blank();
     drawOn(img, false, [](platform::QtCanvas &canvas) {
-        canvas.SetBrushColor(kg::clSkyBlue);
+        canvas.SetBrushColor(plot::clSkyBlue);
         canvas.Ellipse(kIntMin, kIntMin, kIntMax, kIntMax);
         canvas.Rectangle(kIntMin, kIntMin, kIntMax, 3); // outline far off the image, except its bottom edge
         canvas.MoveTo(kIntMin, 5);

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-using platform::TStringGrid;
+using platform::StringGrid;
 
 TEST(StringGridCells, SingleCellsInAnyColumnKeepEveryOtherCell) {
-    TStringGrid g;
+    StringGrid g;
     g.SetCellText(1, 2, "a");
     g.SetCellText(0, 0, "b");
     g.SetCellText(7, 1, "c"); // beyond the column count: the store widens
@@ -28,7 +28,7 @@ TEST(StringGridCells, SingleCellsInAnyColumnKeepEveryOtherCell) {
 }
 
 TEST(StringGridCells, BulkFillPlacesTextsRowByRowAndEmptiesTheRest) {
-    TStringGrid g;
+    StringGrid g;
     g.SetCellText(6, 6, "old");
     g.ReplaceAllCells({"0", "1", "2", "3", "4", "5", "6"}, 5);
     EXPECT_EQ(g.CellText(0, 0), "0");
@@ -47,7 +47,7 @@ TEST(StringGridCells, BulkFillPlacesTextsRowByRowAndEmptiesTheRest) {
 }
 
 TEST(StringGridCells, ClearingColumnsEmptiesThemInEveryRow) {
-    TStringGrid g;
+    StringGrid g;
     g.ReplaceAllCells({"a", "b", "c", "d", "e", "f", "g"}, 3);
     g.ClearColumns(1, 1);
     EXPECT_EQ(g.CellText(0, 0), "a");

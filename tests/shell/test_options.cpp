@@ -2,10 +2,10 @@
 // field's bounds.
 #include "WindowFixture.h"
 
-#include "platform/SpinEdit.h"
+#include "platform/SpinField.h"
 #include "platform/Text.h"
-#include "shell/Unit2.h"
-#include "shell/Unit6.h"
+#include "shell/MainWindow.h"
+#include "shell/OptionsWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +18,7 @@ using platform::qs;
 
 namespace {
 
-class OptionsWindow : public WindowFixture {
+class OptionsWindowTest : public WindowFixture {
 protected:
     // Makes a window the active one, as a click into it does.
     static void activate(QWidget *w) {
@@ -27,8 +27,8 @@ protected:
         ASSERT_EQ(QApplication::activeWindow(), w);
     }
     static void open() {
-        Form2->N9->trigger();
-        activate(Form6);
+        mainWindow->optionsAction->trigger();
+        activate(optionsWindow);
     }
     static void key(QWidget *w, int k, const QString &text = {},
                     Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -39,102 +39,102 @@ protected:
     }
     // Replaces the spin field's text by typing, the focus in the field.
     static void typeIntoSpin(const QString &text) {
-        Form6->SpinEdit1->setFocus();
+        optionsWindow->yStepSpin->setFocus();
         QApplication::processEvents();
-        key(Form6->SpinEdit1, Qt::Key_A, {}, Qt::ControlModifier);
-        key(Form6->SpinEdit1, Qt::Key_Backspace);
+        key(optionsWindow->yStepSpin, Qt::Key_A, {}, Qt::ControlModifier);
+        key(optionsWindow->yStepSpin, Qt::Key_Backspace);
         for (QChar c : text)
-            key(Form6->SpinEdit1, c.unicode(), QString(c));
+            key(optionsWindow->yStepSpin, c.unicode(), QString(c));
     }
-    static QString spinText() { return Form6->SpinEdit1->text(); }
+    static QString spinText() { return optionsWindow->yStepSpin->text(); }
 };
 
-TEST_F(OptionsWindow, StartsWithTheLayoutsValues) {
-    EXPECT_EQ(Form6->windowTitle(), qs("ヒストグラムのオプション"));
-    EXPECT_EQ(Form6->size(), QSize(324, 265));
-    EXPECT_EQ(Form6->SpinEdit1->Value(), 5);
-    EXPECT_TRUE(Form6->Edit1->text().isEmpty());
-    EXPECT_TRUE(Form6->Edit2->text().isEmpty());
-    EXPECT_TRUE(Form6->Edit3->text().isEmpty());
-    EXPECT_FALSE(Form6->CheckBox1->isChecked());
-    EXPECT_EQ(Form6->CheckBox1->text(), qs("階級の最小値や幅の表示"));
-    EXPECT_EQ(Form6->Button2->text(), qs("キャンセル"));
-    EXPECT_EQ(SavedYStep, 0);
-    EXPECT_TRUE(SavedXUnit.isEmpty() && SavedYUnit.isEmpty() && SavedXMax.isEmpty());
+TEST_F(OptionsWindowTest, StartsWithTheLayoutsValues) {
+    EXPECT_EQ(optionsWindow->windowTitle(), qs("ヒストグラムのオプション"));
+    EXPECT_EQ(optionsWindow->size(), QSize(324, 265));
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 5);
+    EXPECT_TRUE(optionsWindow->xUnitEdit->text().isEmpty());
+    EXPECT_TRUE(optionsWindow->yUnitEdit->text().isEmpty());
+    EXPECT_TRUE(optionsWindow->xMaxEdit->text().isEmpty());
+    EXPECT_FALSE(optionsWindow->titleCheck->isChecked());
+    EXPECT_EQ(optionsWindow->titleCheck->text(), qs("階級の最小値や幅の表示"));
+    EXPECT_EQ(optionsWindow->cancelButton->text(), qs("キャンセル"));
+    EXPECT_EQ(savedYStep, 0);
+    EXPECT_TRUE(savedXUnit.isEmpty() && savedYUnit.isEmpty() && savedXMax.isEmpty());
 }
 
-TEST_F(OptionsWindow, ActivationTakesTheSnapshot) {
-    Form6->SpinEdit1->SetValue(7);
-    Form6->Edit1->setText(qs("cm"));
-    Form6->Edit2->setText(qs("人"));
-    Form6->Edit3->setText(qs("100"));
+TEST_F(OptionsWindowTest, ActivationTakesTheSnapshot) {
+    optionsWindow->yStepSpin->SetValue(7);
+    optionsWindow->xUnitEdit->setText(qs("cm"));
+    optionsWindow->yUnitEdit->setText(qs("人"));
+    optionsWindow->xMaxEdit->setText(qs("100"));
     open();
-    EXPECT_EQ(SavedYStep, 7);
-    EXPECT_EQ(SavedXUnit, qs("cm"));
-    EXPECT_EQ(SavedYUnit, qs("人"));
-    EXPECT_EQ(SavedXMax, qs("100"));
+    EXPECT_EQ(savedYStep, 7);
+    EXPECT_EQ(savedXUnit, qs("cm"));
+    EXPECT_EQ(savedYUnit, qs("人"));
+    EXPECT_EQ(savedXMax, qs("100"));
 }
 
-TEST_F(OptionsWindow, CancelPutsBackTheValuesOfTheLastActivation) {
+TEST_F(OptionsWindowTest, CancelPutsBackTheValuesOfTheLastActivation) {
     open();
-    Form6->SpinEdit1->SetValue(12);
-    Form6->Edit1->setText(qs("cm"));
-    Form6->Edit2->setText(qs("人"));
-    Form6->Edit3->setText(qs("30"));
-    Form6->CheckBox1->setChecked(true);
-    Form6->Button2->click();
-    EXPECT_FALSE(Form6->isVisible());
-    EXPECT_EQ(Form6->SpinEdit1->Value(), 5);
-    EXPECT_TRUE(Form6->Edit1->text().isEmpty());
-    EXPECT_TRUE(Form6->Edit2->text().isEmpty());
-    EXPECT_TRUE(Form6->Edit3->text().isEmpty());
+    optionsWindow->yStepSpin->SetValue(12);
+    optionsWindow->xUnitEdit->setText(qs("cm"));
+    optionsWindow->yUnitEdit->setText(qs("人"));
+    optionsWindow->xMaxEdit->setText(qs("30"));
+    optionsWindow->titleCheck->setChecked(true);
+    optionsWindow->cancelButton->click();
+    EXPECT_FALSE(optionsWindow->isVisible());
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 5);
+    EXPECT_TRUE(optionsWindow->xUnitEdit->text().isEmpty());
+    EXPECT_TRUE(optionsWindow->yUnitEdit->text().isEmpty());
+    EXPECT_TRUE(optionsWindow->xMaxEdit->text().isEmpty());
     // The check box has no place in the snapshot.
-    EXPECT_TRUE(Form6->CheckBox1->isChecked());
+    EXPECT_TRUE(optionsWindow->titleCheck->isChecked());
 }
 
-TEST_F(OptionsWindow, CancelKeepsEditsMadeBeforeTheWindowWasLastActivated) {
+TEST_F(OptionsWindowTest, CancelKeepsEditsMadeBeforeTheWindowWasLastActivated) {
     open();
-    Form6->SpinEdit1->SetValue(12);
-    Form6->Edit1->setText(qs("cm"));
-    activate(Form2);
-    activate(Form6);
-    Form6->Edit2->setText(qs("人"));
-    Form6->Button2->click();
-    EXPECT_EQ(Form6->SpinEdit1->Value(), 12);
-    EXPECT_EQ(Form6->Edit1->text(), qs("cm"));
-    EXPECT_TRUE(Form6->Edit2->text().isEmpty());
+    optionsWindow->yStepSpin->SetValue(12);
+    optionsWindow->xUnitEdit->setText(qs("cm"));
+    activate(mainWindow);
+    activate(optionsWindow);
+    optionsWindow->yUnitEdit->setText(qs("人"));
+    optionsWindow->cancelButton->click();
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 12);
+    EXPECT_EQ(optionsWindow->xUnitEdit->text(), qs("cm"));
+    EXPECT_TRUE(optionsWindow->yUnitEdit->text().isEmpty());
 }
 
-TEST_F(OptionsWindow, OkHidesAndKeepsTheEntriesWithATypedValueClamped) {
+TEST_F(OptionsWindowTest, OkHidesAndKeepsTheEntriesWithATypedValueClamped) {
     open();
     typeIntoSpin(qs("25"));
-    Form6->Edit1->setText(qs("kg"));
+    optionsWindow->xUnitEdit->setText(qs("kg"));
     // While the field is not left, the value is what its text holds.
-    EXPECT_EQ(Form6->SpinEdit1->Value(), 25);
-    Form6->Button1->click();
-    EXPECT_FALSE(Form6->isVisible());
-    EXPECT_EQ(Form6->SpinEdit1->Value(), 20);
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 25);
+    optionsWindow->okButton->click();
+    EXPECT_FALSE(optionsWindow->isVisible());
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 20);
     EXPECT_EQ(spinText(), qs("20"));
-    EXPECT_EQ(Form6->Edit1->text(), qs("kg"));
+    EXPECT_EQ(optionsWindow->xUnitEdit->text(), qs("kg"));
 }
 
-TEST_F(OptionsWindow, TheTitleBarCloseHidesAndKeepsTheEntries) {
+TEST_F(OptionsWindowTest, TheTitleBarCloseHidesAndKeepsTheEntries) {
     open();
-    Form6->SpinEdit1->SetValue(9);
-    Form6->Edit3->setText(qs("40"));
-    EXPECT_TRUE(Form6->close());
-    EXPECT_FALSE(Form6->isVisible());
-    EXPECT_EQ(Form6->SpinEdit1->Value(), 9);
-    EXPECT_EQ(Form6->Edit3->text(), qs("40"));
+    optionsWindow->yStepSpin->SetValue(9);
+    optionsWindow->xMaxEdit->setText(qs("40"));
+    EXPECT_TRUE(optionsWindow->close());
+    EXPECT_FALSE(optionsWindow->isVisible());
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 9);
+    EXPECT_EQ(optionsWindow->xMaxEdit->text(), qs("40"));
     // Opened again, Cancel goes back to the kept entries.
     open();
-    Form6->Edit3->setText(qs("50"));
-    Form6->Button2->click();
-    EXPECT_EQ(Form6->Edit3->text(), qs("40"));
-    EXPECT_EQ(Form6->SpinEdit1->Value(), 9);
+    optionsWindow->xMaxEdit->setText(qs("50"));
+    optionsWindow->cancelButton->click();
+    EXPECT_EQ(optionsWindow->xMaxEdit->text(), qs("40"));
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 9);
 }
 
-TEST_F(OptionsWindow, SpinFieldStaysWithin0And20) {
+TEST_F(OptionsWindowTest, SpinFieldStaysWithin0And20) {
     open();
     struct Row {
         const char *typed;
@@ -145,10 +145,10 @@ TEST_F(OptionsWindow, SpinFieldStaysWithin0And20) {
                         {"", 0, 0},     {"-", 0, 0},   {"abc", 0, 0}};
     for (const Row &r : rows) {
         typeIntoSpin(qs(r.typed));
-        EXPECT_EQ(Form6->SpinEdit1->Value(), r.whileTyping) << r.typed;
-        Form6->Edit1->setFocus();
+        EXPECT_EQ(optionsWindow->yStepSpin->Value(), r.whileTyping) << r.typed;
+        optionsWindow->xUnitEdit->setFocus();
         QApplication::processEvents();
-        EXPECT_EQ(Form6->SpinEdit1->Value(), r.afterLeaving) << r.typed;
+        EXPECT_EQ(optionsWindow->yStepSpin->Value(), r.afterLeaving) << r.typed;
     }
 
     // Letters cannot be typed at all.
@@ -156,39 +156,39 @@ TEST_F(OptionsWindow, SpinFieldStaysWithin0And20) {
     EXPECT_EQ(spinText(), qs("7"));
 
     // Arrows step within the bounds; values set from code are clamped.
-    Form6->SpinEdit1->SetValue(20);
-    key(Form6->SpinEdit1, Qt::Key_Up);
-    EXPECT_EQ(Form6->SpinEdit1->Value(), 20);
-    Form6->SpinEdit1->SetValue(0);
-    key(Form6->SpinEdit1, Qt::Key_Down);
-    EXPECT_EQ(Form6->SpinEdit1->Value(), 0);
-    key(Form6->SpinEdit1, Qt::Key_Up);
-    EXPECT_EQ(Form6->SpinEdit1->Value(), 1);
-    Form6->SpinEdit1->SetValue(99);
-    EXPECT_EQ(Form6->SpinEdit1->Value(), 20);
-    Form6->SpinEdit1->SetValue(-3);
-    EXPECT_EQ(Form6->SpinEdit1->Value(), 0);
+    optionsWindow->yStepSpin->SetValue(20);
+    key(optionsWindow->yStepSpin, Qt::Key_Up);
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 20);
+    optionsWindow->yStepSpin->SetValue(0);
+    key(optionsWindow->yStepSpin, Qt::Key_Down);
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 0);
+    key(optionsWindow->yStepSpin, Qt::Key_Up);
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 1);
+    optionsWindow->yStepSpin->SetValue(99);
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 20);
+    optionsWindow->yStepSpin->SetValue(-3);
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 0);
     // Cancel sets the snapshot from code, so it is clamped too.
-    SavedYStep = 35;
-    Form6->Button2->click();
-    EXPECT_EQ(Form6->SpinEdit1->Value(), 20);
+    savedYStep = 35;
+    optionsWindow->cancelButton->click();
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 20);
 }
 
-TEST_F(OptionsWindow, ControlsStandWhereTheLayoutPutsThemInTabOrder) {
+TEST_F(OptionsWindowTest, ControlsStandWhereTheLayoutPutsThemInTabOrder) {
     struct Row {
         QWidget *w;
         QRect r;
     };
-    const Row rows[] = {{Form6->Label3, {56, 8, 193, 19}},     {Form6->Label1, {56, 51, 73, 13}},
-                        {Form6->SpinEdit1, {144, 48, 57, 21}}, {Form6->Label2, {56, 75, 60, 13}},
-                        {Form6->Edit1, {144, 72, 57, 20}},     {Form6->Label4, {56, 99, 60, 13}},
-                        {Form6->Edit2, {144, 96, 57, 20}},     {Form6->Label5, {56, 126, 73, 13}},
-                        {Form6->Edit3, {144, 122, 57, 20}},    {Form6->CheckBox1, {56, 161, 177, 25}},
-                        {Form6->Button1, {56, 192, 73, 25}},   {Form6->Button2, {168, 192, 81, 25}}};
+    const Row rows[] = {{optionsWindow->headingLabel, {56, 8, 193, 19}},     {optionsWindow->yStepLabel, {56, 51, 73, 13}},
+                        {optionsWindow->yStepSpin, {144, 48, 57, 21}}, {optionsWindow->xUnitLabel, {56, 75, 60, 13}},
+                        {optionsWindow->xUnitEdit, {144, 72, 57, 20}},     {optionsWindow->yUnitLabel, {56, 99, 60, 13}},
+                        {optionsWindow->yUnitEdit, {144, 96, 57, 20}},     {optionsWindow->xMaxLabel, {56, 126, 73, 13}},
+                        {optionsWindow->xMaxEdit, {144, 122, 57, 20}},    {optionsWindow->titleCheck, {56, 161, 177, 25}},
+                        {optionsWindow->okButton, {56, 192, 73, 25}},   {optionsWindow->cancelButton, {168, 192, 81, 25}}};
     for (const Row &row : rows)
         EXPECT_EQ(row.w->geometry(), row.r) << row.w->objectName().toStdString();
-    QWidget *expected[] = {Form6->SpinEdit1, Form6->Edit1,     Form6->Edit2, Form6->Button1,
-                           Form6->Button2,   Form6->CheckBox1, Form6->Edit3};
+    QWidget *expected[] = {optionsWindow->yStepSpin, optionsWindow->xUnitEdit,     optionsWindow->yUnitEdit, optionsWindow->okButton,
+                           optionsWindow->cancelButton,   optionsWindow->titleCheck, optionsWindow->xMaxEdit};
     // The next of these controls along the focus chain (labels and inner widgets lie between them).
     const auto next = [&](QWidget *w) {
         do

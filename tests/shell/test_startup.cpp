@@ -1,13 +1,13 @@
 // The state at start-up and the shell's own commands.
 #include "WindowFixture.h"
 
-#include "chart/Unit5.h"
-#include "data/Finput.h"
-#include "guide/Unit1.h"
-#include "guide/Unit4.h"
+#include "chart/ChartCopyWindow.h"
+#include "data/DataEntryWindow.h"
+#include "guide/GuideTopicWindow.h"
+#include "guide/GuideWindow.h"
 #include "platform/Text.h"
-#include "shell/Unit2.h"
-#include "shell/Unit6.h"
+#include "shell/MainWindow.h"
+#include "shell/OptionsWindow.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -19,21 +19,21 @@ using platform::qs;
 class StartupTest : public WindowFixture {};
 
 TEST_F(StartupTest, OnlyTheMainWindowIsVisibleWithTheInitialControlStates) {
-    EXPECT_TRUE(Form2->isVisible());
-    for (QWidget *w : std::initializer_list<QWidget *>{Form1, Form4, Form5, Form6, Dhist})
+    EXPECT_TRUE(mainWindow->isVisible());
+    for (QWidget *w : std::initializer_list<QWidget *>{guideWindow, guideTopicWindow, dataEntryWindow, optionsWindow, chartCopyWindow})
         EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(Form2->windowTitle(), qs("Kestrila"));
-    EXPECT_EQ(Form2->Client->size(), QSize(1024, 639));
-    EXPECT_EQ(Form2->Edit5->text(), qs("5"));
-    EXPECT_TRUE(Form2->Edit2->text().isEmpty());
-    EXPECT_EQ(Form2->RadioGroup1->ItemIndex(), 0);
-    EXPECT_FALSE(Form2->CheckBox1->isChecked());
-    EXPECT_FALSE(Form2->CheckBox2->isChecked());
-    EXPECT_FALSE(Form2->StringGrid3->isVisible());
-    EXPECT_FALSE(Form2->Button6->isVisible());
-    EXPECT_EQ(CopyNumber, 0);
-    EXPECT_FALSE(GraphShown);
-    EXPECT_TRUE(DataValues.empty());
+    EXPECT_EQ(mainWindow->windowTitle(), qs("Kestrila"));
+    EXPECT_EQ(mainWindow->clientArea->size(), QSize(1024, 639));
+    EXPECT_EQ(mainWindow->classWidthEdit->text(), qs("5"));
+    EXPECT_TRUE(mainWindow->fileNameEdit->text().isEmpty());
+    EXPECT_EQ(mainWindow->chartKindGroup->ItemIndex(), 0);
+    EXPECT_FALSE(mainWindow->relativeCheck->isChecked());
+    EXPECT_FALSE(mainWindow->markersCheck->isChecked());
+    EXPECT_FALSE(mainWindow->statisticsGrid->isVisible());
+    EXPECT_FALSE(mainWindow->guideButton->isVisible());
+    EXPECT_EQ(copyNumber, 0);
+    EXPECT_FALSE(chartShown);
+    EXPECT_TRUE(dataValues.empty());
 }
 
 TEST_F(StartupTest, ControlsStandWhereTheLayoutPutsThem) {
@@ -42,14 +42,14 @@ TEST_F(StartupTest, ControlsStandWhereTheLayoutPutsThem) {
         QRect r;
     };
     const Row rows[] = {
-        {Form2->StringGrid1, {48, 136, 265, 137}}, {Form2->StringGrid2, {400, 216, 193, 129}},
-        {Form2->Edit2, {96, 112, 137, 20}},        {Form2->Edit3, {160, 304, 81, 20}},
-        {Form2->Button1, {88, 80, 161, 25}},       {Form2->Button2, {544, 120, 105, 25}},
-        {Form2->Edit4, {448, 120, 81, 20}},        {Form2->Edit5, {448, 144, 81, 20}},
-        {Form2->StringGrid3, {88, 400, 137, 185}}, {Form2->Button3, {704, 8, 113, 33}},
-        {Form2->Button5, {112, 360, 113, 25}},     {Form2->Memo1, {72, 8, 505, 65}},
-        {Form2->RadioGroup1, {704, 64, 217, 73}},  {Form2->PaintBox1, {672, 144, 289, 225}},
-        {Form2->Button7, {752, 392, 137, 33}},     {Form2->Image3, {944, 8, 57, 57}},
+        {mainWindow->dataGrid, {48, 136, 265, 137}}, {mainWindow->tableGrid, {400, 216, 193, 129}},
+        {mainWindow->fileNameEdit, {96, 112, 137, 20}},        {mainWindow->dataCountEdit, {160, 304, 81, 20}},
+        {mainWindow->loadButton, {88, 80, 161, 25}},       {mainWindow->buildTableButton, {544, 120, 105, 25}},
+        {mainWindow->classStartEdit, {448, 120, 81, 20}},        {mainWindow->classWidthEdit, {448, 144, 81, 20}},
+        {mainWindow->statisticsGrid, {88, 400, 137, 185}}, {mainWindow->drawChartButton, {704, 8, 113, 33}},
+        {mainWindow->statisticsButton, {112, 360, 113, 25}},     {mainWindow->problemMemo, {72, 8, 505, 65}},
+        {mainWindow->chartKindGroup, {704, 64, 217, 73}},  {mainWindow->chartArea, {672, 144, 289, 225}},
+        {mainWindow->chartCopyButton, {752, 392, 137, 33}},     {mainWindow->emblem, {944, 8, 57, 57}},
     };
     for (const Row &row : rows)
         EXPECT_EQ(row.w->geometry(), row.r) << row.w->accessibleName().toStdString();
@@ -57,23 +57,23 @@ TEST_F(StartupTest, ControlsStandWhereTheLayoutPutsThem) {
 
 TEST_F(StartupTest, MenusHoldTheirItemsInOrder) {
     QStringList titles;
-    for (QAction *a : Form2->menuBar()->actions())
+    for (QAction *a : mainWindow->menuBar()->actions())
         titles << a->text();
     EXPECT_EQ(titles, (QStringList{qs("ファイル"), qs("印刷"), qs("ヒストグラム"), qs("ヘルプ")}));
-    EXPECT_EQ(Form2->N2->text(), qs("データの読み込み"));
-    EXPECT_EQ(Form2->N7->text(), qs("クリップボードへコピー"));
-    EXPECT_EQ(Form2->N13->text(), qs("クリップボードへコピー"));
+    EXPECT_EQ(mainWindow->loadAction->text(), qs("データの読み込み"));
+    EXPECT_EQ(mainWindow->copyChartAction->text(), qs("クリップボードへコピー"));
+    EXPECT_EQ(mainWindow->copyTableAction->text(), qs("クリップボードへコピー"));
 }
 
 TEST_F(StartupTest, MenuCommandsShowTheirWindows) {
-    Form2->N3->trigger();
-    EXPECT_TRUE(Form5->isVisible());
-    Form2->N9->trigger();
-    EXPECT_TRUE(Form6->isVisible());
+    mainWindow->dataEntryAction->trigger();
+    EXPECT_TRUE(dataEntryWindow->isVisible());
+    mainWindow->optionsAction->trigger();
+    EXPECT_TRUE(optionsWindow->isVisible());
 }
 
 TEST_F(StartupTest, AboutBoxIsAnInformationBoxWithFourLines) {
-    Form2->N11->trigger();
+    mainWindow->aboutAction->trigger();
     ASSERT_EQ(scripted.boxes.size(), 1u);
     EXPECT_EQ(scripted.boxes[0].kind, platform::BoxKind::Information);
     EXPECT_EQ(scripted.boxes[0].caption, qs("情報"));
@@ -87,13 +87,13 @@ TEST_F(StartupTest, AboutBoxIsAnInformationBoxWithFourLines) {
 
 TEST_F(StartupTest, EveryControlCarriesAnAccessibleName) {
     const std::pair<QWidget *, const char *> named[] = {
-        {Form2->Edit2, "ファイル名"},      {Form2->Edit3, "データ数"},
-        {Form2->Edit4, "最初の階級の最小値"}, {Form2->Edit5, "階級の幅"},
-        {Form2->Button1, "保存データの読み込み"}, {Form2->Button3, "グラフの作成"},
-        {Form2->CheckBox1, "相対度数付き"}, {Form2->CheckBox2, "代表値付き"},
-        {Form2->StringGrid1, "データ"},    {Form2->StringGrid3, "代表値"},
-        {Form2->StringGrid2, "度数分布表"}, {Form2->PaintBox1, "グラフ"},
-        {Form2->RadioGroup1, "グラフの種類"}, {Form2->Memo1, "問題"},
+        {mainWindow->fileNameEdit, "ファイル名"},      {mainWindow->dataCountEdit, "データ数"},
+        {mainWindow->classStartEdit, "最初の階級の最小値"}, {mainWindow->classWidthEdit, "階級の幅"},
+        {mainWindow->loadButton, "保存データの読み込み"}, {mainWindow->drawChartButton, "グラフの作成"},
+        {mainWindow->relativeCheck, "相対度数付き"}, {mainWindow->markersCheck, "代表値付き"},
+        {mainWindow->dataGrid, "データ"},    {mainWindow->statisticsGrid, "代表値"},
+        {mainWindow->tableGrid, "度数分布表"}, {mainWindow->chartArea, "グラフ"},
+        {mainWindow->chartKindGroup, "グラフの種類"}, {mainWindow->problemMemo, "問題"},
     };
     for (const auto &[w, name] : named)
         EXPECT_EQ(w->accessibleName(), qs(name));
@@ -101,7 +101,7 @@ TEST_F(StartupTest, EveryControlCarriesAnAccessibleName) {
 
 TEST_F(StartupTest, TheLoadMenuItemRunsTheLoadButton) {
     int clicks = 0;
-    QObject::connect(Form2->Button1, &QPushButton::clicked, [&] { ++clicks; });
-    Form2->N2->trigger();
+    QObject::connect(mainWindow->loadButton, &QPushButton::clicked, [&] { ++clicks; });
+    mainWindow->loadAction->trigger();
     EXPECT_EQ(clicks, 1);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A canvas for tests: records every drawing operation with its integer arguments and the pen, brush and font
 // of that moment, and measures text with fixed metrics so that every coordinate of a drawing is exact.
-#include "kihongraph/Canvas.h"
+#include "plot/Canvas.h"
 #include "runtime/Cp932.h"
 
 #include <array>
@@ -15,9 +15,9 @@ struct RecordedOp {
     Kind kind;
     std::array<int, 4> args{}; // MoveTo, LineTo and TextOut use the first two
     std::string text;          // TextOut only
-    kg::TPen pen;
-    kg::TBrush brush;
-    kg::TFont font;
+    plot::Pen pen;
+    plot::Brush brush;
+    plot::Font font;
 
     // "Rectangle(0,0,289,225)", "LineTo(43,202)", "TextOut(40,196,15)"
     std::string str() const {
@@ -38,7 +38,7 @@ inline std::ostream &operator<<(std::ostream &os, const RecordedOp &op) {
     return os << op.str();
 }
 
-class RecordingCanvas : public kg::TCanvas {
+class RecordingCanvas : public plot::Canvas {
 public:
     using Kind = RecordedOp::Kind;
 
@@ -96,14 +96,14 @@ public:
     int TextWidth(const std::string &text) override {
         if (auto it = m_widths.find(text); it != m_widths.end())
             return it->second;
-        auto it = m_byteWidthBySize.find(Font.Size);
+        auto it = m_byteWidthBySize.find(font.size);
         return rt::Cp932Length(text) * (it != m_byteWidthBySize.end() ? it->second : m_byteWidth);
     }
     int TextHeight(const std::string &) override { return m_textHeight; }
 
 private:
     void record(Kind kind, std::array<int, 4> args, const std::string &text = {}) {
-        ops.push_back(RecordedOp{kind, args, text, Pen, Brush, Font});
+        ops.push_back(RecordedOp{kind, args, text, pen, brush, font});
     }
 
     int m_byteWidth;

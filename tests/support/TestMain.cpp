@@ -1,5 +1,5 @@
 // Test entry point: a QApplication (offscreen unless a display platform is named) with the program's fonts.
-#include "shell/Kestrila.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -14,6 +14,6 @@ int main(int argc, char **argv) {
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    InitApplication();
+    initApplication();
     return RUN_ALL_TESTS();
 }

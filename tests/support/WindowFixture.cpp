@@ -1,21 +1,21 @@
 #include "WindowFixture.h"
 
-#include "shell/Kestrila.h"
-#include "shell/Unit2.h"
+#include "shell/MainWindow.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QFile>
 
 void WindowFixture::SetUp() {
     platform::setDialogs(&scripted);
-    CreateForms();
-    Form2->show();
+    createWindows();
+    mainWindow->show();
     QApplication::processEvents();
 }
 
 void WindowFixture::TearDown() {
     platform::discardPendingBoxes();
-    DestroyForms();
+    destroyWindows();
     platform::setDialogs(nullptr);
 }
 

@@ -2,8 +2,8 @@
 #include "WindowFixture.h"
 
 #include "platform/Text.h"
-#include "shell/Unit2.h"
-#include "shell/Unit6.h"
+#include "shell/MainWindow.h"
+#include "shell/OptionsWindow.h"
 #include "table/core/TableMessages.h"
 
 #include <QCheckBox>
@@ -43,29 +43,29 @@ class TableWindow : public WindowFixture {
 protected:
     void enter(const Inputs &in) {
         const QString path = writeFile(qs("data.dat"), in.data);
-        Form2->Edit2->setText(in.missingFile ? tempPath(qs("missing.dat")) : path);
-        Form2->Edit3->setText(qs(in.count));
-        Form2->Edit4->setText(qs(in.start));
-        Form2->Edit5->setText(qs(in.width));
+        mainWindow->fileNameEdit->setText(in.missingFile ? tempPath(qs("missing.dat")) : path);
+        mainWindow->dataCountEdit->setText(qs(in.count));
+        mainWindow->classStartEdit->setText(qs(in.start));
+        mainWindow->classWidthEdit->setText(qs(in.width));
         const char *stats[] = {"", in.min.c_str(), in.max.c_str(), "7", "6"};
         for (int r = 1; r <= 4; ++r)
-            Form2->StringGrid3->SetCellText(1, r, stats[r]);
-        Form2->CheckBox1->setChecked(in.relative);
-        Form6->Edit3->setText(qs(in.axisMax));
-        Form6->Edit1->setText(qs(in.xUnit));
-        Form6->Edit2->setText(qs(in.yUnit));
+            mainWindow->statisticsGrid->SetCellText(1, r, stats[r]);
+        mainWindow->relativeCheck->setChecked(in.relative);
+        optionsWindow->xMaxEdit->setText(qs(in.axisMax));
+        optionsWindow->xUnitEdit->setText(qs(in.xUnit));
+        optionsWindow->yUnitEdit->setText(qs(in.yUnit));
     }
     void build(const Inputs &in) {
         enter(in);
-        Form2->Button2->click();
+        mainWindow->buildTableButton->click();
     }
     static Geometry geometry() {
-        const auto *g = Form2->StringGrid2;
+        const auto *g = mainWindow->tableGrid;
         return {g->ColCount(), g->RowCount(), g->Width(), g->Height()};
     }
     // "col0|col1|col2" for every row the grid has.
     static std::vector<std::string> rows() {
-        const auto *g = Form2->StringGrid2;
+        const auto *g = mainWindow->tableGrid;
         std::vector<std::string> out;
         for (int r = 0; r < g->RowCount(); ++r)
             out.push_back(g->CellText(0, r) + "|" + g->CellText(1, r) + "|" + g->CellText(2, r));
@@ -393,7 +393,7 @@ TEST_F(TableWindow, ABuildRunWhileTheRangeWarningIsOpenLeavesTheSameCells) {
     int depth = 0;
     scripted.onBox = [&](const platform::BoxRecord &) {
         if (depth++ == 0)
-            Form2->Button2->click();
+            mainWindow->buildTableButton->click();
     };
     build(in);
     EXPECT_EQ(warnings(), (std::vector<std::string>{table::msg::SmallerData, table::msg::SmallerData}));
@@ -403,11 +403,11 @@ TEST_F(TableWindow, ABuildRunWhileTheRangeWarningIsOpenLeavesTheSameCells) {
 
 TEST_F(TableWindow, EmptyingTheAxisMaximumUsesTheDataMaximumAgain) {
     build(with([](Inputs &i) { i.axisMax = "8"; }));
-    EXPECT_EQ(Form2->StringGrid2->RowCount(), 4);
-    Form6->Edit3->clear();
-    Form2->Button2->click();
-    EXPECT_EQ(Form2->StringGrid2->RowCount(), 5);
-    EXPECT_EQ(Form2->StringGrid2->CellText(0, 3), "10～15");
+    EXPECT_EQ(mainWindow->tableGrid->RowCount(), 4);
+    optionsWindow->xMaxEdit->clear();
+    mainWindow->buildTableButton->click();
+    EXPECT_EQ(mainWindow->tableGrid->RowCount(), 5);
+    EXPECT_EQ(mainWindow->tableGrid->CellText(0, 3), "10～15");
 }
 
 } // namespace

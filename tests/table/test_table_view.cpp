@@ -3,8 +3,8 @@
 #include "WindowFixture.h"
 
 #include "platform/Text.h"
-#include "shell/Unit2.h"
-#include "table/TableDrawing.h"
+#include "shell/MainWindow.h"
+#include "table/PrintedTable.h"
 #include "table/core/DrawFrequencyTable.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ namespace {
 class TableCanvas : public RecordingCanvas {
 public:
     explicit TableCanvas(int unit) : RecordingCanvas(unit, 16) { setTextWidth("度", 2 * unit + (unit % 2)); }
-    int TextHeight(const std::string &) override { return Font.Size == 14 ? 25 : 16; }
+    int TextHeight(const std::string &) override { return font.size == 14 ? 25 : 16; }
 };
 
 table::TableCells cellsOf(const std::vector<std::vector<std::string>> &rows) {
@@ -51,8 +51,8 @@ TEST(DrawFrequencyTable, TheWorkedExample) {
     EXPECT_EQ(bottom, 169);
     const RecordedOp *title = canvas.textOut("度数分布表");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->font.Size, 14);
-    EXPECT_EQ(canvas.Font.Size, 12) << "the font is left at 12 points";
+    EXPECT_EQ(title->font.size, 14);
+    EXPECT_EQ(canvas.font.size, 12) << "the font is left at 12 points";
 
     const std::vector<std::string> expectedLines = {
         "MoveTo(30,59)",  "LineTo(30,169)",  "MoveTo(118,59)", "LineTo(118,169)", "MoveTo(158,59)",
@@ -121,21 +121,21 @@ protected:
     void buildTable(const std::string &values, const char *start, const char *width, bool relative) {
         const QString path = writeFile(QStringLiteral("v.dat"), values);
         scripted.fileAnswers = {path};
-        Form2->Button1->click();
-        Form2->Edit4->setText(qs(start));
-        Form2->Edit5->setText(qs(width));
-        Form2->CheckBox1->setChecked(relative);
-        Form2->Button2->click();
+        mainWindow->loadButton->click();
+        mainWindow->classStartEdit->setText(qs(start));
+        mainWindow->classWidthEdit->setText(qs(width));
+        mainWindow->relativeCheck->setChecked(relative);
+        mainWindow->buildTableButton->click();
     }
 };
 
 TEST_F(TableViewTest, TheGridPictureHasTheGridsOuterSize) {
     buildTable("3\n5\n5\n7\n10\n12\n", "0", "5", false);
-    Form2->N13->trigger();
+    mainWindow->copyTableAction->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(150, 130));
-    EXPECT_FALSE(Form2->Image2->isVisible());
+    EXPECT_FALSE(mainWindow->tableImage->isVisible());
     buildTable("0\n5\n10\n15\n20\n25\n30\n35\n40\n45\n50\n", "0", "5", true);
-    Form2->N13->trigger();
+    mainWindow->copyTableAction->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(235, 312));
     EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
 }
@@ -154,7 +154,7 @@ std::pair<int, int> inkSpan(const QImage &img, const QRect &cell) {
 
 TEST_F(TableViewTest, HeadersAndLabelsAreCentredAndNumbersRightAligned) {
     buildTable("3\n5\n5\n7\n10\n12\n", "0", "5", false);
-    const QImage img = Form2->StringGrid2->grabCellArea(QSize(150, 130));
+    const QImage img = mainWindow->tableGrid->grabCellArea(QSize(150, 130));
     // Cells: column 0 is x 0..81, column 1 x 83..144; rows are 25 pixels apart.
     const QRect totalLabel(0, 4 * 25, 82, 24), total(83, 4 * 25, 62, 24), header(83, 0, 62, 24);
     auto [l0, r0] = inkSpan(img, totalLabel);

@@ -2,7 +2,7 @@
 #include "WindowFixture.h"
 
 #include "platform/Text.h"
-#include "shell/Unit2.h"
+#include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,26 +42,26 @@ protected:
     }
     void buildTable(const std::string &values, bool relative) {
         scripted.fileAnswers = {writeFile(QStringLiteral("v.dat"), values)};
-        Form2->Button1->click();
-        Form2->Edit4->setText(qs("0"));
-        Form2->CheckBox1->setChecked(relative);
-        Form2->Button2->click();
+        mainWindow->loadButton->click();
+        mainWindow->classStartEdit->setText(qs("0"));
+        mainWindow->relativeCheck->setChecked(relative);
+        mainWindow->buildTableButton->click();
     }
 };
 
 TEST_F(X11ClipboardTest, TheTablePictureHasTheGridsSize) {
     buildTable("3\n5\n5\n7\n10\n12\n", false);
-    Form2->N13->trigger();
+    mainWindow->copyTableAction->trigger();
     EXPECT_EQ(clipboardFromAnotherProcess().size(), QSize(150, 130));
     buildTable("0\n5\n10\n15\n20\n25\n30\n35\n40\n45\n50\n", true);
-    Form2->N13->trigger();
+    mainWindow->copyTableAction->trigger();
     EXPECT_EQ(clipboardFromAnotherProcess().size(), QSize(235, 312));
 }
 
 TEST_F(X11ClipboardTest, TheChartPictureIsTheChartArea) {
     buildTable("3\n5\n5\n7\n10\n12\n", false);
-    Form2->Button3->click();
-    Form2->N7->trigger();
+    mainWindow->drawChartButton->click();
+    mainWindow->copyChartAction->trigger();
     const QImage img = clipboardFromAnotherProcess();
     ASSERT_EQ(img.size(), QSize(289, 225));
     EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::black)) << "the chart's border";

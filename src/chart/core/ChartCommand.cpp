@@ -6,35 +6,35 @@
 
 namespace chart {
 
-kg::histpara GatherChartParameters(ChartInputs &in) {
-    kg::histpara p;
-    p.ClassStart = rt::StrToFloat(in.classStartText());
-    p.ClassWidth = rt::StrToFloat(in.classWidthText());
-    p.DataCount = rt::StrToInt(in.dataCountText());
-    p.DataMin = rt::StrToFloat(in.minimumText());
+plot::ChartParams GatherChartParameters(ChartInputs &in) {
+    plot::ChartParams p;
+    p.classStart = rt::StrToFloat(in.classStartText());
+    p.classWidth = rt::StrToFloat(in.classWidthText());
+    p.dataCount = rt::StrToInt(in.dataCountText());
+    p.dataMin = rt::StrToFloat(in.minimumText());
     const std::string axisMax = in.axisMaxText();
-    p.AxisMax = rt::StrToFloat(axisMax.empty() ? in.maximumText() : axisMax);
+    p.axisMax = rt::StrToFloat(axisMax.empty() ? in.maximumText() : axisMax);
     // The same arithmetic as the table build, so chart and table agree on the classes.
-    p.ClassCount = table::ClassCount(p.ClassStart, p.ClassWidth, p.AxisMax);
-    p.YStep = in.yStep();
-    p.YUnit = in.yUnit();
-    p.XUnit = in.xUnit();
+    p.classCount = table::ClassCount(p.classStart, p.classWidth, p.axisMax);
+    p.yStep = in.yStep();
+    p.yUnit = in.yUnit();
+    p.xUnit = in.xUnit();
     if (in.showClassTexts()) {
-        p.StartText = in.classStartText();
-        p.WidthText = in.classWidthText();
+        p.startText = in.classStartText();
+        p.widthText = in.classWidthText();
     }
-    p.MeanValue = rt::StrToFloat(in.meanText());
-    p.MedianValue = rt::StrToFloat(in.medianText());
-    p.ShowStats = in.showStats();
+    p.meanValue = rt::StrToFloat(in.meanText());
+    p.medianValue = rt::StrToFloat(in.medianText());
+    p.showStats = in.showStats();
     return p;
 }
 
-ChartRun RunChartCommand(ChartInputs &in, table::TableOutput &grid, kg::TCanvas &canvas, kg::GraphRect rect,
-                         int kind, const std::function<void(const kg::countdata &)> &onCounts) {
+ChartRun RunChartCommand(ChartInputs &in, table::TableOutput &grid, plot::Canvas &canvas, plot::ChartRect rect,
+                         int kind, const std::function<void(const plot::Frequencies &)> &onCounts) {
     table::BuildFrequencyTable(in, grid);
     ChartRun run;
     run.para = GatherChartParameters(in);
-    const std::int32_t k = run.para.ClassCount;
+    const std::int32_t k = run.para.classCount;
     run.counts.assign(static_cast<std::size_t>(rt::CheckedLength(static_cast<std::int64_t>(k) + 1)), 0);
     if (k == 0)
         return run;
@@ -43,9 +43,9 @@ ChartRun RunChartCommand(ChartInputs &in, table::TableOutput &grid, kg::TCanvas 
     if (onCounts)
         onCounts(run.counts);
     if (kind == static_cast<int>(ChartKind::Histogram))
-        kg::DrawHistogram(canvas, run.para, rect, run.counts);
+        plot::drawHistogram(canvas, run.para, rect, run.counts);
     if (kind == static_cast<int>(ChartKind::Polygon))
-        kg::DrawPolygon(canvas, run.para, rect, run.counts);
+        plot::drawPolygon(canvas, run.para, rect, run.counts);
     run.drawn = true;
     return run;
 }

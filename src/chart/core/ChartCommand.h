@@ -2,7 +2,7 @@
 // The chart command: rebuilds the frequency table, gathers the chart parameters from the inputs as they
 // stand, reads the frequencies back from the table and draws the chosen chart. The main window's button,
 // its repaints and the command-line chart all run this routine.
-#include "kihongraph/kihongraph.h"
+#include "plot/Charts.h"
 #include "table/core/FrequencyTable.h"
 
 #include <functional>
@@ -23,18 +23,18 @@ public:
 enum class ChartKind { Histogram = 0, Polygon = 1 };
 
 // The parameters of a chart, read field by field in their order; conversion errors end it.
-kg::histpara GatherChartParameters(ChartInputs &in);
+plot::ChartParams GatherChartParameters(ChartInputs &in);
 
 struct ChartRun {
     bool drawn = false; // false: no class to draw (ClassCount 0)
-    kg::histpara para;
-    kg::countdata counts;
+    plot::ChartParams para;
+    plot::Frequencies counts;
 };
 
 // Runs the whole command: table build into `grid` (its warnings and errors come first), the parameters,
 // the frequencies from column 1 of the grid, then the renderer of `kind` (any other kind draws nothing).
 // `onCounts` receives the frequencies as soon as they are read, before drawing.
-ChartRun RunChartCommand(ChartInputs &in, table::TableOutput &grid, kg::TCanvas &canvas, kg::GraphRect rect,
-                         int kind, const std::function<void(const kg::countdata &)> &onCounts = {});
+ChartRun RunChartCommand(ChartInputs &in, table::TableOutput &grid, plot::Canvas &canvas, plot::ChartRect rect,
+                         int kind, const std::function<void(const plot::Frequencies &)> &onCounts = {});
 
 } // namespace chart

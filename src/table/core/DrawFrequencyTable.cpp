@@ -7,13 +7,13 @@
 
 namespace table {
 
-void DrawFrequencyTable(kg::TCanvas &canvas, const TableCells &cells, int x, int y, int &right, int &bottom) {
+void DrawFrequencyTable(plot::Canvas &canvas, const TableCells &cells, int x, int y, int &right, int &bottom) {
     const std::string title = "度数分布表";
-    canvas.Font.Size = 14;
+    canvas.font.size = 14;
     canvas.TextOut(x, y, title);
     const int H = canvas.TextHeight(title);
 
-    canvas.Font.Size = 12;
+    canvas.font.size = 12;
     const int RH = canvas.TextHeight("度数") + 6;
     const int U = canvas.TextWidth("度") / 2;
 

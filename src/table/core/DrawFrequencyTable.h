@@ -1,6 +1,6 @@
 #pragma once
 // The frequency table drawn with a title and ruled lines onto any canvas (the printed table).
-#include "kihongraph/Canvas.h"
+#include "plot/Canvas.h"
 
 #include <functional>
 #include <string>
@@ -16,6 +16,6 @@ struct TableCells {
 
 // Draws the table with its top-left corner at (x, y); gives back the x of the right-hand line and the y of
 // the bottom line. Leaves the canvas font at 12 points.
-void DrawFrequencyTable(kg::TCanvas &canvas, const TableCells &cells, int x, int y, int &right, int &bottom);
+void DrawFrequencyTable(plot::Canvas &canvas, const TableCells &cells, int x, int y, int &right, int &bottom);
 
 } // namespace table

@@ -1,0 +1,97 @@
+// Printing: the whole main window, or the table beside the last chart.
+#include "chart/core/PrintedChart.h"
+#include "platform/Dialogs.h"
+#include "platform/QtCanvas.h"
+#include "platform/Text.h"
+#include "runtime/Error.h"
+#include "runtime/Extended.h"
+#include "runtime/Messages.h"
+#include "shell/MainWindow.h"
+#include "table/PrintedTable.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+using platform::qs;
+
+namespace {
+
+// One printer and one printer canvas for the whole run: the canvas keeps the pen, brush and font that the
+// previous print left on it.
+std::unique_ptr<QPrinter> g_printer;
+std::unique_ptr<platform::QtCanvas> g_printerCanvas;
+
+QPrinter &Printer() {
+    if (!g_printer) {
+        g_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        g_printerCanvas = std::make_unique<platform::QtCanvas>(static_cast<QPaintDevice *>(nullptr));
+        qAddPostRoutine([] {
+            g_printerCanvas.reset();
+            g_printer.reset();
+        });
+    }
+    return *g_printer;
+}
+
+// A print document: begun on construction, ended on every way out, also when drawing fails.
+class PrintDocument {
+public:
+    explicit PrintDocument(QPrinter &printer) {
+        printer.setDocName(QString());
+        if (!m_painter.begin(&printer))
+            rt::raise(msg::PrinterError);
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        g_printerCanvas->setPainter(&m_painter);
+    }
+    ~PrintDocument() {
+        g_printerCanvas->setPainter(nullptr);
+        m_painter.end();
+    }
+    QPainter &painter() { return m_painter; }
+
+private:
+    QPainter m_painter;
+};
+
+} // namespace
+
+void MainWindow::printWindow() {
+    QPrinter &printer = Printer();
+    if (!platform::dialogs().print(this, printer))
+        return;
+    PrintDocument doc(printer);
+    const int PW = printer.width();
+    const int X = static_cast<int>(rt::Trunc(static_cast<rt::extended>(PW) * 0.1L));
+    const int Y = X;
+    // The chart area paints itself through its own paint handler, so a drawn chart is drawn again.
+    chartArea->RequestHandler();
+    platform::BoxDeferral deferral;
+    clientArea->render(&doc.painter(), QPoint(X, Y));
+}
+
+void MainWindow::printTableAndChart() {
+    QPrinter &printer = Printer();
+    if (!platform::dialogs().print(this, printer))
+        return;
+    PrintDocument doc(printer);
+    platform::QtCanvas &C = *g_printerCanvas;
+    const int PW = printer.width();
+    int R = 0, bottom = 0;
+    DrawFrequencyTable(C, 30, 30, R, bottom);
+    // The chart's top follows from the title's height, written after the rectangle is known.
+    lastChartRect = chart::PrintedChartRect(PW, R, chartArea->Width(), chartArea->Height(), lastChartRect.top);
+    C.font.size = 14;
+    const std::string title = chartKindGroup->ItemIndex() == 0 ? "ヒストグラム" : "度数多角形";
+    C.TextOut(R, 30, title);
+    const int h = C.TextHeight(title);
+    lastChartRect.top = static_cast<std::int32_t>(rt::Trunc(static_cast<rt::extended>(h) * 15 / 14)) + 30;
+    // Before the first chart there is nothing to draw: lastFrequencies holds no frequencies yet.
+    if (lastChartParams.classCount < 1 || static_cast<std::int64_t>(lastFrequencies.size()) < lastChartParams.classCount + 1)
+        return;
+    if (chartKindGroup->ItemIndex() == 0)
+        plot::drawHistogram(C, lastChartParams, lastChartRect, lastFrequencies);
+    if (chartKindGroup->ItemIndex() == 1)
+        plot::drawPolygon(C, lastChartParams, lastChartRect, lastFrequencies);
+}

@@ -1,0 +1,44 @@
+#include "platform/PictureBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace platform {
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
+
+void PictureBox::SetPicture(const QImage &image) {
+    m_picture = image.convertToFormat(QImage::Format_RGB32);
+    if (m_canvas)
+        m_canvas->setDevice(&m_picture);
+    update();
+}
+
+QtCanvas &PictureBox::canvas() {
+    if (m_picture.isNull()) {
+        m_picture = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        m_picture.fill(Qt::white);
+    }
+    if (!m_canvas)
+        m_canvas = std::make_unique<QtCanvas>(static_cast<QPaintDevice *>(&m_picture));
+    m_canvas->setDevice(&m_picture);
+    update();
+    return *m_canvas;
+}
+
+void PictureBox::CopyToClipboard() const { clipboardSetImage(m_picture); }
+
+void PictureBox::paintEvent(QPaintEvent *) {
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    if (stretch)
+        p.drawImage(rect(), m_picture);
+    else
+        p.drawImage(0, 0, m_picture);
+}
+
+void clipboardSetImage(const QImage &image) { QGuiApplication::clipboard()->setImage(image); }
+
+} // namespace platform

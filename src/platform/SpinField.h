@@ -1,0 +1,23 @@
+#pragma once
+// An integer spin field: arrows step within the bounds; a typed value outside them is put back to the nearer
+// bound when the field is left; setting the value from code clamps it.
+#include <QSpinBox>
+
+namespace platform {
+
+class SpinField : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit SpinField(QWidget *parent = nullptr);
+    // The integer the text holds (a typed value is not clamped until the field is left); the minimum when
+    // the text is no integer.
+    int Value() const;
+    void SetValue(int v);
+
+protected:
+    QValidator::State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
+    void focusOutEvent(QFocusEvent *event) override;
+};
+
+} // namespace platform

@@ -1,0 +1,231 @@
+#include "shell/MainWindow.h"
+
+#include "data/DataEntryWindow.h"
+#include "guide/GuideWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
+#include "platform/Fonts.h"
+#include "platform/Text.h"
+#include "runtime/Messages.h"
+#include "shell/Emblem.h"
+#include "shell/OptionsWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+using platform::qs;
+
+MainWindow *mainWindow = nullptr;
+std::vector<double> dataValues;
+bool chartShown = false;
+std::int32_t copyNumber = 0;
+plot::ChartParams lastChartParams;
+plot::ChartRect lastChartRect;
+plot::Frequencies lastFrequencies;
+
+void resetMainWindowState() {
+    dataValues.clear();
+    dataValues.shrink_to_fit();
+    chartShown = false;
+    copyNumber = 0;
+    lastChartParams = plot::ChartParams{};
+    lastChartRect = plot::ChartRect{};
+    lastFrequencies.clear();
+}
+
+namespace {
+
+// Closing the main window ends the program, whatever other windows are open.
+class MainCloseFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Close)
+            QCoreApplication::quit();
+        return false;
+    }
+};
+
+} // namespace
+
+QString MainWindow::dataFileFilter() { return qs("dat|*.dat|すべてのファイル|*.*"); }
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
+    setWindowTitle(qs(msg::AppTitle));
+    setFont(platform::uiFont(12));
+    clientArea = new QWidget(this);
+    clientArea->setAutoFillBackground(true);
+    setCentralWidget(clientArea);
+    createControls();
+    createMenus();
+    // A sizeable frame around a 1024 x 639 client area; the controls stay where they are when it changes.
+    resize(1024, 639 + menuBar()->sizeHint().height());
+    connectHandlers();
+    move(130, 192);
+    installEventFilter(new MainCloseFilter(this));
+    setWindowIcon(QIcon(QPixmap::fromImage(kestrilaEmblem())));
+    initializeState();
+}
+
+void MainWindow::createControls() {
+    using namespace platform;
+    QWidget *c = clientArea;
+
+    dataGrid = place(new StringGrid(c), 48, 136, 265, 137);
+    dataGrid->SetColCount(5);
+    dataGrid->SetRowCount(5);
+    dataGrid->SetFixedRows(0);
+    dataGrid->SetFixedCols(0);
+    dataGrid->SetDefaultColWidth(50);
+    dataGrid->setAccessibleName(qs("データ"));
+
+    tableGrid = place(new StringGrid(c), 400, 216, 193, 129);
+    tableGrid->SetColCount(2);
+    tableGrid->SetRowCount(5);
+    tableGrid->SetFixedRows(1);
+    tableGrid->SetFixedCols(0);
+    tableGrid->SetColWidth(0, 82);
+    tableGrid->SetColWidth(1, 62);
+    tableGrid->setAccessibleName(qs("度数分布表"));
+
+    fileNameEdit = makeEdit(c, qs("ファイル名"), 96, 112, 137, 20);
+    dataCountEdit = makeEdit(c, qs("データ数"), 160, 304, 81, 20);
+    loadButton = makeButton(c, qs("保存データの読み込み"), 88, 80, 161, 25);
+    buildTableButton = makeButton(c, qs("度数分布表の作成"), 544, 120, 105, 25);
+    classStartEdit = makeEdit(c, qs("最初の階級の最小値"), 448, 120, 81, 20);
+    classWidthEdit = makeEdit(c, qs("階級の幅"), 448, 144, 81, 20);
+    classWidthEdit->setText(QStringLiteral("5"));
+
+    statisticsGrid = place(new StringGrid(c), 88, 400, 137, 185);
+    statisticsGrid->SetColCount(2);
+    statisticsGrid->SetRowCount(5);
+    statisticsGrid->SetFixedRows(1);
+    statisticsGrid->SetFixedCols(1);
+    statisticsGrid->setAccessibleName(qs("代表値"));
+    statisticsGrid->hide();
+
+    drawChartButton = makeButton(c, qs("グラフの作成"), 704, 8, 113, 33);
+    statisticsButton = makeButton(c, qs("代表値の計算"), 112, 360, 113, 25);
+    guideButton = makeButton(c, qs("使い方"), 240, 528, 105, 33);
+    guideButton->hide();
+
+    problemMemo = place(new Memo(c), 72, 8, 505, 65);
+    problemMemo->setFont(uiFont(24));
+    problemMemo->setAccessibleName(qs("問題"));
+
+    markersCheck = makeCheckBox(c, qs("代表値付き"), 840, 16, 97, 17);
+    relativeCheck = makeCheckBox(c, qs("相対度数付き"), 544, 152, 97, 17);
+    chartCopyButton = makeButton(c, qs("グラフのコピー"), 752, 392, 137, 33);
+
+    chartKindGroup = place(new RadioGroup(qs("グラフの種類"), {qs("ヒストグラム"), qs("度数多角形")}, c), 704, 64,
+                        217, 73);
+    chartKindGroup->SetItemIndex(0);
+
+    dataHeading = makeLabel(c, qs("データ"), 8, 80, 51, 19);
+    dataHeading->setFont(uiFont(19));
+    problemHeading = makeLabel(c, qs("問題"), 8, 8, 38, 19);
+    problemHeading->setFont(uiFont(19));
+    tableHeading = makeLabel(c, qs("度数分布表"), 344, 80, 95, 19);
+    tableHeading->setFont(uiFont(19));
+    fileNameLabel = makeLabel(c, qs("ファイル名"), 32, 116, 53, 12);
+    dataCountLabel = makeLabel(c, qs("データ数"), 102, 306, 45, 12);
+    classStartLabel = makeLabel(c, qs("最初の階級の最小値"), 328, 123, 108, 12);
+    classWidthLabel = makeLabel(c, qs("階級の幅"), 352, 147, 48, 12);
+    fileNameLabel->setBuddy(fileNameEdit);
+    dataCountLabel->setBuddy(dataCountEdit);
+    classStartLabel->setBuddy(classStartEdit);
+    classWidthLabel->setBuddy(classWidthEdit);
+
+    chartArea = place(new PaintBox(c), 672, 144, 289, 225);
+    chartArea->setAccessibleName(qs("グラフ"));
+    chartImage = place(new PictureBox(c), 520, 384, 97, 49);
+    tableImage = place(new PictureBox(c), 416, 384, 97, 49);
+    emblem = place(new PictureBox(c), 944, 8, 57, 57);
+    emblem->SetPicture(kestrilaEmblem());
+    emblem->setAccessibleName(qs("Kestrila"));
+
+    // Tab order of the layout table.
+    QWidget *order[] = {dataGrid, tableGrid, fileNameEdit,  dataCountEdit,     loadButton,   buildTableButton, classStartEdit,
+                        classWidthEdit,       statisticsGrid, drawChartButton, statisticsButton,  guideButton,   problemMemo,   markersCheck,
+                        relativeCheck,   chartCopyButton,     chartKindGroup->Item(0)};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void MainWindow::createMenus() {
+    QMenuBar *bar = menuBar();
+    bar->setFont(platform::uiFont(12));
+    fileMenu = bar->addMenu(qs("ファイル"));
+    loadAction = fileMenu->addAction(qs("データの読み込み"));
+    dataEntryAction = fileMenu->addAction(qs("データの作成"));
+    quitAction = fileMenu->addAction(qs("終了"));
+    printMenu = bar->addMenu(qs("印刷"));
+    printWindowAction = printMenu->addAction(qs("フォーム全体"));
+    printChartAction = printMenu->addAction(qs("ヒストグラム"));
+    chartMenu = bar->addMenu(qs("ヒストグラム"));
+    optionsAction = chartMenu->addAction(qs("オプション"));
+    helpMenu = bar->addMenu(qs("ヘルプ"));
+    guideAction = helpMenu->addAction(qs("使い方"));
+    aboutAction = helpMenu->addAction(qs("バージョン情報"));
+
+    chartPopup = new QMenu(this);
+    copyChartAction = chartPopup->addAction(qs("クリップボードへコピー"));
+    chartArea->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(chartArea, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { chartPopup->popup(chartArea->mapToGlobal(pos)); });
+
+    tablePopup = new QMenu(this);
+    copyTableAction = tablePopup->addAction(qs("クリップボードへコピー"));
+    tableGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tableGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { tablePopup->popup(tableGrid->mapToGlobal(pos)); });
+}
+
+void MainWindow::connectHandlers() {
+    using platform::onClick;
+    using platform::onTrigger;
+    onClick(loadButton, [this] { loadData(); });
+    onClick(buildTableButton, [this] { buildTable(); });
+    onClick(drawChartButton, [this] { drawChart(); });
+    onClick(statisticsButton, [this] { showStatistics(); });
+    onClick(guideButton, [this] { openGuide(); });
+    onClick(chartCopyButton, [this] { openChartCopy(); });
+    // The menu item works through the button, as a click on it would.
+    onTrigger(loadAction, [this] { loadButton->click(); });
+    onTrigger(dataEntryAction, [this] { openDataEntry(); });
+    onTrigger(quitAction, [this] { quit(); });
+    onTrigger(printWindowAction, [this] { printWindow(); });
+    onTrigger(printChartAction, [this] { printTableAndChart(); });
+    onTrigger(optionsAction, [this] { openOptions(); });
+    onTrigger(guideAction, [this] { openGuide(); });
+    onTrigger(aboutAction, [this] { showAbout(); });
+    onTrigger(copyChartAction, [this] { copyChart(); });
+    onTrigger(copyTableAction, [this] { copyTable(); });
+    tableGrid->OnDrawCell = [this](platform::QtCanvas &canvas, int col, int row, const QRect &rect) {
+        drawTableCell(canvas, col, row, rect);
+    };
+    chartArea->OnPaint = [this] { platform::dispatch([this] { paintChart(); }); };
+}
+
+void MainWindow::initializeState() { chartShown = false; }
+
+void MainWindow::openDataEntry() { dataEntryWindow->Show(); }
+
+void MainWindow::quit() { QCoreApplication::quit(); }
+
+void MainWindow::openOptions() { optionsWindow->Show(); }
+
+void MainWindow::openGuide() { guideWindow->Show(); }
+
+void MainWindow::showAbout() {
+    const QString text = qs("Kestrila Ver ") + qs(KESTRILA_VERSION) + qs("\r\n製作者：Kestrila 開発チーム\r\n\r\nEmail:") +
+                         qs(KESTRILA_EMAIL);
+    platform::showInformation(text);
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The main window: layout, menus, the working variables shared by its commands, and the handlers. Handlers
+// are defined in the folder of the subsystem they belong to (data/, table/, chart/).
+#include "platform/Controls.h"
+#include "platform/PaintBox.h"
+#include "platform/PictureBox.h"
+#include "platform/StringGrid.h"
+#include "plot/Charts.h"
+
+#include <QMainWindow>
+#include <cstdint>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+
+    QWidget *clientArea = nullptr; // the client area, 1024 x 639
+
+    // Controls, in tab order, then those that take no focus.
+    platform::StringGrid *dataGrid = nullptr;
+    platform::StringGrid *tableGrid = nullptr;
+    QLineEdit *fileNameEdit = nullptr;
+    QLineEdit *dataCountEdit = nullptr;
+    QPushButton *loadButton = nullptr;
+    QPushButton *buildTableButton = nullptr;
+    QLineEdit *classStartEdit = nullptr;
+    QLineEdit *classWidthEdit = nullptr;
+    platform::StringGrid *statisticsGrid = nullptr;
+    QPushButton *drawChartButton = nullptr;
+    QPushButton *statisticsButton = nullptr;
+    QPushButton *guideButton = nullptr;
+    platform::Memo *problemMemo = nullptr;
+    QCheckBox *markersCheck = nullptr;
+    QCheckBox *relativeCheck = nullptr;
+    QPushButton *chartCopyButton = nullptr;
+    platform::RadioGroup *chartKindGroup = nullptr;
+    QLabel *dataHeading = nullptr;
+    QLabel *problemHeading = nullptr;
+    QLabel *tableHeading = nullptr;
+    QLabel *fileNameLabel = nullptr;
+    QLabel *dataCountLabel = nullptr;
+    QLabel *classStartLabel = nullptr;
+    QLabel *classWidthLabel = nullptr;
+    platform::PaintBox *chartArea = nullptr;
+    platform::PictureBox *chartImage = nullptr;
+    platform::PictureBox *tableImage = nullptr;
+    platform::PictureBox *emblem = nullptr;
+
+    // Menus
+    QMenu *fileMenu = nullptr;   // ファイル
+    QAction *loadAction = nullptr; // データの読み込み
+    QAction *dataEntryAction = nullptr; // データの作成
+    QAction *quitAction = nullptr; // 終了
+    QMenu *printMenu = nullptr;   // 印刷
+    QAction *printWindowAction = nullptr; // フォーム全体
+    QAction *printChartAction = nullptr; // ヒストグラム (print)
+    QMenu *chartMenu = nullptr;   // ヒストグラム
+    QAction *optionsAction = nullptr; // オプション
+    QMenu *helpMenu = nullptr;  // ヘルプ
+    QAction *guideAction = nullptr; // 使い方: opens the guide menu (guideButton stays hidden)
+    QAction *aboutAction = nullptr; // バージョン情報
+    QMenu *chartPopup = nullptr; // on chartArea
+    QAction *copyChartAction = nullptr;
+    QMenu *tablePopup = nullptr; // on tableGrid
+    QAction *copyTableAction = nullptr;
+
+    // The file filter of the data file dialog.
+    static QString dataFileFilter();
+
+    // Shell (shell/MainWindow.cpp)
+    void initializeState();
+    void openDataEntry();
+    void quit();
+    void openOptions();
+    void showAbout();
+    void openGuide();
+
+    // Loading and representative values (data/)
+    void loadData();
+    void showStatistics();
+
+    // Frequency table (table/)
+    void buildTable();
+    void drawTableCell(platform::QtCanvas &canvas, int col, int row, const QRect &rect);
+    void copyTable();
+
+    // Chart command, copies and printing (chart/)
+    void drawChart();
+    void paintChart();
+    void copyChart();
+    void openChartCopy();
+    void printWindow();
+    void printTableAndChart();
+    // After a chart command, a change of the chart's inputs repaints the chart area.
+    void requestChartRepaint();
+
+private:
+    void createControls();
+    void createMenus();
+    void connectHandlers();
+};
+
+extern MainWindow *mainWindow;
+
+// Working variables of the main window's module; zero at start.
+extern std::vector<double> dataValues;
+extern bool chartShown;
+extern std::int32_t copyNumber;
+extern plot::ChartParams lastChartParams;
+extern plot::ChartRect lastChartRect;
+extern plot::Frequencies lastFrequencies;
+
+// Connects the chart's inputs on the main and options windows to repaints of the chart area.
+void connectChartRepaints();
+
+// Puts every working variable of the main window's module back to its start value.
+void resetMainWindowState();

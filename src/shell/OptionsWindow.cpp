@@ -1,0 +1,92 @@
+#include "shell/OptionsWindow.h"
+
+#include "platform/Controls.h"
+#include "platform/Dispatch.h"
+#include "platform/Fonts.h"
+#include "platform/SpinField.h"
+#include "platform/Text.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using platform::qs;
+
+OptionsWindow *optionsWindow = nullptr;
+std::int32_t savedYStep = 0;
+QString savedXUnit;
+QString savedYUnit;
+QString savedXMax;
+
+void resetOptionsSnapshot() {
+    savedYStep = 0;
+    savedXUnit.clear();
+    savedYUnit.clear();
+    savedXMax.clear();
+}
+
+OptionsWindow::OptionsWindow(QWidget *parent) : FixedWindow(qs("ヒストグラムのオプション"), 324, 265, parent) {
+    using namespace platform;
+    setFont(uiFont(12));
+    move(178, 167);
+    headingLabel = makeLabel(this, qs("ヒストグラムのオプション"), 56, 8, 193, 19);
+    headingLabel->setFont(uiFont(19));
+    yStepLabel = makeLabel(this, qs("Y軸の刻み幅"), 56, 51, 73, 13);
+    yStepSpin = place(new SpinField(this), 144, 48, 57, 21);
+    yStepSpin->setRange(0, 20);
+    yStepSpin->setValue(5);
+    yStepSpin->setAccessibleName(qs("Y軸の刻み幅"));
+    xUnitLabel = makeLabel(this, qs("X軸の単位"), 56, 75, 60, 13);
+    xUnitEdit = makeEdit(this, qs("X軸の単位"), 144, 72, 57, 20);
+    yUnitLabel = makeLabel(this, qs("Ｙ軸の単位"), 56, 99, 60, 13);
+    yUnitEdit = makeEdit(this, qs("Ｙ軸の単位"), 144, 96, 57, 20);
+    xMaxLabel = makeLabel(this, qs("X軸の最大値"), 56, 126, 73, 13);
+    xMaxEdit = makeEdit(this, qs("X軸の最大値"), 144, 122, 57, 20);
+    titleCheck = makeCheckBox(this, qs("階級の最小値や幅の表示"), 56, 161, 177, 25);
+    okButton = makeButton(this, qs("OK"), 56, 192, 73, 25);
+    cancelButton = makeButton(this, qs("キャンセル"), 168, 192, 81, 25);
+    for (QLabel *l : {yStepLabel, xUnitLabel, yUnitLabel, xMaxLabel})
+        l->setFont(uiFont(13));
+    yStepLabel->setBuddy(yStepSpin);
+    xUnitLabel->setBuddy(xUnitEdit);
+    yUnitLabel->setBuddy(yUnitEdit);
+    xMaxLabel->setBuddy(xMaxEdit);
+
+    QWidget *order[] = {yStepSpin, xUnitEdit, yUnitEdit, okButton, cancelButton, titleCheck, xMaxEdit};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+
+    onClick(okButton, [this] { confirm(); });
+    onClick(cancelButton, [this] { cancel(); });
+}
+
+bool OptionsWindow::event(QEvent *e) {
+    if (e->type() == QEvent::WindowActivate)
+        platform::dispatch([this] { takeSnapshot(); });
+    return FixedWindow::event(e);
+}
+
+void OptionsWindow::takeSnapshot() {
+    savedYStep = yStepSpin->Value();
+    savedXUnit = xUnitEdit->text();
+    savedYUnit = yUnitEdit->text();
+    savedXMax = xMaxEdit->text();
+}
+
+void OptionsWindow::confirm() {
+    // Leaving the spin field puts a typed value outside its bounds back to the nearer bound.
+    if (yStepSpin->hasFocus())
+        okButton->setFocus();
+    yStepSpin->SetValue(yStepSpin->Value());
+    hide();
+}
+
+void OptionsWindow::cancel() {
+    yStepSpin->SetValue(savedYStep);
+    xUnitEdit->setText(savedXUnit);
+    yUnitEdit->setText(savedYUnit);
+    xMaxEdit->setText(savedXMax);
+    hide();
+}

@@ -1,0 +1,31 @@
+// The frequency table: build, cell drawing and copy.
+#include "platform/PictureBox.h"
+#include "shell/MainWindow.h"
+#include "shell/OptionsWindow.h"
+#include "table/WindowTableIO.h"
+#include "table/core/FrequencyTable.h"
+
+void MainWindow::buildTable() {
+    WindowTableInputs in(*this, *optionsWindow);
+    GridTableOutput out(*tableGrid);
+    table::BuildFrequencyTable(in, out);
+}
+
+void MainWindow::drawTableCell(platform::QtCanvas &canvas, int col, int row, const QRect &rect) {
+    // Paint over the default drawing with the cell's own background, then the text 2 pixels down.
+    canvas.FillRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+    QRect r = rect;
+    r.setTop(r.top() + 2);
+    const auto align = (col == 0 || row == 0) ? platform::QtCanvas::Align::Center : platform::QtCanvas::Align::Right;
+    canvas.DrawText(r, tableGrid->Cells(col, row), align);
+}
+
+void MainWindow::copyTable() {
+    const int W = tableGrid->Width();
+    const int H = tableGrid->Height();
+    tableImage->resize(W, H);
+    tableImage->hide();
+    // The grid as displayed, from the top-left corner of its cell area, at its outer size.
+    tableImage->SetPicture(tableGrid->grabCellArea(QSize(W, H)));
+    tableImage->CopyToClipboard();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The table build's inputs and outputs on the windows: the main window's fields, check box and statistics
+// grid, the chart options window, the table grid tableGrid and the warning box.
+#include "table/core/FrequencyTable.h"
+
+class MainWindow;
+class OptionsWindow;
+namespace platform {
+class StringGrid;
+}
+
+class WindowTableInputs : public table::TableInputs {
+public:
+    WindowTableInputs(MainWindow &main, OptionsWindow &options) : m_main(main), m_options(options) {}
+    std::string classStartText() override;
+    std::string classWidthText() override;
+    std::string dataCountText() override;
+    std::string minimumText() override;
+    std::string maximumText() override;
+    std::string axisMaxText() override;
+    std::string xUnit() override;
+    std::string yUnit() override;
+    bool withRelative() override;
+    std::string dataFilePath() override;
+
+private:
+    MainWindow &m_main;
+    OptionsWindow &m_options;
+};
+
+class GridTableOutput : public table::TableOutput {
+public:
+    explicit GridTableOutput(platform::StringGrid &grid) : m_grid(grid) {}
+    void setColCount(int n) override;
+    void setWidth(int pixels) override;
+    void setRowCount(int n) override;
+    void setHeight(int pixels) override;
+    void setCell(int col, int row, const std::string &text) override;
+    std::string cell(int col, int row) const override;
+    void warning(const std::string &text) override;
+
+private:
+    platform::StringGrid &m_grid;
+};

@@ -1,0 +1,388 @@
+// The data entry window: layout, saving the .dat / .prob pair byte for byte, and the failures of a save.
+#include "WindowFixture.h"
+
+#include "data/DataEntryWindow.h"
+#include "platform/Text.h"
+#include "runtime/Cp932.h"
+#include "runtime/TextFile.h"
+#include "shell/MainWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <unistd.h>
+
+using platform::BoxKind;
+using platform::qs;
+using platform::ss;
+
+namespace {
+
+std::string fileBytes(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll().toStdString();
+}
+
+// Types text into a memo at the start of its text, as a user clicking into the first line would.
+void typeAtStart(platform::Memo *memo, const QString &text) {
+    QTextCursor c = memo->textCursor();
+    c.movePosition(QTextCursor::Start);
+    memo->setTextCursor(c);
+    memo->insertPlainText(text);
+}
+
+// Pastes text at the end of a memo (the clipboard's CR LF line ends included).
+void pasteAtEnd(platform::Memo *memo, const QString &text) {
+    QTextCursor c = memo->textCursor();
+    c.movePosition(QTextCursor::End);
+    memo->setTextCursor(c);
+    memo->insertPlainText(text);
+}
+
+std::string cannotCreate(const QString &path, const std::string &reason) {
+    return ss(platform::errorBoxText(qs("ファイル \"") + QFileInfo(path).absoluteFilePath() +
+                                     qs("\" を作成できません。") + qs(reason)));
+}
+
+} // namespace
+
+class DataEntryTest : public WindowFixture {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        mainWindow->dataEntryAction->trigger(); // データの作成
+    }
+    // Answers the save dialog with `name` (in the temporary folder unless absolute) and presses 保存.
+    void saveAs(const QString &name) {
+        scripted.fileAnswers.push_back(QDir::isAbsolutePath(name) ? name : tempPath(name));
+        dataEntryWindow->saveButton->click();
+    }
+    QStringList filesInTemp() const {
+        return QDir(tempDir.path())
+            .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+};
+
+TEST_F(DataEntryTest, LayoutAndStartState) {
+    EXPECT_TRUE(dataEntryWindow->isVisible());
+    EXPECT_EQ(dataEntryWindow->windowTitle(), qs("Form5"));
+    EXPECT_EQ(dataEntryWindow->size(), clientSizeForOuter(619, 607));
+    EXPECT_EQ(dataEntryWindow->font().pixelSize(), 11);
+    struct Row {
+        QWidget *w;
+        QRect r;
+        int fontPixels;
+    };
+    const Row rows[] = {
+        {dataEntryWindow->dataMemo, {32, 113, 225, 296}, 11}, {dataEntryWindow->saveButton, {73, 496, 137, 33}, 11},
+        {dataEntryWindow->instructionsMemo, {73, 8, 328, 57}, 19},    {dataEntryWindow->cancelButton, {264, 496, 113, 33}, 11},
+        {dataEntryWindow->excelHelpButton, {80, 71, 137, 25}, 11}, {dataEntryWindow->problemMemo, {320, 128, 273, 81}, 16},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.w->metaObject()->className());
+        EXPECT_EQ(row.w->geometry(), row.r);
+        EXPECT_EQ(row.w->font().pixelSize(), row.fontPixels);
+    }
+    EXPECT_EQ(dataEntryWindow->saveButton->text(), qs("保存"));
+    EXPECT_EQ(dataEntryWindow->cancelButton->text(), qs("キャンセル"));
+    EXPECT_EQ(dataEntryWindow->excelHelpButton->text(), qs("Excelデータの使い方"));
+    EXPECT_EQ(dataEntryWindow->problemLabel->text(), qs("このデータをつかって解決すべき問題"));
+    // The label keeps its place and grows only when its caption would clip.
+    EXPECT_EQ(dataEntryWindow->problemLabel->pos(), QPoint(336, 96));
+    EXPECT_EQ(dataEntryWindow->problemLabel->height(), 19);
+    EXPECT_GE(dataEntryWindow->problemLabel->width(), 225);
+    EXPECT_GE(dataEntryWindow->problemLabel->width(), dataEntryWindow->problemLabel->sizeHint().width());
+    EXPECT_EQ(dataEntryWindow->problemLabel->font().pixelSize(), 16);
+    // Both instructions stay on their own line, visible in the disabled box.
+    EXPECT_EQ(dataEntryWindow->instructionsMemo->document()->blockCount(), 2);
+    EXPECT_EQ(dataEntryWindow->instructionsMemo->document()->lineCount(), 2);
+    EXPECT_FALSE(dataEntryWindow->instructionsMemo->isEnabled());
+    EXPECT_EQ(dataEntryWindow->instructionsMemo->Text(),
+              qs("下の箱の中に，データを入力してください。\r\nデータは，1行に一つずつ入れてください。"));
+    EXPECT_TRUE(dataEntryWindow->dataMemo->Text().isEmpty());
+    EXPECT_EQ(dataEntryWindow->problemMemo->Text(), qs("\r\n"));
+    EXPECT_EQ(dataEntryWindow->problemMemo->LineCount(), 2);
+    EXPECT_TRUE(dataEntryWindow->dataMemo->isEnabled());
+    EXPECT_FALSE(dataEntryWindow->problemMemo->isReadOnly());
+}
+
+// One save, what the memos hold when it runs, and the exact bytes each file receives.
+struct SaveCase {
+    const char *name;
+    const char *typedData;    // typed into the empty data memo (UTF-8, CR LF line ends)
+    const char *typedProblem; // typed at the start of the problem memo, which starts as one line break
+    const char *dialogAnswer; // the name given to the save dialog
+    const char *dataFile;     // the files written
+    const char *problemFile;
+    const char *dataBytes; // CP932
+    const char *problemBytes;
+};
+
+const SaveCase kSaveCases[] = {
+    {"ThreeValuesAndAQuestion", "12\r\n15\r\n9", "平均は？", "test", "test.dat", "test.prob", "12\r\n15\r\n9",
+     "\x95\xBD\x8B\xCF\x82\xCD\x81\x48\r\n"},
+    {"UntouchedProblemMemo", "1\r\n2", "", "a.dat", "a.dat", "a.prob", "1\r\n2", "\r\n"},
+    {"EmptyDataMemo", "", "", "empty.dat", "empty.dat", "empty.prob", "", "\r\n"},
+    {"PastedColumnEndsWithItsLineBreak", "3.5\r\n-2\r\n1E3\r\n", "", "col.dat", "col.dat", "col.prob",
+     "3.5\r\n-2\r\n1E3\r\n", "\r\n"},
+    {"TabsOfSeveralColumnsAreKept", "1\t2\r\n3\t4", "", "tabs.dat", "tabs.dat", "tabs.prob", "1\t2\r\n3\t4",
+     "\r\n"},
+    {"HalfWidthKanaAndWaveDash", "10", "ｶﾅ～\r\n二行目", "kana.dat", "kana.dat", "kana.prob", "10",
+     "\xB6\xC5\x81\x60\r\n\x93\xF1\x8D\x73\x96\xDA\r\n"},
+    {"EveryDatInThePathBecomesProb", "7", "", "x.dat.dat", "x.dat.dat", "x.prob.prob", "7", "\r\n"},
+};
+
+// Names the case in test output instead of dumping the record's bytes.
+void PrintTo(const SaveCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class DataEntrySaveTest : public DataEntryTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(DataEntrySaveTest, WritesBothFilesByteForByteAndHides) {
+    const SaveCase &c = GetParam();
+    pasteAtEnd(dataEntryWindow->dataMemo, qs(c.typedData));
+    typeAtStart(dataEntryWindow->problemMemo, qs(c.typedProblem));
+    const QString dataText = dataEntryWindow->dataMemo->Text();
+    const QString problemText = dataEntryWindow->problemMemo->Text();
+
+    saveAs(qs(c.dialogAnswer));
+
+    EXPECT_TRUE(scripted.boxes.empty()) << ss(boxTexts().join(qs(" | ")));
+    EXPECT_EQ(fileBytes(tempPath(qs(c.dataFile))), std::string(c.dataBytes));
+    EXPECT_EQ(fileBytes(tempPath(qs(c.problemFile))), std::string(c.problemBytes));
+    EXPECT_EQ(filesInTemp().size(), 2);
+    EXPECT_FALSE(dataEntryWindow->isVisible());
+    // The texts stay for the next showing.
+    mainWindow->dataEntryAction->trigger();
+    EXPECT_EQ(dataEntryWindow->dataMemo->Text(), dataText);
+    EXPECT_EQ(dataEntryWindow->problemMemo->Text(), problemText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, DataEntrySaveTest, ::testing::ValuesIn(kSaveCases),
+                         [](const ::testing::TestParamInfo<SaveCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(DataEntryTest, DialogUsesTheFilterAndProposesTheLastChosenName) {
+    dataEntryWindow->dataMemo->SetText(qs("1"));
+    saveAs(qs("first"));
+    mainWindow->dataEntryAction->trigger();
+    scripted.fileAnswers.push_back(std::nullopt);
+    dataEntryWindow->saveButton->click();
+    mainWindow->dataEntryAction->trigger();
+    saveAs(qs("second.dat"));
+
+    ASSERT_EQ(scripted.proposedNames.size(), 3u);
+    EXPECT_TRUE(scripted.proposedNames[0].isEmpty());
+    EXPECT_EQ(scripted.proposedNames[1], tempPath(qs("first.dat")));
+    EXPECT_EQ(scripted.proposedNames[2], tempPath(qs("first.dat"))); // a cancelled dialog chose nothing
+    EXPECT_EQ(scripted.fileFilters, std::vector<QString>(3, qs("dataファイル|*.dat")));
+    EXPECT_EQ(dataEntryWindow->lastSavedFileName(), tempPath(qs("second.dat")));
+}
+
+TEST_F(DataEntryTest, CancelledDialogWritesNothingAndHidesWithTheTextsKept) {
+    dataEntryWindow->dataMemo->SetText(qs("5\r\n6"));
+    typeAtStart(dataEntryWindow->problemMemo, qs("問題"));
+    scripted.fileAnswers.push_back(std::nullopt);
+    dataEntryWindow->saveButton->click();
+    EXPECT_FALSE(dataEntryWindow->isVisible());
+    EXPECT_TRUE(filesInTemp().isEmpty());
+    EXPECT_TRUE(scripted.boxes.empty());
+    EXPECT_EQ(dataEntryWindow->dataMemo->Text(), qs("5\r\n6"));
+    EXPECT_EQ(dataEntryWindow->problemMemo->Text(), qs("問題\r\n"));
+}
+
+TEST_F(DataEntryTest, CancelButtonAndTitleBarHideWithoutWriting) {
+    dataEntryWindow->dataMemo->SetText(qs("5"));
+    dataEntryWindow->cancelButton->click();
+    EXPECT_FALSE(dataEntryWindow->isVisible());
+    mainWindow->dataEntryAction->trigger();
+    dataEntryWindow->close();
+    EXPECT_FALSE(dataEntryWindow->isVisible());
+    EXPECT_TRUE(mainWindow->isVisible());
+    EXPECT_TRUE(scripted.fileFilters.empty());
+    EXPECT_EQ(dataEntryWindow->dataMemo->Text(), qs("5"));
+}
+
+TEST_F(DataEntryTest, ExcelButtonShowsThePlainBox) {
+    dataEntryWindow->excelHelpButton->click();
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Plain);
+    EXPECT_EQ(scripted.boxes[0].caption, qs("Excelデータの活用"));
+    EXPECT_EQ(scripted.boxes[0].text,
+              qs("データがすでにExcelファイルに入っている場合には，Excelの縦1列をコピーして，"
+                 "入力部分に貼り付けることでデータを作成できます。"));
+    EXPECT_TRUE(dataEntryWindow->isVisible());
+}
+
+TEST_F(DataEntryTest, ReplacesExistingFilesWholeWithoutAsking) {
+    writeFile(qs("old.dat"), "1000\r\n2000\r\n3000\r\n");
+    writeFile(qs("old.prob"), "a long old question\r\n");
+    dataEntryWindow->dataMemo->SetText(qs("1"));
+    saveAs(qs("old.dat"));
+    EXPECT_TRUE(scripted.boxes.empty());
+    EXPECT_EQ(fileBytes(tempPath(qs("old.dat"))), "1");
+    EXPECT_EQ(fileBytes(tempPath(qs("old.prob"))), "\r\n");
+    EXPECT_EQ(filesInTemp().size(), 2); // no temporary file left behind
+}
+
+// A name without ".dat" in exact case would give the problem file the data file's path.
+TEST_F(DataEntryTest, NameWithoutExactDatKeepsTheDataAndSaysTheProblemWasNotSaved) {
+    for (const char *name : {"UPPER.DAT", "other.txt", "mixed.Dat"}) {
+        SCOPED_TRACE(name);
+        scripted.boxes.clear();
+        mainWindow->dataEntryAction->trigger();
+        dataEntryWindow->dataMemo->SetText(qs("4\r\n8"));
+        typeAtStart(dataEntryWindow->problemMemo, qs("Q"));
+        saveAs(qs(name));
+        EXPECT_EQ(fileBytes(tempPath(qs(name))), "4\r\n8");
+        ASSERT_EQ(scripted.boxes.size(), 1u);
+        EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Information);
+        EXPECT_EQ(scripted.boxes[0].caption, qs("情報"));
+        EXPECT_TRUE(scripted.boxes[0].text.contains(qs("問題文は保存しませんでした")));
+        EXPECT_TRUE(scripted.boxes[0].text.contains(qs("\".dat\"")));
+        EXPECT_FALSE(dataEntryWindow->isVisible());
+    }
+    EXPECT_EQ(filesInTemp(), (QStringList{qs("UPPER.DAT"), qs("mixed.Dat"), qs("other.txt")}));
+}
+
+// Files that cannot be created: the error box with the full path and the system's reason, the window stays.
+TEST_F(DataEntryTest, DataFileThatCannotBeCreatedWritesNothing) {
+    writeFile(qs("plain"), "x");
+    ASSERT_TRUE(QDir(tempDir.path()).mkdir(qs("folder.dat")));
+    struct Case {
+        const char *name;
+        const char *chosen;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"MissingFolder", "nofolder/test.dat", "指定されたパスが見つかりません。"},
+        {"ParentIsAFile", "plain/test.dat", "指定されたパスが見つかりません。"},
+        {"TargetIsAFolder", "folder.dat", "指定されたパスはフォルダーです。"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted.boxes.clear();
+        mainWindow->dataEntryAction->trigger();
+        dataEntryWindow->dataMemo->SetText(qs("1"));
+        saveAs(qs(c.chosen));
+        ASSERT_EQ(scripted.boxes.size(), 1u);
+        EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Error);
+        EXPECT_EQ(scripted.boxes[0].caption, qs("Kestrila"));
+        EXPECT_EQ(ss(scripted.boxes[0].text), cannotCreate(tempPath(qs(c.chosen)), c.reason));
+        EXPECT_TRUE(dataEntryWindow->isVisible());
+    }
+    EXPECT_EQ(filesInTemp(), (QStringList{qs("folder.dat"), qs("plain")}));
+    EXPECT_TRUE(QDir(tempPath(qs("folder.dat"))).isEmpty());
+}
+
+TEST_F(DataEntryTest, ProtectedFolderRefusesTheDataFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
+    const QString folder = tempPath(qs("protected"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    // A writable file in the protected folder is kept whole too: the save never writes over it in place.
+    writeFile(qs("protected/old.dat"), "1\r\n2\r\n");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    for (const char *name : {"test.dat", "old.dat"}) {
+        SCOPED_TRACE(name);
+        scripted.boxes.clear();
+        mainWindow->dataEntryAction->trigger();
+        dataEntryWindow->dataMemo->SetText(qs("9"));
+        saveAs(qs("protected/") + qs(name));
+        ASSERT_EQ(scripted.boxes.size(), 1u);
+        EXPECT_EQ(ss(scripted.boxes[0].text),
+                  cannotCreate(folder + qs("/") + qs(name), "アクセスが拒否されました。"));
+        EXPECT_TRUE(dataEntryWindow->isVisible());
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{qs("old.dat")});
+    EXPECT_EQ(fileBytes(folder + qs("/old.dat")), "1\r\n2\r\n");
+}
+
+// The rule turns "a.dat" in a folder name into "a.prob": that folder does not exist.
+TEST_F(DataEntryTest, ProblemFileInAMissingFolderAfterTheDataWasWritten) {
+    ASSERT_TRUE(QDir(tempDir.path()).mkdir(qs("a.dat")));
+    dataEntryWindow->dataMemo->SetText(qs("12\r\n15"));
+    saveAs(qs("a.dat/test.dat"));
+    EXPECT_EQ(fileBytes(tempPath(qs("a.dat/test.dat"))), "12\r\n15");
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Error);
+    EXPECT_EQ(ss(scripted.boxes[0].text),
+              cannotCreate(tempPath(qs("a.prob/test.prob")), "指定されたパスが見つかりません。"));
+    EXPECT_TRUE(dataEntryWindow->isVisible());
+}
+
+// A character the files' code page cannot hold is never dropped: the save stops naming the memo and line.
+TEST_F(DataEntryTest, UnsavableCharacterStopsTheSaveNamingItsLine) {
+    struct Case {
+        const char *name;
+        const char *data;
+        const char *problem;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"DataLine3", "1\r\n2\r\n3😀\r\n4", "\r\n",
+         "データの 3 行目の文字 \"😀\" "
+         "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください."},
+        {"ProblemLine2", "1", "問題\r\n🍣を数える",
+         "問題文の 2 行目の文字 \"🍣\" "
+         "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください."},
+        {"DataLine1AfterKanji", "平均😀", "\r\n",
+         "データの 1 行目の文字 \"😀\" "
+         "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        scripted.boxes.clear();
+        mainWindow->dataEntryAction->trigger();
+        dataEntryWindow->dataMemo->SetText(qs(c.data));
+        dataEntryWindow->problemMemo->SetText(qs(c.problem));
+        saveAs(qs("emoji.dat"));
+        ASSERT_EQ(scripted.boxes.size(), 1u);
+        EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Error);
+        EXPECT_EQ(ss(scripted.boxes[0].text), std::string(c.message));
+        EXPECT_TRUE(dataEntryWindow->isVisible());
+        EXPECT_TRUE(filesInTemp().isEmpty());
+    }
+}
+
+// What the save writes reads back through the load's line reader and code page as the same values and text.
+TEST_F(DataEntryTest, SavedFilesReadBackAsTheTypedTexts) {
+    dataEntryWindow->dataMemo->SetText(qs("12\r\n15.5\r\n-9\r\n"));
+    typeAtStart(dataEntryWindow->problemMemo, qs("身長の分布は？ ～ｱｲｳ\r\n二行目"));
+    saveAs(qs("round"));
+
+    rt::TextReader data(platform::pathBytes(tempPath(qs("round.dat"))));
+    std::vector<std::string> lines;
+    while (!data.atEnd())
+        lines.push_back(data.readLine());
+    EXPECT_EQ(lines, (std::vector<std::string>{"12", "15.5", "-9"}));
+
+    const std::string problem = rt::ReadWholeFile(platform::pathBytes(tempPath(qs("round.prob"))));
+    EXPECT_EQ(qs(rt::Cp932ToUtf8(problem)), qs("身長の分布は？ ～ｱｲｳ\r\n二行目\r\n"));
+}
+
+TEST_F(DataEntryTest, ASavedDataSetLoadsBackIntoTheMainWindow) {
+    dataEntryWindow->dataMemo->SetText(qs("12\r\n15.5\r\n-9"));
+    typeAtStart(dataEntryWindow->problemMemo, qs("身長の分布は？ ～"));
+    saveAs(qs("back"));
+    ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+
+    scripted.fileAnswers = {tempPath(qs("back.dat"))};
+    mainWindow->loadButton->click();
+    ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+    EXPECT_EQ(mainWindow->dataGrid->Cells(0, 0), qs("12"));
+    EXPECT_EQ(mainWindow->dataGrid->Cells(1, 0), qs("15.5"));
+    EXPECT_EQ(mainWindow->dataGrid->Cells(2, 0), qs("-9"));
+    EXPECT_EQ(mainWindow->dataCountEdit->text(), qs("3"));
+    EXPECT_EQ(mainWindow->classStartEdit->text(), qs("-9"));
+    EXPECT_EQ(mainWindow->problemMemo->Text(), qs("身長の分布は？ ～\r\n"));
+}
