@@ -41,6 +41,12 @@ void click(QWidget *w) {
     QApplication::processEvents();
 }
 
+// A radio item takes a click on its circle or its text, not on the empty rest of its row.
+void choose(QRadioButton *item) {
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+    QApplication::processEvents();
+}
+
 // Replaces a field's text by typing, as a user selecting all and typing over it.
 void typeInto(QLineEdit *edit, const QString &text) {
     click(edit);
@@ -91,7 +97,7 @@ int main(int argc, char **argv) {
         if (auto *copy = qobject_cast<ChartCopyWindow *>(w); copy && copy != chartCopyWindow && copy->isVisible())
             ok = save(copy, out, "chart-copy.png") && ok;
 
-    click(mainWindow->chartKindGroup->Item(1));
+    choose(mainWindow->chartKindGroup->Item(1));
     click(mainWindow->drawChartButton);
     ok = save(mainWindow, out, "main-window-polygon.png") && ok;
 
@@ -101,7 +107,7 @@ int main(int argc, char **argv) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir(out).filePath(QStringLiteral("print-chart.pdf")));
     };
-    click(mainWindow->chartKindGroup->Item(0));
+    choose(mainWindow->chartKindGroup->Item(0));
     click(mainWindow->drawChartButton);
     mainWindow->printChartAction->trigger();
     QApplication::processEvents();
@@ -111,7 +117,7 @@ int main(int argc, char **argv) {
     dataEntryWindow->hide();
 
     mainWindow->guideAction->trigger();
-    click(guideWindow->topicGroup->Item(0));
+    choose(guideWindow->topicGroup->Item(0));
     ok = save(guideWindow, out, "guide-menu.png") && ok;
     click(guideWindow->runButton);
     ok = save(guideTopicWindow, out, "guide-topic.png") && ok;

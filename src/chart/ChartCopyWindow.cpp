@@ -12,8 +12,10 @@ using platform::qs;
 ChartCopyWindow *chartCopyWindow = nullptr;
 
 ChartCopyWindow::ChartCopyWindow(QWidget *parent)
-    : FixedWindow(qs("Dhist"), clientSizeForOuter(318, 311).width(), clientSizeForOuter(318, 311).height(), parent) {
-    move(277, 132);
+    : FixedWindow(qs("Dhist"), clientSizeForOuter(318, 311).width(), clientSizeForOuter(318, 311).height(),
+                  parent) {
+    // The client area's corner, wherever the window manager puts the frame around it.
+    setGeometry(QRect(QPoint(277, 132), size()));
     picture = new platform::PictureBox(this);
     picture->stretch = true;
     picture->setAccessibleName(qs("グラフ"));

@@ -25,8 +25,9 @@ void MainWindow::openChartCopy() {
     const QString kind = chartKindGroup->ItemIndex() == 0 ? qs("ヒストグラム") : qs("度数多角形");
     copy->setWindowTitle(kind + QString::number(copyNumber));
     copyNumber = copyNumber + 1;
-    copy->Show();
+    // Sized before it is shown: resizing a mapped window lets the window manager move it.
     copy->resize(W, H);
+    copy->Show();
     copy->picture->resize(W, H);
     copy->picture->show();
     const QRect rect(0, 0, W, H);

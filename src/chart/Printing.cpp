@@ -79,6 +79,8 @@ void MainWindow::printTableAndChart() {
     platform::QtCanvas &C = *g_printerCanvas;
     const int PW = printer.width();
     int R = 0, bottom = 0;
+    // The table's lines need a pen: a chart with markers leaves the "none" pen on the printer's canvas.
+    C.pen = plot::Pen{plot::PenStyle::psSolid, plot::clBlack};
     DrawFrequencyTable(C, 30, 30, R, bottom);
     // The chart's top follows from the title's height, written after the rectangle is known.
     lastChartRect = chart::PrintedChartRect(PW, R, chartArea->Width(), chartArea->Height(), lastChartRect.top);

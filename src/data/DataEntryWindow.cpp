@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
@@ -111,6 +112,8 @@ DataEntryWindow::DataEntryWindow(QWidget *parent)
 
     dataMemo = platform::place(new platform::Memo(this), 32, 113, 225, 296);
     dataMemo->setAccessibleName(qs("データ"));
+    // Values take plain digits even while a Japanese input method is on.
+    dataMemo->setAttribute(Qt::WA_InputMethodEnabled, false);
 
     saveButton = platform::makeButton(this, qs(dataentry::SaveCaption), 73, 496, 137, 33);
 
@@ -157,7 +160,7 @@ QString DataEntryWindow::saveDefaultSuffix() {
 
 void DataEntryWindow::save() {
     const std::optional<QString> chosen =
-        platform::dialogs().saveFile(this, saveFilter(), saveDefaultSuffix(), m_saveFileName);
+        platform::chooseFileToSave(this, saveFilter(), saveDefaultSuffix(), m_saveFileName);
     if (chosen) {
         m_saveFileName = *chosen;
         const QString dataPath = *chosen;
@@ -179,6 +182,15 @@ void DataEntryWindow::save() {
             platform::showInformation(qs(dataentry::ProblemNotSaved));
     }
     hide();
+}
+
+void DataEntryWindow::keyPressEvent(QKeyEvent *e) {
+    // Escape is the window's キャンセル, as in any dialog.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        cancelButton->click();
+        return;
+    }
+    FixedWindow::keyPressEvent(e);
 }
 
 void DataEntryWindow::cancel() {

@@ -32,6 +32,9 @@ class DataEntryWindow : public FixedWindow {
     void cancel();
     void showExcelHelp();
 
+  protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
   private:
     QString m_saveFileName;
 };

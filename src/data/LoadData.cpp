@@ -68,7 +68,7 @@ void MainWindow::loadData() {
     canvas.Rectangle(0, 0, chartArea->Width(), chartArea->Height());
     chartArea->update();
 
-    if (const std::optional<QString> chosen = platform::dialogs().openFile(this, dataFileFilter())) {
+    if (const std::optional<QString> chosen = platform::chooseFileToOpen(this, dataFileFilter())) {
         fileNameEdit->setText(*chosen);
 
         const std::string problem = data::problemPath(platform::pathBytes(fileNameEdit->text()));

@@ -3,15 +3,25 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPainter>
+#include <qdrawutil.h>
 #include <QTextBlock>
 
 namespace platform {
 
 Memo::Memo(QWidget *parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setTabChangesFocus(false);
+    // Tab moves on to the next control, as everywhere else in the windows; a pasted tab still arrives.
+    setTabChangesFocus(true);
+    // A disabled memo still has text to read: the classic grey on the classic face colour, not the style's
+    // faint grey (contrast 4.5 : 1 at least).
+    QPalette pal = palette();
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
+    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
+    setPalette(pal);
 }
 
 QString Memo::Text() const {
@@ -58,6 +68,22 @@ void RadioGroup::SetItemIndex(int index) {
         return;
     }
     m_buttons[index]->setChecked(true);
+}
+
+void RadioGroup::paintEvent(QPaintEvent *) {
+    // An etched frame whose top line runs through the middle of the caption, broken where the caption
+    // stands, as a group box's caption does on the desktops the pupils know.
+    QPainter p(this);
+    const QString caption = title();
+    const QFontMetrics fm(font());
+    const int captionHeight = caption.isEmpty() ? 0 : fm.height();
+    qDrawShadeRect(&p, rect().adjusted(0, captionHeight / 2, 0, 0), palette(), true, 1, 0);
+    if (caption.isEmpty())
+        return;
+    const QRect captionRect(8, 0, fm.horizontalAdvance(caption) + 4, captionHeight);
+    p.fillRect(captionRect, palette().brush(backgroundRole()));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(captionRect, Qt::AlignCenter, caption);
 }
 
 void RadioGroup::resizeEvent(QResizeEvent *event) {

@@ -38,6 +38,7 @@ public:
     int Count() const { return static_cast<int>(m_buttons.size()); }
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -5,14 +5,18 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
+#include <memory>
 
 namespace platform {
 
@@ -27,12 +31,38 @@ int g_openBoxes = 0;
 bool g_flushScheduled = false;
 std::deque<BoxRecord> g_queue;
 
+// The window that was active when the last box opened, until it is active again after the box.
+QPointer<QWidget> g_returnTo;
+QElapsedTimer g_sinceBoxClosed;
+
+// Forgets the window to return to as soon as another window becomes active.
+class ReturnWatcher : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType() && g_returnTo &&
+            static_cast<QWidget *>(watched)->isWindow() && watched != g_returnTo.data() && g_openBoxes == 0)
+            g_returnTo.clear();
+        return false;
+    }
+};
+
 void showNow(BoxKind kind, const QString &caption, const QString &text) {
-    struct Open {
-        Open() { ++g_openBoxes; }
-        ~Open() { --g_openBoxes; }
-    } open;
-    dialogs().messageBox(kind, caption, text);
+    static ReturnWatcher *watcher = nullptr;
+    if (!watcher && qApp) {
+        watcher = new ReturnWatcher(qApp);
+        qApp->installEventFilter(watcher);
+    }
+    QPointer<QWidget> active = QApplication::activeWindow();
+    {
+        struct Open {
+            Open() { ++g_openBoxes; }
+            ~Open() { --g_openBoxes; }
+        } open;
+        dialogs().messageBox(kind, caption, text);
+    }
+    g_returnTo = active;
+    g_sinceBoxClosed.start();
 }
 
 void flushQueue() {
@@ -77,6 +107,14 @@ BoxDeferral::BoxDeferral() {
 BoxDeferral::~BoxDeferral() { --g_deferDepth; }
 
 int openBoxCount() { return g_openBoxes; }
+
+bool isReturnFromBox(const QWidget *window) {
+    if (!g_returnTo || g_returnTo.data() != window)
+        return false;
+    g_returnTo.clear();
+    // The window system hands activation back at once; a later activation is the user's.
+    return g_sinceBoxClosed.isValid() && g_sinceBoxClosed.elapsed() < 1000;
+}
 int pendingBoxCount() { return static_cast<int>(g_queue.size()); }
 void discardPendingBoxes() {
     g_queue.clear();
@@ -84,6 +122,29 @@ void discardPendingBoxes() {
 }
 
 Dialogs &dialogs() { return g_dialogs ? *g_dialogs : g_qtDialogs; }
+
+namespace {
+QString g_lastFolder;
+
+QString dialogFolder() { return g_lastFolder.isEmpty() ? QDir::homePath() : g_lastFolder; }
+
+std::optional<QString> remembered(std::optional<QString> chosen) {
+    if (chosen)
+        g_lastFolder = QFileInfo(*chosen).absolutePath();
+    return chosen;
+}
+} // namespace
+
+std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter) {
+    return remembered(dialogs().openFile(parent, filter, dialogFolder()));
+}
+
+std::optional<QString> chooseFileToSave(QWidget *parent, const QString &filter, const QString &defaultSuffix,
+                                        const QString &proposedName) {
+    return remembered(dialogs().saveFile(parent, filter, defaultSuffix, proposedName, dialogFolder()));
+}
+
+void forgetDialogFolder() { g_lastFolder.clear(); }
 void setDialogs(Dialogs *d) { g_dialogs = d; }
 
 QStringList nameFilters(const QString &filter) {
@@ -115,8 +176,8 @@ void showPlain(const QString &caption, const QString &text) {
     deliver(BoxKind::Plain, caption, text);
 }
 
-std::optional<QString> QtDialogs::openFile(QWidget *parent, const QString &filter) {
-    QFileDialog dlg(parent);
+std::optional<QString> QtDialogs::openFile(QWidget *parent, const QString &filter, const QString &folder) {
+    QFileDialog dlg(parent, QString(), folder);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setNameFilters(nameFilters(filter));
@@ -126,8 +187,8 @@ std::optional<QString> QtDialogs::openFile(QWidget *parent, const QString &filte
 }
 
 std::optional<QString> QtDialogs::saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
-                                           const QString &proposedName) {
-    QFileDialog dlg(parent);
+                                           const QString &proposedName, const QString &folder) {
+    QFileDialog dlg(parent, QString(), folder);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setNameFilters(nameFilters(filter));
@@ -169,14 +230,16 @@ void QtDialogs::messageBox(BoxKind kind, const QString &caption, const QString &
     box.exec();
 }
 
-std::optional<QString> ScriptedDialogs::openFile(QWidget *, const QString &filter) {
+std::optional<QString> ScriptedDialogs::openFile(QWidget *, const QString &filter, const QString &folder) {
     fileFilters.push_back(filter);
+    folders.push_back(folder);
     return nextFileAnswer(QString());
 }
 
 std::optional<QString> ScriptedDialogs::saveFile(QWidget *, const QString &filter, const QString &defaultSuffix,
-                                                 const QString &proposedName) {
+                                                 const QString &proposedName, const QString &folder) {
     fileFilters.push_back(filter);
+    folders.push_back(folder);
     proposedNames.push_back(proposedName);
     return nextFileAnswer(defaultSuffix);
 }
@@ -206,9 +269,27 @@ bool ScriptedDialogs::print(QWidget *, QPrinter &printer) {
 }
 
 void ScriptedDialogs::messageBox(BoxKind kind, const QString &caption, const QString &text) {
+    QPointer<QWidget> before;
+    std::unique_ptr<QWidget> box;
+    if (takesActivation) {
+        before = QApplication::activeWindow();
+        box = std::make_unique<QWidget>();
+        box->setWindowTitle(caption);
+        box->show();
+        box->activateWindow();
+        QApplication::processEvents();
+    }
     boxes.push_back({kind, caption, text});
     if (onBox)
         onBox(boxes.back());
+    if (box) {
+        box->hide();
+        // The window system activates the previous window once the box is gone, after the box's loop.
+        QTimer::singleShot(0, [before] {
+            if (before)
+                before->activateWindow();
+        });
+    }
 }
 
 } // namespace platform

@@ -23,10 +23,11 @@ struct BoxRecord {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // `filter` in the form "dat|*.dat|すべてのファイル|*.*". Empty optional when cancelled.
-    virtual std::optional<QString> openFile(QWidget *parent, const QString &filter) = 0;
+    // `filter` in the form "dat|*.dat|すべてのファイル|*.*"; the dialog opens in `folder`. Empty optional
+    // when cancelled.
+    virtual std::optional<QString> openFile(QWidget *parent, const QString &filter, const QString &folder) = 0;
     virtual std::optional<QString> saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
-                                            const QString &proposedName) = 0;
+                                            const QString &proposedName, const QString &folder) = 0;
     // Shows the print dialog for `printer`; true when the user confirmed.
     virtual bool print(QWidget *parent, QPrinter &printer) = 0;
     // A modal box with one OK button.
@@ -34,6 +35,14 @@ public:
 };
 
 Dialogs &dialogs();
+
+// The file dialogs as the windows use them: they open in the folder of the last file chosen in either of
+// them during this run, else in the home folder (never the process's working folder).
+std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter);
+std::optional<QString> chooseFileToSave(QWidget *parent, const QString &filter, const QString &defaultSuffix,
+                                        const QString &proposedName);
+// Forgets the last folder (tests, between windows' lifetimes).
+void forgetDialogFolder();
 // Replaces the dialogs (tests); nullptr puts the real ones back.
 void setDialogs(Dialogs *d);
 
@@ -61,6 +70,11 @@ public:
 };
 // Number of boxes open right now (shown through showError, showWarning, ...).
 int openBoxCount();
+
+// True once when `window` becomes active again because one of our boxes, opened while it was the active
+// window, has just closed: the window system handing activation back, not the user bringing the window up.
+// Any other window becoming active first, or a second, ends that.
+bool isReturnFromBox(const QWidget *window);
 // Boxes waiting to be shown after a paint.
 int pendingBoxCount();
 // Forgets boxes still waiting (tests, between windows' lifetimes).
@@ -69,9 +83,9 @@ void discardPendingBoxes();
 // Real dialogs.
 class QtDialogs : public Dialogs {
 public:
-    std::optional<QString> openFile(QWidget *parent, const QString &filter) override;
+    std::optional<QString> openFile(QWidget *parent, const QString &filter, const QString &folder) override;
     std::optional<QString> saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
-                                    const QString &proposedName) override;
+                                    const QString &proposedName, const QString &folder) override;
     bool print(QWidget *parent, QPrinter &printer) override;
     void messageBox(BoxKind kind, const QString &caption, const QString &text) override;
 };
@@ -86,10 +100,14 @@ public:
     std::vector<BoxRecord> boxes;
     std::vector<QString> fileFilters; // the filter of each file dialog asked
     std::vector<QString> proposedNames;
+    std::vector<QString> folders; // the folder each file dialog opened in
+    // Each box takes the activation while it is open and the window system hands it back afterwards, as
+    // on a desktop with a window manager.
+    bool takesActivation = false;
 
-    std::optional<QString> openFile(QWidget *parent, const QString &filter) override;
+    std::optional<QString> openFile(QWidget *parent, const QString &filter, const QString &folder) override;
     std::optional<QString> saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
-                                    const QString &proposedName) override;
+                                    const QString &proposedName, const QString &folder) override;
     bool print(QWidget *parent, QPrinter &printer) override;
     void messageBox(BoxKind kind, const QString &caption, const QString &text) override;
 

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QShowEvent>
 
 namespace platform {
 
@@ -97,6 +98,13 @@ void PaintBox::Invalidate() {
 void PaintBox::PaintNow() {
     runHandler();
     update();
+}
+
+void PaintBox::showEvent(QShowEvent *event) {
+    // The window system shows the window again (restored after it was minimised): Qt repaints it anew.
+    if (event->spontaneous())
+        Invalidate();
+    QWidget::showEvent(event);
 }
 
 void PaintBox::paintEvent(QPaintEvent *) {

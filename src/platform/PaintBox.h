@@ -4,8 +4,8 @@
 // area reads exactly what is shown.
 //
 // Qt keeps a backing store, so the window system's repaints need not reach the widget; the paint handler
-// runs when the box is invalidated (Invalidate, a resize, the first show) and otherwise the widget shows the
-// stored pixels. Boxes that the handler raises are deferred until the paint is over (BoxDeferral).
+// runs when the box is invalidated (Invalidate, a resize, the first show, the window shown again after it
+// was minimised) and otherwise the widget shows the stored pixels. Boxes that the handler raises are deferred until the paint is over (BoxDeferral).
 #include "platform/QtCanvas.h"
 
 #include <QImage>
@@ -41,6 +41,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "runtime/Error.h"
 #include "runtime/NumText.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -44,7 +45,23 @@ void SpinField::fixup(QString &input) const {
     input = QString::number(ok ? std::clamp(v, minimum(), maximum()) : minimum());
 }
 
+void SpinField::focusInEvent(QFocusEvent *event) {
+    // Coming back with the window keeps a typed text that is not yet a value (QSpinBox would put the last
+    // value back).
+    if (event->reason() == Qt::ActiveWindowFocusReason) {
+        QWidget::focusInEvent(event);
+        return;
+    }
+    QSpinBox::focusInEvent(event);
+}
+
 void SpinField::focusOutEvent(QFocusEvent *event) {
+    // The whole window losing the activation does not leave the field: the typed text stays as it is
+    // until the user moves on inside the window. (The line edit would fix the text up on its own focus-out.)
+    if (event->reason() == Qt::ActiveWindowFocusReason) {
+        QWidget::focusOutEvent(event);
+        return;
+    }
     QString t = lineEdit()->text();
     int pos = 0;
     if (validate(t, pos) != QValidator::Acceptable) {

@@ -1,6 +1,7 @@
 #pragma once
 // An integer spin field: arrows step within the bounds; a typed value outside them is put back to the nearer
-// bound when the field is left; setting the value from code clamps it.
+// bound when the field is left inside its window (not when the whole window loses the activation); setting
+// the value from code clamps it.
 #include <QSpinBox>
 
 namespace platform {
@@ -17,6 +18,7 @@ public:
 protected:
     QValidator::State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 };
 

@@ -1,5 +1,9 @@
 #include "shell/FixedWindow.h"
 
+#include <QMargins>
+#include <QRect>
+#include <algorithm>
+
 FixedWindow::FixedWindow(const QString &caption, int clientWidth, int clientHeight, QWidget *parent)
     : QWidget(parent, Qt::Window) {
     setWindowTitle(caption);
@@ -13,7 +17,15 @@ void FixedWindow::Show() {
     activateWindow();
 }
 
+QMargins designedFrame() { return QMargins(8, 31, 8, 8); }
+
 QSize clientSizeForOuter(int outerWidth, int outerHeight) {
-    // The designed frame: 8 pixels each side, a 31-pixel title bar above (bottom border included).
-    return QSize(outerWidth - 16, outerHeight - 39);
+    const QMargins m = designedFrame();
+    return QSize(outerWidth - m.left() - m.right(), outerHeight - m.top() - m.bottom());
+}
+
+QPoint placeInside(const QRect &outer, const QRect &area) {
+    const int x = std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height()));
+    return QPoint(x, y);
 }

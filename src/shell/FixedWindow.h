@@ -12,3 +12,12 @@ public:
 
 // Client size of a window whose outer size (frame and title bar included) the layout gives.
 QSize clientSizeForOuter(int outerWidth, int outerHeight);
+
+// The frame the layouts were designed with, around the client area: 8 pixels each side, a 31-pixel title
+// bar above (bottom border included).
+QMargins designedFrame();
+
+// Where a window whose outer rectangle is `outer` goes so that all of it lies inside `area`: where it is
+// when it fits there already, else moved the least distance in, its top left corner inside when it is
+// larger than the area.
+QPoint placeInside(const QRect &outer, const QRect &area);

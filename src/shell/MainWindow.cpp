@@ -8,16 +8,20 @@
 #include "platform/Text.h"
 #include "runtime/Messages.h"
 #include "shell/Emblem.h"
+#include "shell/FixedWindow.h"
 #include "shell/OptionsWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QRadioButton>
 
 using platform::qs;
@@ -72,6 +76,29 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     installEventFilter(new MainCloseFilter(this));
     setWindowIcon(QIcon(QPixmap::fromImage(kestrilaEmblem())));
     initializeState();
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        keepOnScreen();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::keepOnScreen() {
+    QScreen *screen = QGuiApplication::screenAt(pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // Before the window is first mapped its frame is not known yet: count the designed one. The frame's
+    // top left corner is where the window was moved to.
+    const QMargins frame = frameGeometry() != geometry() ? QMargins() : designedFrame();
+    const QRect outer(pos(), frameGeometry().size().grownBy(frame));
+    const QPoint to = placeInside(outer, screen->availableGeometry());
+    if (to != outer.topLeft())
+        move(to);
 }
 
 void MainWindow::createControls() {
@@ -151,10 +178,17 @@ void MainWindow::createControls() {
     emblem->SetPicture(kestrilaEmblem());
     emblem->setAccessibleName(qs("Kestrila"));
 
+    // Numbers take plain digits even while a Japanese input method is on.
+    for (QWidget *w : {static_cast<QWidget *>(classStartEdit), static_cast<QWidget *>(classWidthEdit),
+                       static_cast<QWidget *>(dataCountEdit)})
+        w->setAttribute(Qt::WA_InputMethodEnabled, false);
+
     // Tab order of the layout table.
-    QWidget *order[] = {dataGrid, tableGrid, fileNameEdit,  dataCountEdit,     loadButton,   buildTableButton, classStartEdit,
-                        classWidthEdit,       statisticsGrid, drawChartButton, statisticsButton,  guideButton,   problemMemo,   markersCheck,
-                        relativeCheck,   chartCopyButton,     chartKindGroup->Item(0)};
+    QWidget *order[] = {dataGrid,         tableGrid,      fileNameEdit,    dataCountEdit,
+                        loadButton,       buildTableButton, classStartEdit, classWidthEdit,
+                        statisticsGrid,   drawChartButton,  statisticsButton, guideButton,
+                        problemMemo,      markersCheck,     relativeCheck,  chartCopyButton,
+                        chartKindGroup->Item(0)};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -174,6 +208,12 @@ void MainWindow::createMenus() {
     helpMenu = bar->addMenu(qs("ヘルプ"));
     guideAction = helpMenu->addAction(qs("使い方"));
     aboutAction = helpMenu->addAction(qs("バージョン情報"));
+    // The usual keys; the menus show them beside the captions.
+    loadAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    dataEntryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    printWindowAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    guideAction->setShortcut(QKeySequence(Qt::Key_F1));
 
     chartPopup = new QMenu(this);
     copyChartAction = chartPopup->addAction(qs("クリップボードへコピー"));

@@ -100,13 +100,18 @@ public:
     void openChartCopy();
     void printWindow();
     void printTableAndChart();
-    // After a chart command, a change of the chart's inputs repaints the chart area.
-    void requestChartRepaint();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
     void createMenus();
     void connectHandlers();
+    // Moves the window inside the screen's available area when its designed position leaves part of it
+    // outside (a small laptop screen); otherwise it stays where it was designed.
+    void keepOnScreen();
+    bool m_placed = false;
 };
 
 extern MainWindow *mainWindow;
@@ -118,9 +123,6 @@ extern std::int32_t copyNumber;
 extern plot::ChartParams lastChartParams;
 extern plot::ChartRect lastChartRect;
 extern plot::Frequencies lastFrequencies;
-
-// Connects the chart's inputs on the main and options windows to repaints of the chart area.
-void connectChartRepaints();
 
 // Puts every working variable of the main window's module back to its start value.
 void resetMainWindowState();

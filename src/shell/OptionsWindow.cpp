@@ -1,6 +1,7 @@
 #include "shell/OptionsWindow.h"
 
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
 #include "platform/SpinField.h"
@@ -8,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +46,8 @@ OptionsWindow::OptionsWindow(QWidget *parent) : FixedWindow(qs("ヒストグラ�
     yUnitEdit = makeEdit(this, qs("Ｙ軸の単位"), 144, 96, 57, 20);
     xMaxLabel = makeLabel(this, qs("X軸の最大値"), 56, 126, 73, 13);
     xMaxEdit = makeEdit(this, qs("X軸の最大値"), 144, 122, 57, 20);
+    // The maximum takes plain digits even while a Japanese input method is on.
+    xMaxEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
     titleCheck = makeCheckBox(this, qs("階級の最小値や幅の表示"), 56, 161, 177, 25);
     okButton = makeButton(this, qs("OK"), 56, 192, 73, 25);
     cancelButton = makeButton(this, qs("キャンセル"), 168, 192, 81, 25);
@@ -58,14 +62,34 @@ OptionsWindow::OptionsWindow(QWidget *parent) : FixedWindow(qs("ヒストグラ�
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 
+    okButton->setAutoDefault(true);
+    cancelButton->setAutoDefault(true);
     onClick(okButton, [this] { confirm(); });
     onClick(cancelButton, [this] { cancel(); });
 }
 
 bool OptionsWindow::event(QEvent *e) {
-    if (e->type() == QEvent::WindowActivate)
+    // The snapshot is taken when the user brings the window up, not when closing one of our boxes hands
+    // the activation back to it: Cancel must still undo the edits made before the box.
+    if (e->type() == QEvent::WindowActivate && !platform::isReturnFromBox(this))
         platform::dispatch([this] { takeSnapshot(); });
     return FixedWindow::event(e);
+}
+
+void OptionsWindow::keyPressEvent(QKeyEvent *e) {
+    // As in any dialog with OK and Cancel: Enter confirms, Escape cancels. A focused button takes Enter
+    // itself (auto-default).
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            okButton->click();
+            return;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            cancelButton->click();
+            return;
+        }
+    }
+    FixedWindow::keyPressEvent(e);
 }
 
 void OptionsWindow::takeSnapshot() {

@@ -38,6 +38,7 @@ public:
 
 protected:
     bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 };
 
 extern OptionsWindow *optionsWindow;

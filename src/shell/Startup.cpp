@@ -40,7 +40,6 @@ void createWindows() {
     dataEntryWindow = new DataEntryWindow;
     optionsWindow = new OptionsWindow;
     chartCopyWindow = new ChartCopyWindow;
-    connectChartRepaints();
 }
 
 void destroyWindows() {

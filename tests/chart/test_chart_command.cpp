@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 using platform::qs;
 
@@ -127,7 +129,12 @@ TEST_F(ChartCommandTest, TheChartKindShowsAtTheNextRepaint) {
     settle();
     // Inside the third bar of the histogram (x 156..193, top 75).
     EXPECT_EQ(pixel(170, 150), QColor(166, 202, 240));
-    mainWindow->chartKindGroup->SetItemIndex(1);
+    QRadioButton *polygon = mainWindow->chartKindGroup->Item(1);
+    QTest::mouseClick(polygon, Qt::LeftButton, {}, QPoint(8, polygon->height() / 2));
+    settle();
+    ASSERT_EQ(mainWindow->chartKindGroup->ItemIndex(), 1);
+    EXPECT_EQ(pixel(170, 150), QColor(166, 202, 240)) << "choosing the kind alone does not redraw";
+    mainWindow->chartArea->Invalidate(); // the window system asks for the area again
     settle();
     EXPECT_EQ(pixel(170, 150), QColor(Qt::white)) << "a frequency polygon has no bars";
     EXPECT_EQ(pixel(174, 75), QColor(166, 202, 240)) << "a vertex circle";

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "shell/MainWindow.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -55,10 +56,12 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(0x301C), QChar(0xFF5E));
     }
     // The page rendered at `dpi`, with the pixel at device coordinates (x, y) of the printer.
+    // Without antialiasing, a hairline is a solid line of one pixel.
     QImage renderPage(int dpi) const {
         const QString prefix = tempPath(QStringLiteral("page"));
         QProcess p;
         p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                             QStringLiteral("-aaVector"), QStringLiteral("no"),
                                              QStringLiteral("-singlefile"), pdf, prefix});
         p.waitForFinished();
         return QImage(prefix + QStringLiteral(".png"));
@@ -154,6 +157,35 @@ TEST_F(PrintTest, TheWholeWindowRunsTheChartCommandAgainWhileItIsPainted) {
     ASSERT_EQ(scripted.boxes.size(), 1u);
     EXPECT_EQ(scripted.boxes[0].text, qs("度数分布表の範囲よりも小さなデータがあります"));
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST_F(PrintTest, TheTableKeepsItsLinesAfterAChartWithMarkers) {
+    scripted.fileAnswers = {writeFile(QStringLiteral("d.dat"), "1\n2\n2\n7\n")};
+    mainWindow->loadButton->click();
+    mainWindow->markersCheck->setChecked(true);
+    mainWindow->drawChartButton->click();
+    // The first print ends with the markers, which leave the "none" pen on the printer's canvas.
+    for (int print = 0; print < 2; ++print) {
+        scripted.printAnswers = {true};
+        mainWindow->printChartAction->trigger();
+    }
+    ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+    const int dpi = 100;
+    const QImage page = renderPage(dpi);
+    ASSERT_FALSE(page.isNull());
+    // A ruled line is a long dark run; no glyph of the table is 10 mm wide.
+    const int left = 30 * dpi / resolution;
+    const int right = lastChartRect.left * dpi / resolution;
+    int ruledRows = 0;
+    for (int y = 0; y < page.height() / 3; ++y) {
+        int run = 0, longest = 0;
+        for (int x = left; x < right; ++x) {
+            run = qGray(page.pixel(x, y)) < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        ruledRows += longest >= 40 ? 1 : 0;
+    }
+    EXPECT_GE(ruledRows, 3) << "the table of the second print is ruled";
 }
 
 TEST_F(PrintTest, AFailureWhileDrawingStillEndsTheDocumentThenShowsTheError) {

@@ -15,6 +15,7 @@ void WindowFixture::SetUp() {
 
 void WindowFixture::TearDown() {
     platform::discardPendingBoxes();
+    platform::forgetDialogFolder();
     destroyWindows();
     platform::setDialogs(nullptr);
 }

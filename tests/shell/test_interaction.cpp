@@ -1,0 +1,383 @@
+// The windows as a pupil drives them, with real key and mouse events: one box per command, an options
+// window whose Cancel cancels, keys that do what desktop users expect, and windows that stay readable.
+#include "WindowFixture.h"
+
+#include "data/DataEntryWindow.h"
+#include "guide/GuideTopicWindow.h"
+#include "guide/GuideWindow.h"
+#include "platform/Controls.h"
+#include "platform/SpinField.h"
+#include "platform/Text.h"
+#include "shell/FixedWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/OptionsWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+using platform::qs;
+
+namespace {
+
+class InteractionTest : public WindowFixture {
+protected:
+    static void settle() {
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+    }
+    // Boxes raised by a repaint come up once the mouse button is up and the event loop is back: give
+    // them the time.
+    static void waitForBoxes() {
+        QTest::qWait(200);
+        settle();
+    }
+    // A click as a hand makes it: the press and the release are separate events with the event loop running
+    // between them.
+    static void click(QWidget *w) {
+        QTest::mousePress(w, Qt::LeftButton);
+        settle();
+        QTest::mouseRelease(w, Qt::LeftButton);
+        settle();
+    }
+    // A radio item takes a click on its circle or its text, not on the empty rest of its row.
+    static void choose(QRadioButton *item) {
+        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+        settle();
+    }
+    // Clicks into a field, selects its text and types over it.
+    static void typeOver(QWidget *field, const QString &text) {
+        click(field);
+        EXPECT_EQ(QApplication::focusWidget(), field) << "a click into a field gives it the focus";
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        settle();
+    }
+    static void activate(QWidget *w) {
+        w->activateWindow();
+        settle();
+        ASSERT_EQ(QApplication::activeWindow(), w);
+    }
+    static void openOptions() {
+        mainWindow->optionsAction->trigger();
+        activate(optionsWindow);
+    }
+    // Loads values through the load button; the data minimum becomes the first-class lower bound.
+    void load(const std::string &values, const QString &name = QStringLiteral("d.dat")) {
+        scripted.fileAnswers = {writeFile(name, values)};
+        click(mainWindow->loadButton);
+        ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+    }
+    // A chart whose first class starts above some of the data: each chart command warns once.
+    void drawChartMissingData() {
+        load("1\n6\n11\n");
+        typeOver(mainWindow->classStartEdit, qs("5"));
+        click(mainWindow->drawChartButton);
+        ASSERT_EQ(boxTexts(), QStringList{qs("度数分布表の範囲よりも小さなデータがあります")});
+        scripted.boxes.clear();
+    }
+};
+
+// ---- One box per command ----
+
+struct CommandCase {
+    const char *name;
+    bool chart; // the chart button, else the table button
+    const char *classStart;
+    const char *classWidth;
+    const char *box;
+};
+
+void PrintTo(const CommandCase &c, std::ostream *os) { *os << c.name; }
+
+class OneBoxPerCommand : public InteractionTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(OneBoxPerCommand, TypingThenClickingAtOnceShowsOneBox) {
+    const CommandCase &c = GetParam();
+    load("1\n6\n11\n");
+    click(mainWindow->drawChartButton);
+    ASSERT_TRUE(scripted.boxes.empty());
+    typeOver(mainWindow->classStartEdit, qs(c.classStart));
+    typeOver(mainWindow->classWidthEdit, qs(c.classWidth));
+    // The focus is still in the field: the click on the button is what ends the editing.
+    click(c.chart ? mainWindow->drawChartButton : mainWindow->buildTableButton);
+    waitForBoxes();
+    EXPECT_EQ(boxTexts(), QStringList{qs(c.box)});
+}
+
+const CommandCase kCommandCases[] = {
+    {"chart_with_data_below_the_first_class", true, "5", "5", "度数分布表の範囲よりも小さなデータがあります"},
+    {"table_with_data_below_the_first_class", false, "5", "5", "度数分布表の範囲よりも小さなデータがあります"},
+    {"chart_with_a_width_that_is_no_number", true, "1", "abc", "'abc' は浮動小数点数ではありません."},
+    {"table_with_a_width_that_is_no_number", false, "1", "abc", "'abc' は浮動小数点数ではありません."},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, OneBoxPerCommand, ::testing::ValuesIn(kCommandCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(InteractionTest, ChangingTheChartKindWaitsForTheNextChart) {
+    drawChartMissingData();
+    choose(mainWindow->chartKindGroup->Item(1));
+    ASSERT_EQ(mainWindow->chartKindGroup->ItemIndex(), 1);
+    click(mainWindow->markersCheck);
+    click(mainWindow->relativeCheck);
+    waitForBoxes();
+    EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+}
+
+// ---- The options window ----
+
+TEST_F(InteractionTest, CancelPutsBackTheYStepWithoutAnyBox) {
+    drawChartMissingData();
+    openOptions();
+    typeOver(optionsWindow->yStepSpin, qs("12"));
+    click(optionsWindow->titleCheck);
+    click(optionsWindow->cancelButton);
+    waitForBoxes();
+    EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+    EXPECT_FALSE(optionsWindow->isVisible());
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 5);
+    EXPECT_TRUE(optionsWindow->titleCheck->isChecked()) << "the check box is no part of the snapshot";
+}
+
+TEST_F(InteractionTest, ABoxClosingHandsTheWindowBackWithoutANewSnapshot) {
+    scripted.takesActivation = true;
+    drawChartMissingData();
+    openOptions();
+    typeOver(optionsWindow->yStepSpin, qs("12"));
+    // The window system repaints the chart area (say the options window was dragged across it): the
+    // repaint's warning takes the activation and gives it back to the options window.
+    mainWindow->chartArea->Invalidate();
+    settle();
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    ASSERT_EQ(QApplication::activeWindow(), optionsWindow);
+    click(optionsWindow->cancelButton);
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 5);
+}
+
+TEST_F(InteractionTest, AnXAxisMaximumThatIsNoNumberWaitsForTheNextTable) {
+    load("1\n6\n11\n");
+    click(mainWindow->drawChartButton);
+    openOptions();
+    typeOver(optionsWindow->xMaxEdit, qs("abc"));
+    click(optionsWindow->okButton);
+    waitForBoxes();
+    EXPECT_FALSE(optionsWindow->isVisible());
+    EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+    click(mainWindow->buildTableButton);
+    EXPECT_EQ(boxTexts(), QStringList{qs("'abc' は浮動小数点数ではありません.")});
+}
+
+TEST_F(InteractionTest, ASpinValueOutOfRangeStaysTypedUntilTheFieldIsLeft) {
+    openOptions();
+    typeOver(optionsWindow->yStepSpin, qs("25"));
+    activate(mainWindow);
+    EXPECT_EQ(optionsWindow->yStepSpin->text(), qs("25"));
+    activate(optionsWindow);
+    EXPECT_EQ(optionsWindow->yStepSpin->text(), qs("25"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(optionsWindow->yStepSpin->text(), qs("20"));
+}
+
+struct KeyCase {
+    const char *name;
+    Qt::Key key;
+    bool focusOnCancel;
+    const char *xUnitAfter;
+};
+
+void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
+
+class OptionsKeys : public InteractionTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(OptionsKeys, EnterConfirmsAndEscapeCancels) {
+    const KeyCase &c = GetParam();
+    openOptions();
+    typeOver(optionsWindow->xUnitEdit, qs("cm"));
+    if (c.focusOnCancel) {
+        optionsWindow->cancelButton->setFocus(Qt::TabFocusReason);
+        settle();
+    }
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+    settle();
+    EXPECT_FALSE(optionsWindow->isVisible());
+    EXPECT_EQ(optionsWindow->xUnitEdit->text(), qs(c.xUnitAfter));
+}
+
+const KeyCase kKeyCases[] = {
+    {"enter_in_a_field_is_ok", Qt::Key_Return, false, "cm"},
+    {"keypad_enter_is_ok", Qt::Key_Enter, false, "cm"},
+    {"escape_is_cancel", Qt::Key_Escape, false, ""},
+    {"enter_on_the_cancel_button_is_cancel", Qt::Key_Return, true, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, OptionsKeys, ::testing::ValuesIn(kKeyCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---- Keyboard ----
+
+TEST_F(InteractionTest, TabLeavesEveryMemoAndTypesNoTab) {
+    struct Row {
+        platform::Memo *memo;
+        QWidget *next;
+        QWidget *window;
+    } rows[] = {
+        {mainWindow->problemMemo, mainWindow->markersCheck, mainWindow},
+        {dataEntryWindow->dataMemo, dataEntryWindow->saveButton, dataEntryWindow},
+        {dataEntryWindow->problemMemo, dataEntryWindow->dataMemo, dataEntryWindow},
+    };
+    for (const Row &r : rows) {
+        if (r.window != mainWindow)
+            mainWindow->dataEntryAction->trigger();
+        activate(r.window);
+        click(r.memo);
+        QTest::keyClick(r.memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(r.memo, qs("1"));
+        QTest::keyClick(r.memo, Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), r.next) << r.memo->accessibleName().toStdString();
+        EXPECT_FALSE(r.memo->Text().contains(QLatin1Char('\t')));
+    }
+    // Pasted text arrives as it is, tabs and all.
+    QApplication::clipboard()->setText(qs("1\t2"));
+    click(dataEntryWindow->dataMemo);
+    QTest::keyClick(dataEntryWindow->dataMemo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(dataEntryWindow->dataMemo->Text().contains(qs("1\t2")));
+}
+
+TEST_F(InteractionTest, EscapeCancelsTheDataEntryWindow) {
+    mainWindow->dataEntryAction->trigger();
+    activate(dataEntryWindow);
+    click(dataEntryWindow->dataMemo);
+    QTest::keyClicks(dataEntryWindow->dataMemo, qs("12"));
+    QTest::keyClick(dataEntryWindow->dataMemo, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(dataEntryWindow->isVisible());
+    EXPECT_TRUE(scripted.fileFilters.empty()) << "nothing saved";
+}
+
+TEST_F(InteractionTest, MenuShortcutsReachTheirCommands) {
+    activate(mainWindow);
+    EXPECT_EQ(mainWindow->quitAction->shortcut(), QKeySequence(qs("Ctrl+Q")));
+
+    QTest::keyClick(mainWindow, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(scripted.fileFilters.size(), 1u) << "Ctrl+O asks for a data file";
+
+    scripted.printAnswers = {false};
+    QTest::keyClick(mainWindow, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(scripted.printAnswers.empty()) << "Ctrl+P asks the print dialog";
+
+    QTest::keyClick(mainWindow, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(dataEntryWindow->isVisible());
+    activate(mainWindow);
+    QTest::keyClick(mainWindow, Qt::Key_F1);
+    EXPECT_TRUE(guideWindow->isVisible());
+    EXPECT_EQ(mainWindow->loadAction->text(), qs("データの読み込み")) << "captions stay as they are";
+}
+
+TEST_F(InteractionTest, NumberFieldsTakeNoInputMethod) {
+    struct Row {
+        QWidget *w;
+        bool inputMethod;
+    } rows[] = {
+        {mainWindow->classStartEdit, false}, {mainWindow->classWidthEdit, false},
+        {mainWindow->dataCountEdit, false},  {optionsWindow->xMaxEdit, false},
+        {dataEntryWindow->dataMemo, false},  {mainWindow->problemMemo, true},
+        {optionsWindow->xUnitEdit, true},    {optionsWindow->yUnitEdit, true},
+        {dataEntryWindow->problemMemo, true},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(r.w->testAttribute(Qt::WA_InputMethodEnabled), r.inputMethod) << r.w->accessibleName().toStdString();
+}
+
+// ---- Windows where they belong, readable ----
+
+TEST(PlaceInside, MovesAWindowTheLeastDistanceIntoTheArea) {
+    const QRect laptop(0, 0, 1366, 738); // a task bar takes the bottom 30 pixels
+    struct Row {
+        QRect outer;
+        QPoint expected;
+    } rows[] = {
+        {{130, 192, 1040, 696}, {130, 42}},  // the designed place on a 1366 x 768 laptop
+        {{130, 192, 1040, 696}, {130, 192}}, // on a large screen it stays (checked below)
+        {{-20, 10, 300, 300}, {0, 10}},
+        {{1200, 600, 300, 300}, {1066, 438}},
+        {{100, 100, 2000, 900}, {0, 0}}, // larger than the area: the top left corner stays inside
+    };
+    EXPECT_EQ(placeInside(rows[0].outer, laptop), rows[0].expected);
+    EXPECT_EQ(placeInside(rows[1].outer, QRect(0, 0, 1920, 1040)), rows[1].expected);
+    for (std::size_t i = 2; i < std::size(rows); ++i)
+        EXPECT_EQ(placeInside(rows[i].outer, laptop), rows[i].expected) << i;
+}
+
+TEST_F(InteractionTest, TheMainWindowStartsInsideTheScreen) {
+    const QRect area = mainWindow->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(mainWindow->pos())) << mainWindow->pos().x() << "," << mainWindow->pos().y();
+}
+
+TEST_F(InteractionTest, DisabledMemosAreReadable) {
+    for (platform::Memo *memo : {dataEntryWindow->instructionsMemo, guideTopicWindow->textMemo}) {
+        ASSERT_FALSE(memo->isEnabled());
+        const QImage img = memo->grab().toImage();
+        const QColor background = img.pixelColor(img.width() - 4, img.height() - 4);
+        // The darkest pixel is the text's own colour (anti-aliased edges are lighter).
+        int darkest = 255;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 3; x < img.width() - 3; ++x)
+                darkest = std::min(darkest, qGray(img.pixel(x, y)));
+        EXPECT_EQ(darkest, 109) << memo->accessibleName().toStdString();
+        // WCAG contrast of the text against what lies behind it.
+        auto luminance = [](const QColor &c) {
+            auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+        };
+        const double bg = luminance(background);
+        const double fg = luminance(QColor(darkest, darkest, darkest));
+        EXPECT_GE((bg + 0.05) / (fg + 0.05), 4.5);
+    }
+}
+
+TEST_F(InteractionTest, TheChartKindCaptionSitsOnTheFrameLine) {
+    platform::RadioGroup *group = mainWindow->chartKindGroup;
+    const QImage img = group->grab().toImage();
+    const QColor bg = group->palette().color(QPalette::Window);
+    auto firstMarkedRow = [&](int x0, int x1) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = x0; x < x1; ++x)
+                if (QColor(img.pixel(x, y)) != bg)
+                    return y;
+        return -1;
+    };
+    const int frameTop = firstMarkedRow(img.width() - 30, img.width() - 10);
+    const int captionTop = firstMarkedRow(10, 30);
+    const int captionHeight = QFontMetrics(group->font()).height();
+    EXPECT_GT(frameTop, captionTop) << "the caption rises above the frame's top line";
+    EXPECT_LT(frameTop, captionTop + captionHeight) << "and comes down below it";
+}
+
+TEST_F(InteractionTest, FileDialogsOpenInTheFolderOfTheLastFile) {
+    QTemporaryDir other;
+    mainWindow->loadAction->trigger(); // cancelled: no file chosen
+    ASSERT_EQ(scripted.folders.size(), 1u);
+    EXPECT_EQ(scripted.folders[0], QDir::homePath());
+    load("1\n2\n");
+    EXPECT_EQ(scripted.folders.back(), QDir::homePath()) << "a cancelled dialog chose no folder";
+
+    mainWindow->dataEntryAction->trigger();
+    scripted.fileAnswers = {other.filePath(qs("new.dat"))};
+    click(dataEntryWindow->saveButton);
+    ASSERT_TRUE(QFile::exists(other.filePath(qs("new.dat"))));
+    EXPECT_EQ(scripted.folders.back(), tempDir.path()) << "the save dialog opened where the load was";
+
+    mainWindow->loadAction->trigger();
+    EXPECT_EQ(scripted.folders.back(), other.path());
+}
+
+} // namespace
