@@ -1,0 +1,21 @@
+// The main window on a 1366 x 768 laptop screen (an offscreen screen of that size): its designed place
+// would leave the statistics grid below the screen's edge, so it moves up just enough.
+#include "WindowFixture.h"
+
+#include "shell/MainWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+class LaptopScreenTest : public WindowFixture {};
+
+TEST_F(LaptopScreenTest, TheMainWindowMovesUpToFitTheScreen) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
+    const QRect frame = mainWindow->frameGeometry();
+    EXPECT_EQ(frame.left(), 130) << "it keeps its left edge";
+    EXPECT_EQ(frame.bottom(), 767) << "and comes up just far enough";
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// The windows on a real X display with a window manager (openbox): where the window manager puts them,
+// and who gets the activation back when a real message box closes.
+#include "WindowFixture.h"
+
+#include "platform/SpinField.h"
+#include "platform/Text.h"
+#include "shell/MainWindow.h"
+#include "shell/OptionsWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTest>
+#include <functional>
+
+using platform::qs;
+
+namespace {
+
+class WindowManagerTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X display";
+        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+            GTEST_SKIP() << "needs openbox and xwininfo";
+        m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ASSERT_TRUE(m_wm.waitForStarted());
+        QTest::qWait(500); // openbox takes the screen over
+        WindowFixture::SetUp();
+        waitUntil([] { return QApplication::activeWindow() == mainWindow; });
+    }
+    void TearDown() override {
+        if (m_wm.state() != QProcess::NotRunning) {
+            WindowFixture::TearDown();
+            m_wm.terminate();
+            m_wm.waitForFinished(5000);
+        }
+    }
+    static bool waitUntil(const std::function<bool()> &done, int ms = 5000) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms)
+            QTest::qWait(20);
+        return done();
+    }
+    // The absolute position of a window's client area as the X server has it, asked by another program.
+    static QPoint clientPositionByXwininfo(QWidget *w) {
+        QProcess p;
+        p.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
+        p.waitForFinished(5000);
+        QPoint at(-1, -1);
+        for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            const QString value = line.section(QLatin1Char(':'), 1).trimmed();
+            if (line.contains(QStringLiteral("Absolute upper-left X")))
+                at.setX(value.toInt());
+            if (line.contains(QStringLiteral("Absolute upper-left Y")))
+                at.setY(value.toInt());
+        }
+        return at;
+    }
+    QProcess m_wm;
+};
+
+TEST_F(WindowManagerTest, AChartCopyOpensWithItsClientAreaAtItsDesignedCorner) {
+    QTest::mouseClick(mainWindow->chartCopyButton, Qt::LeftButton);
+    QWidget *copy = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        copy = QApplication::activeWindow();
+        return copy && copy != mainWindow && copy->isVisible();
+    }));
+    QTest::qWait(300);
+    EXPECT_EQ(copy->size(), QSize(289, 225));
+    EXPECT_EQ(clientPositionByXwininfo(copy), QPoint(277, 132));
+}
+
+TEST_F(WindowManagerTest, TheMainWindowKeepsItsDesignedPlaceWhereItFits) {
+    // 1280 x 1024: the window and its frame fit below and right of (130, 192).
+    QTest::qWait(300);
+    EXPECT_EQ(mainWindow->frameGeometry().topLeft(), QPoint(130, 192));
+}
+
+// Presses OK on every real message box that comes up, as a user would, from a timer that also runs in the
+// box's own event loop.
+class BoxCloser {
+public:
+    BoxCloser() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                ++closed;
+            }
+        });
+        m_timer.start(100);
+    }
+    int closed = 0;
+
+private:
+    QTimer m_timer;
+};
+
+TEST_F(WindowManagerTest, ClosingARealBoxDoesNotRetakeTheOptionsSnapshot) {
+    scripted.fileAnswers = {writeFile(QStringLiteral("d.dat"), "1\n6\n11\n")};
+    mainWindow->loadButton->click();
+    mainWindow->classStartEdit->setText(qs("5"));
+    platform::setDialogs(nullptr); // real boxes from here on
+    BoxCloser closer;
+    mainWindow->drawChartButton->click();
+    ASSERT_EQ(closer.closed, 1) << "the chart's range warning";
+
+    mainWindow->optionsAction->trigger();
+    ASSERT_TRUE(waitUntil([] { return QApplication::activeWindow() == optionsWindow; }));
+    optionsWindow->yStepSpin->setFocus();
+    QTest::keyClick(optionsWindow->yStepSpin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(optionsWindow->yStepSpin, qs("12"));
+    // A repaint of the chart area warns again; the window manager hands the activation back afterwards.
+    mainWindow->chartArea->Invalidate();
+    ASSERT_TRUE(waitUntil([&] { return closer.closed == 2; }));
+    ASSERT_TRUE(waitUntil([] { return QApplication::activeWindow() == optionsWindow; }));
+    QTest::qWait(200);
+    QTest::mouseClick(optionsWindow->cancelButton, Qt::LeftButton);
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 5);
+    platform::setDialogs(&scripted);
+}
+
+} // namespace
