@@ -35,14 +35,26 @@ std::deque<BoxRecord> g_queue;
 QPointer<QWidget> g_returnTo;
 QElapsedTimer g_sinceBoxClosed;
 
-// Forgets the window to return to as soon as another window becomes active.
+// Forgets the window to return to as soon as another window becomes active or the user presses a key or a
+// mouse button: an activation after that is the user's.
 class ReturnWatcher : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::WindowActivate && watched->isWidgetType() && g_returnTo &&
-            static_cast<QWidget *>(watched)->isWindow() && watched != g_returnTo.data() && g_openBoxes == 0)
+        if (!g_returnTo || g_openBoxes > 0)
+            return false;
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow() && watched != g_returnTo.data())
+                g_returnTo.clear();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
             g_returnTo.clear();
+            break;
+        default:
+            break;
+        }
         return false;
     }
 };
@@ -112,8 +124,8 @@ bool isReturnFromBox(const QWidget *window) {
     if (!g_returnTo || g_returnTo.data() != window)
         return false;
     g_returnTo.clear();
-    // The window system hands activation back at once; a later activation is the user's.
-    return g_sinceBoxClosed.isValid() && g_sinceBoxClosed.elapsed() < 1000;
+    // The window system hands the activation back at once, even on a slow machine; much later, it is the user's.
+    return g_sinceBoxClosed.isValid() && g_sinceBoxClosed.elapsed() < 5000;
 }
 int pendingBoxCount() { return static_cast<int>(g_queue.size()); }
 void discardPendingBoxes() {
