@@ -107,7 +107,7 @@ int RunBatch(int argc, char **argv, std::ostream &out, std::ostream &err) {
         out.flush();
         return status;
     } catch (const rt::Error &e) {
-        reportError(err, e.what());
+        reportError(err, e.message());
     } catch (const std::bad_alloc &) {
         reportError(err, msg::OutOfMemory);
     } catch (const std::exception &e) {

@@ -10,6 +10,7 @@
 #include "runtime/Extended.h"
 #include "runtime/Messages.h"
 #include "runtime/NumText.h"
+#include "runtime/ShownText.h"
 #include "runtime/TextFile.h"
 #include "shell/MainWindow.h"
 
@@ -36,6 +37,10 @@ std::size_t valueCount(std::int64_t lastIndex) {
 
 // The data grid shows value k in column k mod 5 of row k div 5.
 void showDataLines(platform::StringGrid *grid, std::vector<std::string> &&texts) {
+    // A cell shows any line readably and fast: control characters as pictures, a long line cut short.
+    for (std::string &t : texts)
+        if (!rt::shownAsIs(t))
+            t = rt::shownText(t);
     grid->ReplaceAllCells(std::move(texts), kDataColumns);
 }
 

@@ -15,7 +15,7 @@ void dispatch(const std::function<void()> &handler) {
     try {
         handler();
     } catch (const rt::Error &e) {
-        showError(qs(e.what()));
+        showError(qs(e.message()));
     } catch (const std::bad_alloc &) {
         showError(qs(msg::OutOfMemory));
     } catch (const std::exception &e) {

@@ -7,7 +7,12 @@ namespace rt {
 
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string &message) : std::runtime_error(message) {}
+    explicit Error(const std::string &message) : std::runtime_error(message), m_message(message) {}
+    // The whole message; what() would end it at a NUL byte.
+    const std::string &message() const { return m_message; }
+
+private:
+    std::string m_message;
 };
 
 [[noreturn]] inline void raise(const std::string &message) { throw Error(message); }

@@ -3,6 +3,7 @@
 #include "runtime/Error.h"
 #include "runtime/Extended.h"
 #include "runtime/Messages.h"
+#include "runtime/ShownText.h"
 
 #include <cerrno>
 #include <clocale>
@@ -226,7 +227,7 @@ bool TryStrToFloat(const std::string &text, double &value) {
 double StrToFloat(const std::string &text) {
     std::string core;
     if (!checkFloatSyntax(text, core))
-        raise(format(msg::NotAFloat, text));
+        raise(format(msg::NotAFloat, shownText(text)));
     long double v = parseC(core);
     if (std::isinf(v))
         raise(msg::Overflow);
@@ -241,19 +242,19 @@ int StrToInt(const std::string &text) {
     if (i < e && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
     if (i == e)
-        raise(format(msg::NotAnInteger, text));
+        raise(format(msg::NotAnInteger, shownText(text)));
     long long v = 0;
     for (; i < e; ++i) {
         if (!isDigit(text[i]))
-            raise(format(msg::NotAnInteger, text));
+            raise(format(msg::NotAnInteger, shownText(text)));
         v = v * 10 + (text[i] - '0');
         if (v > 2147483648LL)
-            raise(format(msg::NotAnInteger, text));
+            raise(format(msg::NotAnInteger, shownText(text)));
     }
     if (negative)
         v = -v;
     if (v > 2147483647LL || v < -2147483648LL)
-        raise(format(msg::NotAnInteger, text));
+        raise(format(msg::NotAnInteger, shownText(text)));
     return static_cast<int>(v);
 }
 

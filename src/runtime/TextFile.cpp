@@ -3,10 +3,11 @@
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <cstdlib>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,26 +41,56 @@ bool parentExists(const std::string &path) {
 }
 } // namespace
 
-int FileErrorCode(int errnum, const std::string &path) {
+std::string FileErrorMessageFor(int errnum, const std::string &path) {
+    // Each errno by its meaning; the table's numbers are not errno values (EIO is 5, "access denied" too).
     switch (errnum) {
     case ENOENT:
         // A missing folder is a wrong path, a missing file in an existing folder is "not found".
-        return path.empty() || !parentExists(path) ? 3 : 2;
+        return FileErrorMessage(path.empty() || !parentExists(path) ? 3 : 2);
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
-        return 3;
+    case ELOOP:
+        return FileErrorMessage(3);
     case EMFILE:
     case ENFILE:
-        return 4;
+        return FileErrorMessage(4);
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-        return 5;
+    case ENXIO:
+        return FileErrorMessage(5);
     default:
-        return errnum;
+        return format(msg::IoError, static_cast<long long>(errnum));
     }
+}
+
+std::FILE *openRegularFile(const std::string &path, int &err) {
+    err = 0;
+    if (path.empty()) {
+        err = ENOENT;
+        return nullptr;
+    }
+    // Non-blocking, so that a FIFO without a writer cannot hold the open; then only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return nullptr;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        err = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE *f = ::fdopen(fd, "rb");
+    if (!f) {
+        err = errno;
+        ::close(fd);
+    }
+    return f;
 }
 
 std::string SystemReason(int errnum) {
@@ -85,19 +116,18 @@ std::string SystemReason(int errnum) {
     case EBUSY:
     case ETXTBSY:
         return "ファイルは別のプロセスが使用中です。";
+    case EIO:
+        return "デバイスの I/O エラーです。";
     default:
-        return std::string("システム エラー: ") + std::strerror(errnum);
+        return format("システム エラー (%d)。", static_cast<long long>(errnum));
     }
 }
 
 TextReader::TextReader(const std::string &path) : m_path(path) {
-    errno = 0;
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        raise(FileErrorMessage(5));
-    m_file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    int err = 0;
+    m_file = openRegularFile(path, err);
     if (!m_file)
-        raise(FileErrorMessage(FileErrorCode(path.empty() ? ENOENT : errno, path)));
+        raise(FileErrorMessageFor(err, path));
     m_buffer.resize(1 << 16);
 }
 
@@ -117,7 +147,7 @@ bool TextReader::fill() {
     m_pos = 0;
     if (m_len == 0) {
         if (std::ferror(m_file))
-            raise(FileErrorMessage(FileErrorCode(errno ? errno : EIO, m_path)));
+            raise(FileErrorMessageFor(errno ? errno : EIO, m_path));
         m_ended = true;
         return false;
     }
@@ -132,6 +162,7 @@ bool TextReader::atEnd() {
 
 std::string TextReader::readLine() {
     std::string line;
+    m_cut = false;
     for (;;) {
         if (m_pos >= m_len && !fill())
             return line;
@@ -140,7 +171,11 @@ std::string TextReader::readLine() {
         const char *p = begin;
         while (p < end && *p != '\n' && *p != '\r' && *p != 26)
             ++p;
-        line.append(begin, p);
+        const std::size_t room = kMaxLine - std::min(kMaxLine, line.size());
+        const std::size_t kept = std::min(room, static_cast<std::size_t>(p - begin));
+        if (kept < static_cast<std::size_t>(p - begin))
+            m_cut = true;
+        line.append(begin, begin + kept);
         m_pos += static_cast<std::size_t>(p - begin);
         if (p == end)
             continue;
@@ -173,9 +208,10 @@ std::string FullPath(const std::string &path) {
 }
 
 std::string ReadWholeFile(const std::string &path) {
-    std::FILE *f = std::fopen(path.c_str(), "rb");
+    int openError = 0;
+    std::FILE *f = openRegularFile(path, openError);
     if (!f)
-        raise(format(msg::CannotOpenFile, FullPath(path), SystemReason(errno)));
+        raise(format(msg::CannotOpenFile, FullPath(path), SystemReason(openError)));
     std::string data;
     char buf[1 << 15];
     std::size_t n;

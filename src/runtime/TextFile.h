@@ -9,10 +9,14 @@ namespace rt {
 
 // Message of the run time's file error for a system code (2, 3, 4, 5, 100, else "I/O エラー (%d)").
 std::string FileErrorMessage(int code);
-// The system code the run time reports for an errno value when opening or reading `path`.
-int FileErrorCode(int errnum, const std::string &path);
-// The system's reason for an errno value, in Japanese.
+// The run time's file error message for an errno value met opening or reading `path`: each errno by its
+// meaning (not found, wrong path, too many open files, access denied), any other "I/O エラー (errno)".
+std::string FileErrorMessageFor(int errnum, const std::string &path);
+// The system's reason for an errno value, in Japanese (never the system's English text).
 std::string SystemReason(int errnum);
+// Opens a regular file for reading; anything else (a folder, a FIFO, a device, a socket) is refused without
+// blocking, with EISDIR or EACCES in `err`. nullptr and the errno in `err` on failure.
+std::FILE *openRegularFile(const std::string &path, int &err);
 
 class TextReader {
 public:
@@ -22,8 +26,15 @@ public:
     TextReader(const TextReader &) = delete;
     TextReader &operator=(const TextReader &) = delete;
 
-    // The next line without its line end; an empty text once the file has ended.
+    // The longest line kept, in bytes: no number is that long, and a file without line ends must not be read
+    // into memory whole. The rest of a longer line is skipped.
+    static constexpr std::size_t kMaxLine = 4096;
+
+    // The next line without its line end, at most kMaxLine bytes of it; an empty text once the file has
+    // ended.
     std::string readLine();
+    // Whether the line just read was longer than kMaxLine bytes (and so is no number).
+    bool lineWasCut() const { return m_cut; }
     bool atEnd();
     void close();
 
@@ -35,6 +46,7 @@ private:
     std::size_t m_pos = 0;
     std::size_t m_len = 0;
     bool m_ended = false;
+    bool m_cut = false;
 };
 
 bool FileExists(const std::string &path);

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "1\n2\n2,5\n",
                   "'2,5' は浮動小数点数ではありません.\n"},
         ErrorCase{
-            "table_bad_value_line", {"table", "DATA"}, "1\n\t2\n", "'\t2' は浮動小数点数ではありません.\n"},
+            "table_bad_value_line", {"table", "DATA"}, "1\n\t2\n", "'␉2' は浮動小数点数ではありません.\n"},
         ErrorCase{"stats_empty_file", {"stats", "DATA"}, "", "'' は浮動小数点数ではありません.\n"},
         ErrorCase{
             "table_width_0", {"table", "DATA", "--width", "0"}, "1\n9\n", "0 による浮動小数点数除算.\n"},

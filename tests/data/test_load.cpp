@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <cctype>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -176,7 +177,12 @@ TEST_P(LoadBadFile, StopsWithTheMessageAndLeavesThePreviousResults) {
     ASSERT_EQ(statistics, kSevenStatistics);
     dirtyTableAndChart();
 
-    const QString path = c.file == "missing.dat" ? tempPath(qs("missing.dat")) : testData(qs("load/" + c.file));
+    // Files that git cannot hold are made here: a missing one, and a FIFO that no program writes to.
+    const bool made = c.file == "missing.dat" || c.file == "fifo_data.dat";
+    const QString path = made ? tempPath(qs(c.file)) : testData(qs("load/" + c.file));
+    if (c.file == "fifo_data.dat") {
+        ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    }
     load(path);
 
     ASSERT_EQ(scripted.boxes.size(), 1u);
@@ -205,10 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"later_line_fails.dat",
                 std::string("'x7") + kNotAFloat,
                 {{"1", "2", "3", "4", "5"}, {"6", "x7", "", "", ""}}},
-        BadFile{"tab_in_value.dat", std::string("'\t2") + kNotAFloat, {{"1", "\t2", "", "", ""}}},
+        BadFile{"tab_in_value.dat", std::string("'␉2") + kNotAFloat, {{"1", "␉2", "", "", ""}}},
         BadFile{"thousands_separator.dat", std::string("'1,000") + kNotAFloat, kOneEmptyRow},
         BadFile{"full_width_digit.dat", std::string("'１２") + kNotAFloat, kOneEmptyRow},
-        BadFile{"utf8_bom.dat", std::string("'\xEF\xBB\xBF" "12") + kNotAFloat, kOneEmptyRow},
+        BadFile{"utf8_bom.dat", std::string("'［BOM］12") + kNotAFloat, kOneEmptyRow},
+        BadFile{"nul_in_value.dat", std::string("'2␀3") + kNotAFloat, {{"1", "2␀3", "", "", ""}}},
+        BadFile{"utf16_file.dat", std::string("'\xEF\xBF\xBD\xEF\xBF\xBD" "1␀␀") + kNotAFloat, kOneEmptyRow},
+        BadFile{"fifo_data.dat", "ファイルへのアクセスが拒否されました.", {}},
         BadFile{"blank_line_is_a_value.dat", std::string("'   ") + kNotAFloat, {{"1", "   ", "", "", ""}}},
         BadFile{"empty.dat", std::string("'") + kNotAFloat, kOneEmptyRow},
         BadFile{"first_line_empty.dat", std::string("'") + kNotAFloat, kOneEmptyRow},
@@ -275,6 +284,29 @@ TEST_F(LoadTest, ProblemFileThatCannotBeOpenedStopsBeforeTheDataIsRead) {
     EXPECT_EQ(mainWindow->dataCountEdit->text(), qs("7"));
     EXPECT_EQ(dataValues, kSevenNumbers);
     EXPECT_EQ(mainWindow->tableGrid->ColCount(), 5);
+}
+
+TEST_F(LoadTest, AMegabyteLineThatIsNoNumberShowsItsFirst200Characters) {
+    const std::string huge(1 << 20, 'x');
+    load(writeFile(qs("long_line_not_a_number.dat"), "1\n" + huge + "\n"));
+    const std::string shown = std::string(200, 'x') + "…";
+    EXPECT_EQ(boxTexts(), QStringList{qs("'" + shown + "' は浮動小数点数ではありません.")});
+    EXPECT_EQ(mainWindow->dataGrid->CellText(1, 0), shown);
+}
+
+TEST_F(LoadTest, ANumberFollowedByThousandsOfSpacesIsTooLongALine) {
+    // Cut at the reader's limit the line would read as 1; a line that long is never a number.
+    load(writeFile(qs("long_number_line.dat"), "1" + std::string(5000, ' ') + "\n"));
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts()[0].endsWith(qs("…' は浮動小数点数ではありません.")));
+}
+
+TEST_F(LoadTest, AProblemFileThatIsAFifoDoesNotBlockTheLoad) {
+    const QString data = writeFile(qs("f.dat"), "8\n9\n");
+    ASSERT_EQ(::mkfifo(tempPath(qs("f.prob")).toLocal8Bit().constData(), 0600), 0);
+    load(data);
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts()[0].endsWith(qs("は開けません。アクセスが拒否されました。."))) << boxTexts()[0].toStdString();
 }
 
 // ---- Cancelling the file dialog ----

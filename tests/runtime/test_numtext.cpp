@@ -1,6 +1,7 @@
 // Numbers as text and back: the general and one-decimal formats, strict parsing and their messages.
 #include "runtime/Error.h"
 #include "runtime/NumText.h"
+#include "runtime/ShownText.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -75,7 +76,8 @@ TEST_P(StrToFloatTest, AcceptsOnlyTheStrictSyntax) {
             rt::StrToFloat(c.text);
             FAIL() << "accepted " << c.text;
         } catch (const rt::Error &e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(c.text) + "' は浮動小数点数ではありません");
+            // The text as messages show it (control characters and marks visible).
+            EXPECT_EQ(e.message(), "'" + rt::shownText(c.text) + "' は浮動小数点数ではありません");
         }
     }
 }
@@ -113,7 +115,7 @@ TEST(StrToInt, AcceptsDecimalIntegersInThe32BitRange) {
             rt::StrToInt(text);
             FAIL() << text;
         } catch (const rt::Error &e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' は整数ではありません");
+            EXPECT_EQ(e.message(), "'" + rt::shownText(text) + "' は整数ではありません");
         }
     }
 }

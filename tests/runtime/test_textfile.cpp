@@ -4,8 +4,10 @@
 #include "runtime/TextFile.h"
 
 #include <QTemporaryDir>
+#include <cerrno>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -65,6 +67,59 @@ TEST_F(TextFileTest, OpeningFailuresGiveTheFileErrors) {
     EXPECT_EQ(rt::FileErrorMessage(4), "オープンしたファイルが多すぎます");
     EXPECT_EQ(rt::FileErrorMessage(100), "ファイルの末尾以降を読み込みました");
     EXPECT_EQ(rt::FileErrorMessage(32), "I/O エラー (32)");
+}
+
+TEST_F(TextFileTest, ALineLongerThanTheLimitIsCutAndTheRestSkipped) {
+    const std::string huge(3 * 65536 + 7, 'x'); // across several buffers
+    rt::TextReader r(write("long_line.dat", "1\n" + huge + "\n2\n"));
+    EXPECT_EQ(r.readLine(), "1");
+    EXPECT_FALSE(r.lineWasCut());
+    EXPECT_EQ(r.readLine(), std::string(rt::TextReader::kMaxLine, 'x'));
+    EXPECT_TRUE(r.lineWasCut());
+    EXPECT_EQ(r.readLine(), "2");
+    EXPECT_FALSE(r.lineWasCut());
+    rt::TextReader exact(write("exact.dat", std::string(rt::TextReader::kMaxLine, '1') + "\n"));
+    EXPECT_EQ(exact.readLine().size(), rt::TextReader::kMaxLine);
+    EXPECT_FALSE(exact.lineWasCut());
+}
+
+TEST_F(TextFileTest, ErrnoValuesGiveTheirMeaningNeverTheirNumberAsACode) {
+    const std::string path = dir.filePath(QStringLiteral("x.dat")).toStdString();
+    struct Row {
+        int errnum;
+        const char *message;
+    } rows[] = {
+        {ENOENT, "ファイルが見つかりません"},
+        {ENOTDIR, "ファイル名の指定が間違っています"},
+        {EMFILE, "オープンしたファイルが多すぎます"},
+        {EACCES, "ファイルへのアクセスが拒否されました"},
+        {EROFS, "ファイルへのアクセスが拒否されました"},
+        {EIO, "I/O エラー (5)"}, // errno 5 is no "access denied"
+        {ENOSPC, "I/O エラー (28)"},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(rt::FileErrorMessageFor(r.errnum, path), r.message) << r.errnum;
+    EXPECT_EQ(rt::SystemReason(EIO), "デバイスの I/O エラーです。");
+    EXPECT_EQ(rt::SystemReason(EPROTO), "システム エラー (" + std::to_string(EPROTO) + ")。") << "no English text";
+}
+
+TEST_F(TextFileTest, OnlyRegularFilesAreOpenedAndNothingBlocks) {
+    const std::string fifo = dir.filePath(QStringLiteral("fifo.dat")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string &path : {fifo, std::string("/dev/zero")}) {
+        try {
+            rt::TextReader r(path);
+            ADD_FAILURE() << path << " was opened";
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.message(), "ファイルへのアクセスが拒否されました") << path;
+        }
+        try {
+            rt::ReadWholeFile(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.message(), "ファイル \"" + path + "\" は開けません。アクセスが拒否されました。");
+        }
+    }
 }
 
 TEST_F(TextFileTest, WholeFileReadNamesThePathAndTheReason) {

@@ -53,10 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"quotient_minus_2_is_refused", 10, 5, -0.5, 0, table::msg::StartTooHigh},
         CountCase{"exactly_10000_classes", 0, 1, 9999.5, 10000, ""},
         CountCase{"10001_classes", 0, 1, 10000, 0,
-                  "階級の数が多すぎます（10001）。階級の幅を大きくしてください。"},
+                  "階級の数が多すぎます（10001）。階級の幅を大きくしてください"},
         // 2^32 + 5 classes would keep only 5 in the low 32 bits: refused before the bits are cut.
         CountCase{"huge_quotient_does_not_wrap", 0, 1, 4294967300.0, 0,
-                  "階級の数が多すぎます（4294967301）。階級の幅を大きくしてください。"},
+                  "階級の数が多すぎます（4294967301）。階級の幅を大きくしてください"},
         CountCase{"negative_width", 0, -5, 12, 0, table::msg::NegativeWidth},
         CountCase{"negative_width_even_for_one_class", 3, -5, 3, 0, table::msg::NegativeWidth},
         CountCase{"width_0", 0, 0, 12, 0, "0 による浮動小数点数除算"},

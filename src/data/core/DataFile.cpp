@@ -1,11 +1,23 @@
 #include "data/core/DataFile.h"
 
 #include "runtime/Cp932.h"
+#include "runtime/Error.h"
 #include "runtime/Extended.h"
+#include "runtime/Messages.h"
 #include "runtime/NumText.h"
+#include "runtime/ShownText.h"
 #include "runtime/TextFile.h"
 
 namespace data {
+
+namespace {
+// A line's value; a line cut short by the reader is too long to be a number.
+double valueOf(const std::string &text, bool cut) {
+    if (cut)
+        rt::raise(rt::format(msg::NotAFloat, rt::shownText(text)));
+    return rt::StrToFloat(text);
+}
+} // namespace
 
 std::size_t countDataLines(const std::string &path) {
     rt::TextReader reader(path);
@@ -22,12 +34,12 @@ void readDataValues(const std::string &path, DataSet &out, std::size_t expected)
     out.values.reserve(expected);
     rt::TextReader reader(path);
     std::string line = reader.readLine();
-    const double first = rt::StrToFloat(isAscii(line) ? line : fileText(line));
+    const double first = valueOf(isAscii(line) ? line : fileText(line), reader.lineWasCut());
     out.minimum = first;
     out.maximum = first;
     while (!line.empty()) {
         out.texts.push_back(isAscii(line) ? std::move(line) : fileText(line));
-        const double v = rt::StrToFloat(out.texts.back());
+        const double v = valueOf(out.texts.back(), reader.lineWasCut());
         out.sum = rt::RoundToDouble(static_cast<rt::extended>(out.sum) + v);
         if (v < out.minimum)
             out.minimum = v;

@@ -4,6 +4,7 @@
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 #include "runtime/NumText.h"
+#include "runtime/ShownText.h"
 #include "runtime/TextFile.h"
 #include "table/core/Classes.h"
 #include "table/core/TableMessages.h"
@@ -15,12 +16,12 @@ namespace table {
 
 namespace {
 
-// A data line as a number. A line with bytes beyond ASCII is never a number; its text goes into the message
-// decoded from the file's code page.
-double lineValue(const std::string &line) {
+// A data line as a number. A line with bytes beyond ASCII, or cut short by the reader, is never a number; its
+// text goes into the message decoded from the file's code page.
+double lineValue(const std::string &line, bool cut) {
     const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
-    if (!ascii)
-        rt::raise(rt::format(::msg::NotAFloat, rt::Cp932ToUtf8(line)));
+    if (!ascii || cut)
+        rt::raise(rt::format(::msg::NotAFloat, rt::shownText(rt::Cp932ToUtf8(line))));
     return rt::StrToFloat(line);
 }
 
@@ -33,7 +34,7 @@ std::vector<double> readValues(const std::string &path, std::int32_t dataCount) 
         const std::string line = reader.readLine();
         if (line.empty())
             break;
-        values.push_back(lineValue(line));
+        values.push_back(lineValue(line, reader.lineWasCut()));
     }
     reader.close();
     return values;

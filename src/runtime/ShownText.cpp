@@ -1,0 +1,98 @@
+#include "runtime/ShownText.h"
+
+namespace rt {
+
+namespace {
+
+// The code point at `i` and its length in bytes; an invalid sequence is one byte of U+FFFD.
+char32_t decodeAt(const std::string &s, std::size_t i, std::size_t &len) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned c = b(0);
+    len = 1;
+    if (c < 0x80)
+        return c;
+    std::size_t n;
+    char32_t cp;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        cp = c & 0x07;
+    } else {
+        return 0xFFFD;
+    }
+    if (i + n > s.size())
+        return 0xFFFD;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(k) & 0xC0) != 0x80)
+            return 0xFFFD;
+        cp = (cp << 6) | (b(k) & 0x3F);
+    }
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0xFFFD;
+    len = n;
+    return cp;
+}
+
+void appendUtf8(std::string &out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool plainAscii(const std::string &s) {
+    if (s.size() > kShownTextLength)
+        return false;
+    for (unsigned char c : s)
+        if (c < 0x20 || c > 0x7E)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool shownAsIs(const std::string &utf8) { return plainAscii(utf8); }
+
+std::string shownText(const std::string &utf8) {
+    if (plainAscii(utf8))
+        return utf8;
+    std::string out;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (chars == kShownTextLength) {
+            out += "…";
+            break;
+        }
+        std::size_t len;
+        const char32_t cp = decodeAt(utf8, i, len);
+        i += len;
+        ++chars;
+        if (cp < 0x20)
+            appendUtf8(out, 0x2400 + cp);
+        else if (cp == 0x7F)
+            appendUtf8(out, 0x2421);
+        else if (cp == 0xFEFF)
+            out += "［BOM］";
+        else
+            appendUtf8(out, cp);
+    }
+    return out;
+}
+
+} // namespace rt

@@ -1,0 +1,17 @@
+#pragma once
+// A text from outside (a data line, a field) as a message or a cell shows it: readable whatever its bytes.
+#include <string>
+
+namespace rt {
+
+// The longest text shown whole, in characters; a longer one shows its first ones and "…".
+inline constexpr std::size_t kShownTextLength = 200;
+
+// Control characters become their visible pictures (U+2400 block: "␀", "␉", "␡"), a byte-order mark becomes
+// "［BOM］", bytes that are not UTF-8 become "\uFFFD", and a text longer than kShownTextLength characters is
+// cut there with "…" after it. Printable ASCII text of at most that length comes back as it is.
+std::string shownText(const std::string &utf8);
+// Whether shownText() gives the text back unchanged (a quick test for bulk texts).
+bool shownAsIs(const std::string &utf8);
+
+} // namespace rt

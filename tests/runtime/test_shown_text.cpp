@@ -1,0 +1,54 @@
+// Texts from outside as messages and cells show them: control characters, byte-order marks, invalid bytes
+// and long lines made readable.
+#include "runtime/ShownText.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct Case {
+    const char *name;
+    std::string in;
+    std::string shown;
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
+class ShownTextTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ShownTextTest, ShowsTheTextReadably) {
+    EXPECT_EQ(rt::shownText(GetParam().in), GetParam().shown);
+    EXPECT_TRUE(!rt::shownAsIs(GetParam().in) || GetParam().in == GetParam().shown) << "the quick test holds";
+}
+
+const std::string k200(200, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownTextTest,
+    ::testing::Values(Case{"plain", "12.5 cm", "12.5 cm"}, Case{"empty", "", ""},
+                      Case{"tab", "\t2", "␉2"}, Case{"nul", std::string("2\0" "3", 3), "2␀3"},
+                      Case{"delete", "1\x7f", "1␡"}, Case{"escape", "\x1b[0m", "␛[0m"},
+                      Case{"bom", "\xEF\xBB\xBF" "1", "［BOM］1"}, Case{"japanese", "身長", "身長"},
+                      Case{"invalid_bytes", "\xFF\xFE" "1", "\xEF\xBF\xBD\xEF\xBF\xBD" "1"},
+                      Case{"exactly_200", k200, k200}, Case{"201_ascii", k200 + "y", k200 + "…"},
+                      Case{"long_japanese", [] {
+                               std::string s;
+                               for (int i = 0; i < 300; ++i)
+                                   s += "度";
+                               return s;
+                           }(),
+                           [] {
+                               std::string s;
+                               for (int i = 0; i < 200; ++i)
+                                   s += "度";
+                               return s + "…";
+                           }()}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ShownText, AMegabyteLineIsCutFast) {
+    const std::string huge(1 << 20, '7');
+    EXPECT_EQ(rt::shownText(huge), std::string(200, '7') + "…");
+}
+
+} // namespace
