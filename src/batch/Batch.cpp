@@ -10,8 +10,10 @@
 #include "platform/Text.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
+#include "runtime/TextFile.h"
 
 #include <QGuiApplication>
+#include <cerrno>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -104,7 +106,13 @@ int RunBatch(int argc, char **argv, std::ostream &out, std::ostream &err) {
     }
     try {
         const int status = run(request, argc > 0 ? argv[0] : nullptr, out, err);
+        // Output that did not arrive (a full disk, a closed stream) is a failure, not a success.
+        errno = 0;
         out.flush();
+        if (!out) {
+            reportError(err, rt::format(msg::CannotWriteOutput, rt::SystemReason(errno ? errno : EIO)));
+            return kFailed;
+        }
         return status;
     } catch (const rt::Error &e) {
         reportError(err, e.message());

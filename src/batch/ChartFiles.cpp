@@ -4,6 +4,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/QtCanvas.h"
+#include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "runtime/Error.h"
 #include "runtime/Extended.h"
@@ -113,25 +114,6 @@ QByteArray pdfBytes(const Request &request, BatchInputs &in, std::ostream &err) 
     return buffer.data();
 }
 
-// Writes the whole file, or raises the run time's creation error with the system's reason.
-void writeFile(const std::string &path, const QByteArray &bytes) {
-    const auto fail = [&path](int errnum) {
-        // A missing folder is the path not found, not the file.
-        const std::string reason = rt::SystemReason(errnum == ENOENT ? ENOTDIR : errnum);
-        rt::raise(rt::format(msg::CannotCreateFile, rt::FullPath(path), reason));
-    };
-    errno = 0;
-    std::FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        fail(errno);
-    const std::size_t n = static_cast<std::size_t>(bytes.size());
-    const bool written = std::fwrite(bytes.constData(), 1, n, f) == n;
-    const int writeErr = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed)
-        fail(written ? errno : writeErr);
-}
-
 } // namespace
 
 void writeChartFile(const Request &request, BatchInputs &in, std::ostream &err) {
@@ -147,7 +129,8 @@ void writeChartFile(const Request &request, BatchInputs &in, std::ostream &err) 
         bytes = pdfBytes(request, in, err);
         break;
     }
-    writeFile(request.chart.output, bytes);
+    // Written whole or not at all: a failed write leaves an older file of that name as it was.
+    platform::saveFile(platform::pathText(request.chart.output), bytes, platform::DirectWrite::Never);
 }
 
 } // namespace batch

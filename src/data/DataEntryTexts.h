@@ -30,8 +30,4 @@ inline constexpr const char *ProblemCharNotSavable =
     "問題文の %d 行目の文字 \"%s\" "
     "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください";
 
-// Reasons for a failed write that the system gives no code for.
-inline constexpr const char *ReasonWriteFailed = "ファイルに書き込めません。";
-inline constexpr const char *ReasonReplaceFailed = "一時ファイルを元のファイルに置き換えられません。";
-
 } // namespace dataentry

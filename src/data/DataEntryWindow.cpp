@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
+#include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "runtime/Cp932.h"
 #include "runtime/Error.h"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <string>
@@ -58,48 +58,6 @@ QByteArray encodeMemoText(const QString &text, const char *notSavablePattern) {
         ++end;
     const std::string character = utf8.substr(i, end - i);
     rt::raise(rt::format(rt::format(notSavablePattern, line).c_str(), character));
-}
-
-// The system's reason for a failed creation. ENOENT here always means a folder of the path is missing.
-std::string creationReason(int err, QFileDevice::FileError qtError) {
-    if (err == ENOENT)
-        return rt::SystemReason(ENOTDIR);
-    if (err != 0)
-        return rt::SystemReason(err);
-    if (qtError == QFileDevice::RenameError)
-        return dataentry::ReasonReplaceFailed;
-    if (qtError == QFileDevice::PermissionsError)
-        return rt::SystemReason(EACCES);
-    return dataentry::ReasonWriteFailed;
-}
-
-[[noreturn]] void cannotCreate(const QString &path, const std::string &reason) {
-    rt::raise(rt::format(msg::CannotCreateFile, ss(QFileInfo(path).absoluteFilePath()), reason));
-}
-
-// Writes the bytes through a temporary file renamed over the target, so a failed save never leaves a
-// half-written file nor destroys the file it was replacing.
-void writeFileAtomically(const QString &path, const QByteArray &bytes) {
-    if (QFileInfo(path).isDir())
-        cannotCreate(path, rt::SystemReason(EISDIR));
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        const int err = errno;
-        cannotCreate(path, creationReason(err, file.error()));
-    }
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int err = errno;
-        const QFileDevice::FileError qtError = file.error();
-        file.cancelWriting();
-        cannotCreate(path, creationReason(err, qtError));
-    }
-    errno = 0;
-    if (!file.commit()) {
-        const int err = errno;
-        cannotCreate(path, creationReason(err, file.error()));
-    }
 }
 
 } // namespace
@@ -175,9 +133,10 @@ void DataEntryWindow::save() {
         const QByteArray problemBytes =
             withProblem ? encodeMemoText(problemMemo->Text(), dataentry::ProblemCharNotSavable) : QByteArray();
 
-        writeFileAtomically(dataPath, dataBytes);
+        // In a folder that takes no temporary file, a writable file is written in place.
+        platform::saveFile(dataPath, dataBytes, platform::DirectWrite::WhenNoTemporary);
         if (withProblem)
-            writeFileAtomically(problemPath, problemBytes);
+            platform::saveFile(problemPath, problemBytes, platform::DirectWrite::WhenNoTemporary);
         else
             platform::showInformation(qs(dataentry::ProblemNotSaved));
     }

@@ -11,5 +11,6 @@ inline QString qs(const char *utf8) { return QString::fromUtf8(utf8); }
 inline std::string ss(const QString &text) { return text.toUtf8().toStdString(); }
 // File names as the file system spells them.
 inline std::string pathBytes(const QString &path) { return QFile::encodeName(path).toStdString(); }
+inline QString pathText(const std::string &bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
 } // namespace platform

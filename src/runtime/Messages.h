@@ -24,6 +24,7 @@ inline constexpr const char *ReadBeyondEnd = "ファイルの末尾以降を読�
 inline constexpr const char *IoError = "I/O エラー (%d)";
 inline constexpr const char *CannotOpenFile = "ファイル \"%s\" は開けません。%s";
 inline constexpr const char *CannotCreateFile = "ファイル \"%s\" を作成できません。%s";
+inline constexpr const char *CannotWriteOutput = "標準出力に書き込めません。%s";
 inline constexpr const char *OutOfMemory = "メモリが不足しています";
 inline constexpr const char *PrinterError = "プリンタで印刷を開始できません";
 inline constexpr const char *ClipboardError = "クリップボードを開くことができません";

@@ -1,10 +1,12 @@
 // The command line's contract: exit statuses, messages and usage on standard error, help on standard output,
 // the window program when no command is named, and the files the chart command writes.
 #include "BatchRun.h"
+#include "PermissionsApply.h"
 
 #include "batch/core/BatchArgs.h"
 #include "batch/core/BatchTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -302,6 +304,43 @@ TEST_F(CommandLine, PdfHoldsTheChartAsTextAndLinesOnAPrinterPage) {
     ASSERT_TRUE(info.waitForFinished(30000));
     const std::string page = info.readAllStandardOutput().toStdString();
     EXPECT_NE(page.find("Pages:           1"), std::string::npos) << page;
+}
+
+TEST_F(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
+    const QString data = QString::fromStdString(write("out.dat", "1\n2\n"));
+    for (const char *command : {"stats", "table"}) {
+        SCOPED_TRACE(command);
+        QProcess p;
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QString::fromUtf8(KESTRILA_BINARY), {QString::fromUtf8(command), data});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_EQ(p.readAllStandardError().toStdString(), "標準出力に書き込めません。ディスクに十分な空き領域がありません。.\n");
+    }
+}
+
+TEST_F(CommandLine, AChartThatCannotBeWrittenLeavesTheOlderFile) {
+    const PermissionsApply permissions;
+    if (!permissions.active())
+        GTEST_SKIP() << "cannot make permissions apply here";
+    const std::string data = write("c.dat", "1\n2\n");
+    const QString folder = dir.filePath(QStringLiteral("charts"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString old = folder + QStringLiteral("/chart.png");
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old picture");
+    }
+    // The folder takes no temporary file: the chart is not written in place over the old one.
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const batchtest::Outcome r = batchtest::runBatch({"chart", data, "-o", old.toStdString()});
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "ファイル \"" + old.toStdString() + "\" を作成できません。アクセスが拒否されました。.\n");
+    QFile f(old);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old picture"));
 }
 
 } // namespace

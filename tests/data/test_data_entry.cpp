@@ -1,4 +1,5 @@
 // The data entry window: layout, saving the .dat / .prob pair byte for byte, and the failures of a save.
+#include "PermissionsApply.h"
 #include "WindowFixture.h"
 
 #include "data/DataEntryWindow.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QFileInfo>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using platform::BoxKind;
@@ -283,28 +286,48 @@ TEST_F(DataEntryTest, DataFileThatCannotBeCreatedWritesNothing) {
     EXPECT_TRUE(QDir(tempPath(qs("folder.dat"))).isEmpty());
 }
 
-TEST_F(DataEntryTest, ProtectedFolderRefusesTheDataFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop root";
+TEST_F(DataEntryTest, AFolderThatTakesNoNewFileStillLetsAWritableFileBeReplaced) {
+    const PermissionsApply permissions;
+    if (!permissions.active())
+        GTEST_SKIP() << "cannot make permissions apply here";
     const QString folder = tempPath(qs("protected"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    // A writable file in the protected folder is kept whole too: the save never writes over it in place.
     writeFile(qs("protected/old.dat"), "1\r\n2\r\n");
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    for (const char *name : {"test.dat", "old.dat"}) {
+    // A new file cannot be made there at all.
+    mainWindow->dataEntryAction->trigger();
+    dataEntryWindow->dataMemo->SetText(qs("9"));
+    saveAs(qs("protected/test.dat"));
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(ss(scripted.boxes[0].text), cannotCreate(folder + qs("/test.dat"), "アクセスが拒否されました。"));
+    // The writable file is written in place, as no temporary file can stand beside it; its problem file
+    // would be a new file, which the folder refuses.
+    scripted.boxes.clear();
+    dataEntryWindow->dataMemo->SetText(qs("9"));
+    saveAs(qs("protected/old.dat"));
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(ss(scripted.boxes[0].text), cannotCreate(folder + qs("/old.prob"), "アクセスが拒否されました。"));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(fileBytes(folder + qs("/old.dat")), "9");
+}
+
+TEST_F(DataEntryTest, ADeviceOrFifoIsNeverReplacedByTheSave) {
+    const QString fifo = tempPath(qs("pipe.dat"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, tempPath(qs("linked.dat"))));
+    for (const char *name : {"pipe.dat", "linked.dat"}) {
         SCOPED_TRACE(name);
         scripted.boxes.clear();
         mainWindow->dataEntryAction->trigger();
         dataEntryWindow->dataMemo->SetText(qs("9"));
-        saveAs(qs("protected/") + qs(name));
+        saveAs(qs(name));
         ASSERT_EQ(scripted.boxes.size(), 1u);
-        EXPECT_EQ(ss(scripted.boxes[0].text),
-                  cannotCreate(folder + qs("/") + qs(name), "アクセスが拒否されました。"));
-        EXPECT_TRUE(dataEntryWindow->isVisible());
+        EXPECT_EQ(ss(scripted.boxes[0].text), cannotCreate(tempPath(qs(name)), "アクセスが拒否されました。"));
     }
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{qs("old.dat")});
-    EXPECT_EQ(fileBytes(folder + qs("/old.dat")), "1\r\n2\r\n");
+    EXPECT_TRUE(QFileInfo(tempPath(qs("linked.dat"))).isSymLink()) << "the link stays a link";
+    struct stat st;
+    ASSERT_EQ(::stat(fifo.toLocal8Bit().constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO stays a FIFO";
 }
 
 // The rule turns "a.dat" in a folder name into "a.prob": that folder does not exist.
