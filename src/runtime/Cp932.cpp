@@ -1,6 +1,7 @@
 #include "runtime/Cp932.h"
 
 #include <cerrno>
+#include <utility>
 #include <iconv.h>
 
 namespace rt {
@@ -18,7 +19,58 @@ std::size_t charCount(const std::string &utf8, std::size_t bytes) {
 
 } // namespace
 
+namespace {
+
+// The CP932 look-alike pairs that Japanese users treat as one character: either one is saved as the same
+// bytes and reads back as one of them. Folded to one of each pair, a text compares equal to its round trip.
+std::string foldLookAlikes(const std::string &utf8) {
+    static const std::pair<const char *, const char *> pairs[] = {
+        {"〜", "～"}, {"−", "－"}, {"‖", "∥"}, {"—", "―"}, {"¢", "￠"}, {"£", "￡"}, {"¬", "￢"},
+    };
+    std::string out = utf8;
+    for (const auto &[a, b] : pairs) {
+        const std::string from(a), to(b);
+        for (std::size_t pos = out.find(from); pos != std::string::npos; pos = out.find(from, pos + to.size()))
+            out.replace(pos, from.size(), to);
+    }
+    return out;
+}
+
+bool encodeRaw(const std::string &utf8, std::string &out, std::size_t *badChar);
+
+// Whether one character (its UTF-8 bytes) reads back as itself, or as its look-alike, once saved.
+bool survivesRoundTrip(const std::string &character) {
+    std::string bytes;
+    return encodeRaw(character, bytes, nullptr) && foldLookAlikes(Cp932ToUtf8(bytes)) == foldLookAlikes(character);
+}
+
+} // namespace
+
 bool Utf8ToCp932(const std::string &utf8, std::string &out, std::size_t *badChar) {
+    if (!encodeRaw(utf8, out, badChar))
+        return false;
+    // glibc encodes some characters as others (¥ as "\") and drops some (tag characters) without a word:
+    // a character that does not read back as itself cannot be saved either.
+    if (foldLookAlikes(Cp932ToUtf8(out)) == foldLookAlikes(utf8))
+        return true;
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++index) {
+        std::size_t len = 1;
+        while (i + len < utf8.size() && (static_cast<unsigned char>(utf8[i + len]) & 0xC0) == 0x80)
+            ++len;
+        if (!survivesRoundTrip(utf8.substr(i, len)))
+            break;
+        i += len;
+    }
+    if (badChar)
+        *badChar = index;
+    out.clear();
+    return false;
+}
+
+namespace {
+
+bool encodeRaw(const std::string &utf8, std::string &out, std::size_t *badChar) {
     out.clear();
     iconv_t cd = iconv_open("CP932", "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1))
@@ -43,6 +95,8 @@ bool Utf8ToCp932(const std::string &utf8, std::string &out, std::size_t *badChar
         out.clear();
     return ok;
 }
+
+} // namespace
 
 std::string Cp932ToUtf8(const std::string &bytes) {
     iconv_t cd = iconv_open("UTF-8", "CP932");

@@ -152,6 +152,28 @@ TEST(Cp932, ReportsTheFirstCharacterItCannotHold) {
     EXPECT_EQ(bad, 2u);
 }
 
+TEST(Cp932, RefusesACharacterThatWouldReadBackAsAnother) {
+    struct Row {
+        const char *text;
+        long long bad; // index of the refused character, -1 when the text is saved
+    } rows[] = {
+        {"12¥", 2},                        // glibc writes the yen sign as a backslash
+        {"a\xF3\xA0\x80\x81" "b", 1},      // a tag character would vanish
+        {"0～5", -1}, {"−1", -1}, {"－1", -1}, // look-alike pairs saved as CP932 always has
+        {"‖∥—―¢£¬", -1},
+        {"\\", -1},
+    };
+    for (const Row &r : rows) {
+        std::string bytes;
+        std::size_t bad = 99;
+        const bool saved = rt::Utf8ToCp932(r.text, bytes, &bad);
+        EXPECT_EQ(saved, r.bad < 0) << r.text;
+        if (r.bad >= 0) {
+            EXPECT_EQ(bad, static_cast<std::size_t>(r.bad)) << r.text;
+        }
+    }
+}
+
 TEST(Cp932, LayoutLengthCountsBytes) {
     EXPECT_EQ(rt::Cp932Length("以上　未満"), 10);
     EXPECT_EQ(rt::Cp932Length("度数"), 4);
