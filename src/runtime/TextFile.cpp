@@ -66,7 +66,7 @@ std::string FileErrorMessageFor(int errnum, const std::string &path) {
     }
 }
 
-std::FILE *openRegularFile(const std::string &path, int &err) {
+std::FILE *openRegularFile(const std::string &path, int &err, bool pipes) {
     err = 0;
     if (path.empty()) {
         err = ENOENT;
@@ -79,7 +79,7 @@ std::FILE *openRegularFile(const std::string &path, int &err) {
         return nullptr;
     }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || (pipes && S_ISFIFO(st.st_mode)))) {
         err = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
         ::close(fd);
         return nullptr;
@@ -123,9 +123,9 @@ std::string SystemReason(int errnum) {
     }
 }
 
-TextReader::TextReader(const std::string &path) : m_path(path) {
+TextReader::TextReader(const std::string &path, Pipes pipes) : m_path(path) {
     int err = 0;
-    m_file = openRegularFile(path, err);
+    m_file = openRegularFile(path, err, pipes == Pipes::Allowed);
     if (!m_file)
         raise(FileErrorMessageFor(err, path));
     m_buffer.resize(1 << 16);

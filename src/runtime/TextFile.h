@@ -16,12 +16,15 @@ std::string FileErrorMessageFor(int errnum, const std::string &path);
 std::string SystemReason(int errnum);
 // Opens a regular file for reading; anything else (a folder, a FIFO, a device, a socket) is refused without
 // blocking, with EISDIR or EACCES in `err`. nullptr and the errno in `err` on failure.
-std::FILE *openRegularFile(const std::string &path, int &err);
+std::FILE *openRegularFile(const std::string &path, int &err, bool pipes = false);
 
 class TextReader {
 public:
-    // Opens the file for reading; throws rt::Error with the file error message when it cannot.
-    explicit TextReader(const std::string &path);
+    // Opens the file for reading; throws rt::Error with the file error message when it cannot. Only a
+    // regular file is read, or also a pipe when `pipes` says so (the command line's data may come through one;
+    // a window must never wait on one).
+    enum class Pipes { Refused, Allowed };
+    explicit TextReader(const std::string &path, Pipes pipes = Pipes::Refused);
     ~TextReader();
     TextReader(const TextReader &) = delete;
     TextReader &operator=(const TextReader &) = delete;

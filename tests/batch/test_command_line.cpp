@@ -343,4 +343,18 @@ TEST_F(CommandLine, AChartThatCannotBeWrittenLeavesTheOlderFile) {
     EXPECT_EQ(f.readAll(), QByteArray("old picture"));
 }
 
+TEST_F(CommandLine, TheTableOfAPipeReadsTheDataOnce) {
+    // Read twice, the second reading of a pipe would find it empty and print a table of zeros.
+    QProcess p;
+    p.start(QString::fromUtf8(KESTRILA_BINARY), {QStringLiteral("table"), QStringLiteral("/dev/stdin"),
+                                                 QStringLiteral("--start"), QStringLiteral("0")});
+    ASSERT_TRUE(p.waitForStarted());
+    p.write("1\n6\n7\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const std::string table = p.readAllStandardOutput().toStdString();
+    EXPECT_NE(table.find("0～5\t1\n5～10\t2\n"), std::string::npos) << table;
+}
+
 } // namespace

@@ -8,24 +8,26 @@ namespace batch {
 
 namespace {
 
-// Reads the data file by the load's rules; the texts of the lines are only the data grid's and go at once.
-data::DataSet readData(const std::string &path) {
+// Reads the data file by the load's rules, once: a pipe cannot be read again, and the table build reads the
+// lines kept here. Statistics alone need no texts.
+data::DataSet readData(const std::string &path, bool keepTexts) {
     data::DataSet set;
-    data::readDataValues(path, set);
-    std::vector<std::string>().swap(set.texts);
+    data::readDataValues(path, set, 0, rt::TextReader::Pipes::Allowed);
+    if (!keepTexts)
+        std::vector<std::string>().swap(set.texts);
     return set;
 }
 
 } // namespace
 
 void writeStatistics(const std::string &path, std::ostream &out) {
-    const data::DataSet set = readData(path);
+    const data::DataSet set = readData(path, false);
     for (const data::StatRow &row : data::statisticsRows(data::computeStatistics(set)))
         out << row.label << '\t' << row.value << '\n';
 }
 
 BatchInputs loadInputs(const Request &request, bool withMedian) {
-    const data::DataSet set = readData(request.file);
+    data::DataSet set = readData(request.file, true);
     const std::size_t count = set.values.size();
     // The statistics grid's texts, which the table build and the chart command convert back.
     const std::vector<data::StatRow> summary =
@@ -33,6 +35,7 @@ BatchInputs loadInputs(const Request &request, bool withMedian) {
 
     BatchInputs in;
     in.path = request.file;
+    in.lines = std::move(set.texts);
     in.dataCount = rt::IntToStr(static_cast<long long>(count));
     in.minimum = summary[0].value;
     in.maximum = summary[1].value;

@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace batch {
 
@@ -16,6 +17,7 @@ class BatchInputs : public chart::ChartInputs {
   public:
     std::string classStart, classWidth, dataCount, minimum, maximum, axisMax, xUnitText, yUnitText, path;
     std::string mean, median;
+    std::vector<std::string> lines; // the value lines the load read
     bool relative = false;
     int step = 5;
     bool classTexts = false;
@@ -31,6 +33,7 @@ class BatchInputs : public chart::ChartInputs {
     std::string yUnit() override { return yUnitText; }
     bool withRelative() override { return relative; }
     std::string dataFilePath() override { return path; }
+    const std::vector<std::string> *dataLines() override { return &lines; }
     int yStep() override { return step; }
     bool showClassTexts() override { return classTexts; }
     std::string meanText() override { return mean; }

@@ -28,11 +28,11 @@ std::size_t countDataLines(const std::string &path) {
     return count;
 }
 
-void readDataValues(const std::string &path, DataSet &out, std::size_t expected) {
+void readDataValues(const std::string &path, DataSet &out, std::size_t expected, rt::TextReader::Pipes pipes) {
     out = DataSet{};
     out.texts.reserve(expected);
     out.values.reserve(expected);
-    rt::TextReader reader(path);
+    rt::TextReader reader(path, pipes);
     std::string line = reader.readLine();
     const double first = valueOf(isAscii(line) ? line : fileText(line), reader.lineWasCut());
     out.minimum = first;

@@ -1,6 +1,8 @@
 #pragma once
 // Data and problem files as the load reads them: value lines up to the first empty line with their running
 // minimum, maximum and sum, the problem file's path and its text.
+#include "runtime/TextFile.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -26,7 +28,8 @@ std::size_t countDataLines(const std::string &path);
 // file included) keeps no text. Each later line's text is kept before it is converted. Throws rt::Error on a
 // line that is no number, on a value or a sum beyond the double range and on file errors; `out.texts` then
 // holds the lines up to and including the failing one. The file is closed on every way out.
-void readDataValues(const std::string &path, DataSet &out, std::size_t expected = 0);
+void readDataValues(const std::string &path, DataSet &out, std::size_t expected = 0,
+                    rt::TextReader::Pipes pipes = rt::TextReader::Pipes::Refused);
 
 // The mean of `count` values whose sum is `sum`, rounded to a double.
 double meanOf(double sum, std::size_t count);

@@ -40,6 +40,17 @@ std::vector<double> readValues(const std::string &path, std::int32_t dataCount) 
     return values;
 }
 
+// The same from the lines the load kept: up to `dataCount` values, up to the first empty line.
+std::vector<double> valuesOf(const std::vector<std::string> &lines, std::int32_t dataCount) {
+    std::vector<double> values;
+    for (const std::string &line : lines) {
+        if (static_cast<std::int64_t>(values.size()) >= dataCount || line.empty())
+            break;
+        values.push_back(lineValue(line, false));
+    }
+    return values;
+}
+
 std::string withUnit(const char *heading, const std::string &unit) {
     std::string text = heading;
     if (!unit.empty())
@@ -77,7 +88,8 @@ BuildResult BuildFrequencyTable(TableInputs &in, TableOutput &out) {
     out.setCell(0, 0, withUnit(msg::ClassHeading, in.xUnit()));
     out.setCell(1, 0, withUnit(msg::FrequencyHeading, in.yUnit()));
 
-    std::vector<double> values = readValues(in.dataFilePath(), dataCount);
+    const std::vector<std::string> *kept = in.dataLines();
+    std::vector<double> values = kept ? valuesOf(*kept, dataCount) : readValues(in.dataFilePath(), dataCount);
     const std::int64_t zeros =
         std::max<std::int64_t>(0, dataCount - static_cast<std::int64_t>(values.size()));
 

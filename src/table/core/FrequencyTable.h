@@ -4,6 +4,7 @@
 // main window's button and the command-line commands run this one routine.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace table {
 
@@ -21,6 +22,9 @@ public:
     virtual std::string yUnit() = 0;
     virtual bool withRelative() = 0;        // "相対度数付き"
     virtual std::string dataFilePath() = 0; // as the file system spells it
+    // The value lines as the load read them, when the caller keeps them (a pipe cannot be read twice, and a
+    // file replaced in between must not give another table); null: the build reads the file again.
+    virtual const std::vector<std::string> *dataLines() { return nullptr; }
 };
 
 // Where the build writes to: the table grid and the warning box.
