@@ -69,6 +69,21 @@ bool plainAscii(const std::string &s) {
 
 bool shownAsIs(const std::string &utf8) { return plainAscii(utf8); }
 
+std::string validUtf8(const std::string &text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t len;
+        const char32_t cp = decodeAt(text, i, len);
+        if (cp == 0xFFFD && len == 1 && static_cast<unsigned char>(text[i]) >= 0x80)
+            appendUtf8(out, 0xFFFD);
+        else
+            out.append(text, i, len);
+        i += len;
+    }
+    return out;
+}
+
 std::string shownText(const std::string &utf8) {
     if (plainAscii(utf8))
         return utf8;

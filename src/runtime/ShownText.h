@@ -11,6 +11,8 @@ inline constexpr std::size_t kShownTextLength = 200;
 // "［BOM］", bytes that are not UTF-8 become "\uFFFD", and a text longer than kShownTextLength characters is
 // cut there with "…" after it. Printable ASCII text of at most that length comes back as it is.
 std::string shownText(const std::string &utf8);
+// The text with every byte that is not part of valid UTF-8 replaced by "\uFFFD"; valid text as it is.
+std::string validUtf8(const std::string &text);
 // Whether shownText() gives the text back unchanged (a quick test for bulk texts).
 bool shownAsIs(const std::string &utf8);
 

@@ -138,6 +138,7 @@ TEST(ProblemFile, TextIsCp932UnlessItIsUtf8) {
         {"問題\n～", "問題\n～"},                                 // UTF-8 with non-ASCII characters
         {"\xef\xbb\xbf" "ABC\r\n", "ABC\r\n"},                    // byte-order mark: UTF-8, mark dropped
         {"\xef\xbb\xbf\xe5\x95\x8f", "問"},                       // byte-order mark before UTF-8
+        {"\xef\xbb\xbf" "12\n\xff", "12\n\xef\xbf\xbd"},            // a mark, then a byte no UTF-8 has
         {"plain ascii", "plain ascii"},
         {"\xb1\xb2\xb3", "ｱｲｳ"},                                  // half-width katakana in CP932
         {"", ""},

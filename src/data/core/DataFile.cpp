@@ -112,8 +112,9 @@ std::string fileText(const std::string &bytes) {
 
 std::string problemText(const std::string &bytes) {
     static const std::string bom = "\xEF\xBB\xBF";
+    // Bytes that break the UTF-8 the mark promises show as replacement characters.
     if (bytes.compare(0, bom.size(), bom) == 0)
-        return bytes.substr(bom.size());
+        return rt::validUtf8(bytes.substr(bom.size()));
     return fileText(bytes);
 }
 

@@ -23,7 +23,8 @@ void DrawFrequencyTable(plot::Canvas &canvas, const TableCells &cells, int x, in
     std::vector<int> w(C > 0 ? C : 0);
     int W = 0;
     for (int c = 0; c < C; ++c) {
-        w[c] = rt::Cp932Length(cells.cell(c, 0));
+        // A grid has at least one row; a caller's table of none has no heading to measure.
+        w[c] = R > 0 ? rt::Cp932Length(cells.cell(c, 0)) : 0;
         for (int r = 1; r < R; ++r) {
             const int len = rt::Cp932Length(cells.cell(c, r));
             if (len > w[c])
