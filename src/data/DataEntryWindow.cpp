@@ -13,7 +13,6 @@
 
 #include <QByteArray>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -106,6 +105,8 @@ DataEntryWindow::DataEntryWindow(QWidget *parent)
 
     platform::onClick(saveButton, [this] { save(); });
     platform::onClick(cancelButton, [this] { cancel(); });
+    // Escape is the window's キャンセル, as in any dialog.
+    setDialogButtons(nullptr, cancelButton);
     platform::onClick(excelHelpButton, [this] { showExcelHelp(); });
 }
 
@@ -141,15 +142,6 @@ void DataEntryWindow::save() {
             platform::showInformation(qs(dataentry::ProblemNotSaved));
     }
     hide();
-}
-
-void DataEntryWindow::keyPressEvent(QKeyEvent *e) {
-    // Escape is the window's キャンセル, as in any dialog.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        cancelButton->click();
-        return;
-    }
-    FixedWindow::keyPressEvent(e);
 }
 
 void DataEntryWindow::cancel() {

@@ -32,9 +32,6 @@ class DataEntryWindow : public FixedWindow {
     void cancel();
     void showExcelHelp();
 
-  protected:
-    void keyPressEvent(QKeyEvent *e) override;
-
   private:
     QString m_saveFileName;
 };

@@ -1,6 +1,8 @@
 #include "shell/FixedWindow.h"
 
+#include <QKeyEvent>
 #include <QMargins>
+#include <QPushButton>
 #include <QRect>
 #include <algorithm>
 
@@ -15,6 +17,25 @@ void FixedWindow::Show() {
     show();
     raise();
     activateWindow();
+}
+
+void FixedWindow::setDialogButtons(QPushButton *ok, QPushButton *cancel) {
+    m_ok = ok;
+    m_cancel = cancel;
+}
+
+void FixedWindow::keyPressEvent(QKeyEvent *e) {
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        if (m_ok && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+            m_ok->click();
+            return;
+        }
+        if (m_cancel && e->key() == Qt::Key_Escape) {
+            m_cancel->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
 }
 
 QMargins designedFrame() { return QMargins(8, 31, 8, 8); }

@@ -2,12 +2,24 @@
 // A secondary window: hidden at start, closing it hides it, its client area fixed by the layout.
 #include <QWidget>
 
+class QPushButton;
+
 class FixedWindow : public QWidget {
     Q_OBJECT
 public:
     FixedWindow(const QString &caption, int clientWidth, int clientHeight, QWidget *parent = nullptr);
     // Makes the window visible without modality and brings it to the front.
     void Show();
+
+protected:
+    // The keys of a dialog: Enter presses `ok` (unless a focused auto-default button takes it itself),
+    // Escape presses `cancel`; either may be null.
+    void setDialogButtons(QPushButton *ok, QPushButton *cancel);
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
 };
 
 // Client size of a window whose outer size (frame and title bar included) the layout gives.

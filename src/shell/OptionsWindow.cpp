@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,8 +61,10 @@ OptionsWindow::OptionsWindow(QWidget *parent) : FixedWindow(qs("ヒストグラ�
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 
+    // As in any dialog with OK and Cancel: Enter confirms, Escape cancels, a focused button takes Enter.
     okButton->setAutoDefault(true);
     cancelButton->setAutoDefault(true);
+    setDialogButtons(okButton, cancelButton);
     onClick(okButton, [this] { confirm(); });
     onClick(cancelButton, [this] { cancel(); });
 }
@@ -74,22 +75,6 @@ bool OptionsWindow::event(QEvent *e) {
     if (e->type() == QEvent::WindowActivate && !platform::isReturnFromBox(this))
         platform::dispatch([this] { takeSnapshot(); });
     return FixedWindow::event(e);
-}
-
-void OptionsWindow::keyPressEvent(QKeyEvent *e) {
-    // As in any dialog with OK and Cancel: Enter confirms, Escape cancels. A focused button takes Enter
-    // itself (auto-default).
-    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            okButton->click();
-            return;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            cancelButton->click();
-            return;
-        }
-    }
-    FixedWindow::keyPressEvent(e);
 }
 
 void OptionsWindow::takeSnapshot() {

@@ -38,7 +38,6 @@ public:
 
 protected:
     bool event(QEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 };
 
 extern OptionsWindow *optionsWindow;

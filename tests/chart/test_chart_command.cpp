@@ -10,8 +10,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
 
 using platform::qs;
 
@@ -129,8 +127,7 @@ TEST_F(ChartCommandTest, TheChartKindShowsAtTheNextRepaint) {
     settle();
     // Inside the third bar of the histogram (x 156..193, top 75).
     EXPECT_EQ(pixel(170, 150), QColor(166, 202, 240));
-    QRadioButton *polygon = mainWindow->chartKindGroup->Item(1);
-    QTest::mouseClick(polygon, Qt::LeftButton, {}, QPoint(8, polygon->height() / 2));
+    clickRadioItem(mainWindow->chartKindGroup->Item(1));
     settle();
     ASSERT_EQ(mainWindow->chartKindGroup->ItemIndex(), 1);
     EXPECT_EQ(pixel(170, 150), QColor(166, 202, 240)) << "choosing the kind alone does not redraw";

@@ -48,11 +48,6 @@ protected:
         QTest::mouseRelease(w, Qt::LeftButton);
         settle();
     }
-    // A radio item takes a click on its circle or its text, not on the empty rest of its row.
-    static void choose(QRadioButton *item) {
-        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-        settle();
-    }
     // Clicks into a field, selects its text and types over it.
     static void typeOver(QWidget *field, const QString &text) {
         click(field);
@@ -124,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, OneBoxPerCommand, ::testing::ValuesIn(kComman
 
 TEST_F(InteractionTest, ChangingTheChartKindWaitsForTheNextChart) {
     drawChartMissingData();
-    choose(mainWindow->chartKindGroup->Item(1));
+    clickRadioItem(mainWindow->chartKindGroup->Item(1));
+    settle();
     ASSERT_EQ(mainWindow->chartKindGroup->ItemIndex(), 1);
     click(mainWindow->markersCheck);
     click(mainWindow->relativeCheck);

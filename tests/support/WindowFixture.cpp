@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QRadioButton>
+#include <QTest>
 
 void WindowFixture::SetUp() {
     platform::setDialogs(&scripted);
@@ -40,4 +42,9 @@ QStringList WindowFixture::boxTexts() const {
 
 QString testData(const QString &relative) {
     return QString::fromUtf8(KESTRILA_TEST_DATA) + QLatin1Char('/') + relative;
+}
+
+void clickRadioItem(QRadioButton *item) {
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+    QApplication::processEvents();
 }

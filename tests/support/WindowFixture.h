@@ -4,6 +4,8 @@
 #include "platform/Dialogs.h"
 
 #include <QString>
+
+class QRadioButton;
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -26,6 +28,9 @@ protected:
 
 // Readable failure output for Qt texts.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+// Clicks a radio item as a user does: on its circle (the empty rest of its row takes no click).
+void clickRadioItem(QRadioButton *item);
 
 // Path of a fixture file under tests/fixtures.
 QString testData(const QString &relative);
