@@ -35,19 +35,15 @@ std::deque<BoxRecord> g_queue;
 QPointer<QWidget> g_returnTo;
 QElapsedTimer g_sinceBoxClosed;
 
-// Forgets the window to return to as soon as another window becomes active or the user presses a key or a
-// mouse button: an activation after that is the user's.
+// Forgets the window to return to as soon as the user presses a key or a mouse button: an activation after
+// that is the user's. (A window manager may pass the activation through another window on the way back.)
 class ReturnWatcher : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override {
+    bool eventFilter(QObject *, QEvent *event) override {
         if (!g_returnTo || g_openBoxes > 0)
             return false;
         switch (event->type()) {
-        case QEvent::WindowActivate:
-            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow() && watched != g_returnTo.data())
-                g_returnTo.clear();
-            break;
         case QEvent::MouseButtonPress:
         case QEvent::KeyPress:
             g_returnTo.clear();

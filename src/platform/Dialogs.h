@@ -73,7 +73,7 @@ int openBoxCount();
 
 // True once when `window` becomes active again because one of our boxes, opened while it was the active
 // window, has just closed: the window system handing activation back, not the user bringing the window up.
-// Any other window becoming active first, a key or mouse button pressed, or five seconds end that.
+// A key or mouse button pressed, or five seconds, end that.
 bool isReturnFromBox(const QWidget *window);
 // Boxes waiting to be shown after a paint.
 int pendingBoxCount();
