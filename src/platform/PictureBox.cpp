@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPainter>
 
 namespace platform {
@@ -27,7 +28,14 @@ QtCanvas &PictureBox::canvas() {
     return *m_canvas;
 }
 
-void PictureBox::CopyToClipboard() const { clipboardSetImage(m_picture); }
+void PictureBox::CopyToClipboard(QMimeData *with) const {
+    if (!with) {
+        clipboardSetImage(m_picture);
+        return;
+    }
+    with->setImageData(m_picture);
+    QGuiApplication::clipboard()->setMimeData(with);
+}
 
 void PictureBox::paintEvent(QPaintEvent *) {
     if (m_picture.isNull())

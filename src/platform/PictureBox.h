@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+class QMimeData;
+
 namespace platform {
 
 class PictureBox : public QWidget {
@@ -20,8 +22,9 @@ public:
     // The picture's canvas; creates a bitmap of the control's current size when there is no picture yet.
     QtCanvas &canvas();
     bool stretch = false;
-    // Puts the picture on the clipboard as a bitmap.
-    void CopyToClipboard() const;
+    // Puts the picture on the clipboard as a bitmap, in the offer `with` (taken over) when one is given, so
+    // that other forms of the same content go beside it.
+    void CopyToClipboard(QMimeData *with = nullptr) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,6 +3,9 @@
 #include "platform/Text.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -24,6 +27,7 @@ StringGrid::StringGrid(QWidget *parent) : QAbstractScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
+    keepCurrentInside();
 }
 
 QString StringGrid::Cells(int col, int row) const { return qs(CellText(col, row)); }
@@ -86,6 +90,7 @@ void StringGrid::ClearColumns(int first, int last) {
 
 void StringGrid::SetColCount(int n) {
     m_colCount = std::max(1, n);
+    keepCurrentInside();
     updateScrollBars();
     viewport()->update();
 }
@@ -95,18 +100,23 @@ void StringGrid::SetRowCount(int n) {
     m_fixedRows = std::min(m_fixedRows, m_rowCount - 1 < 0 ? 0 : m_rowCount - 1);
     if (m_rowCount <= m_fixedRows)
         m_fixedRows = 0;
+    keepCurrentInside();
     updateScrollBars();
     viewport()->update();
 }
 
 void StringGrid::SetFixedRows(int n) {
     m_fixedRows = std::max(0, n);
+    m_curRow = m_fixedRows; // the current cell starts again below the fixed rows
+    keepCurrentInside();
     updateScrollBars();
     viewport()->update();
 }
 
 void StringGrid::SetFixedCols(int n) {
     m_fixedCols = std::max(0, n);
+    m_curCol = m_fixedCols;
+    keepCurrentInside();
     viewport()->update();
 }
 
@@ -185,8 +195,129 @@ void StringGrid::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
+void StringGrid::keepCurrentInside() {
+    if (m_colCount <= m_fixedCols || m_rowCount <= m_fixedRows) {
+        m_curCol = m_curRow = -1;
+        return;
+    }
+    m_curCol = std::clamp(m_curCol, m_fixedCols, m_colCount - 1);
+    m_curRow = std::clamp(m_curRow, m_fixedRows, m_rowCount - 1);
+}
+
+void StringGrid::SetCurrentCell(int col, int row) {
+    if (m_curCol < 0)
+        return;
+    const int oldCol = m_curCol, oldRow = m_curRow;
+    m_curCol = col;
+    m_curRow = row;
+    keepCurrentInside();
+    scrollToCurrent();
+    if (m_curCol != oldCol || m_curRow != oldRow)
+        viewport()->update();
+}
+
+int StringGrid::fixedWidth() const { return columnLeft(std::min(m_fixedCols, m_colCount)); }
+
+void StringGrid::scrollToCurrent() {
+    if (m_curCol < 0)
+        return;
+    const QSize view = viewport()->size();
+    const int visible = visibleScrollRows(view.height());
+    const int index = m_curRow - m_fixedRows; // among the scrolled rows
+    int top = verticalScrollBar()->value();
+    if (index < top)
+        top = index;
+    else if (index >= top + visible)
+        top = index - visible + 1;
+    verticalScrollBar()->setValue(top);
+    // Columns scroll by pixels under the fixed ones; a cell wider than the room shows its left part.
+    const int left = columnLeft(m_curCol);
+    const int right = left + ColWidth(m_curCol);
+    int x = horizontalScrollBar()->value();
+    if (right - x > view.width())
+        x = right - view.width();
+    if (left - x < fixedWidth())
+        x = left - fixedWidth();
+    horizontalScrollBar()->setValue(x);
+}
+
+bool StringGrid::CellAt(const QPoint &pos, int &col, int &row) const {
+    const int rh = m_defaultRowHeight + kLine;
+    if (pos.x() < 0 || pos.y() < 0)
+        return false;
+    const int i = pos.y() / rh;
+    row = i < m_fixedRows ? i : m_fixedRows + m_topRow + (i - m_fixedRows);
+    if (row >= m_rowCount)
+        return false;
+    const int x = pos.x() < fixedWidth() ? pos.x() : pos.x() + m_xOffset;
+    for (col = 0; col < m_colCount; ++col)
+        if (x < columnLeft(col + 1))
+            return true;
+    return false;
+}
+
+QRect StringGrid::CellRect(int col, int row) const {
+    const int rh = m_defaultRowHeight + kLine;
+    const int left = col < m_fixedCols ? columnLeft(col) : columnLeft(col) - m_xOffset;
+    const int top = row < m_fixedRows ? row * rh : (row - m_topRow) * rh;
+    return QRect(left, top, ColWidth(col), m_defaultRowHeight);
+}
+
 void StringGrid::mousePressEvent(QMouseEvent *event) {
     QAbstractScrollArea::mousePressEvent(event);
+    int col = 0, row = 0;
+    if (event->button() == Qt::LeftButton && CellAt(event->position().toPoint(), col, row) &&
+        col >= m_fixedCols && row >= m_fixedRows)
+        SetCurrentCell(col, row);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Copy)) {
+        if (OnCopy)
+            OnCopy();
+        else
+            copyToClipboard();
+        return;
+    }
+    if (m_curCol < 0) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const int page = visibleScrollRows(viewport()->height());
+    int col = m_curCol, row = m_curRow;
+    switch (event->key()) {
+    case Qt::Key_Left: --col; break;
+    case Qt::Key_Right: ++col; break;
+    case Qt::Key_Up: --row; break;
+    case Qt::Key_Down: ++row; break;
+    case Qt::Key_PageUp: row -= page; break;
+    case Qt::Key_PageDown: row += page; break;
+    case Qt::Key_Home:
+        col = m_fixedCols;
+        if (ctrl)
+            row = m_fixedRows;
+        break;
+    case Qt::Key_End:
+        col = m_colCount - 1;
+        if (ctrl)
+            row = m_rowCount - 1;
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    SetCurrentCell(col, row);
+}
+
+void StringGrid::focusInEvent(QFocusEvent *event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void StringGrid::focusOutEvent(QFocusEvent *event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void StringGrid::paintEvent(QPaintEvent *) {
@@ -214,7 +345,7 @@ void StringGrid::paintCells(QPainter &p, const QRect &area) {
     QtCanvas canvas(&p);
     canvas.font.name = ss(font().family());
     canvas.font.size = font().pointSize() > 0 ? font().pointSize() : std::max(1, font().pixelSize() * 3 / 4);
-    canvas.font.color = plot::clBlack;
+    const bool focused = hasFocus();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = rows[i];
         const int top = static_cast<int>(i) * rh;
@@ -227,7 +358,12 @@ void StringGrid::paintCells(QPainter &p, const QRect &area) {
             if (cell.right() < area.left() || cell.left() > area.right())
                 continue;
             const bool fixed = r < m_fixedRows || c < m_fixedCols;
-            const QColor bg = fixed ? face : QColor(Qt::white);
+            const bool current = c == m_curCol && r == m_curRow;
+            // The current cell carries the selection colours while the focus is elsewhere; with the
+            // focus it keeps its background and gets a focus rectangle.
+            const bool selected = current && !focused;
+            const QColor bg = selected ? pal.color(QPalette::Highlight) : fixed ? face : QColor(Qt::white);
+            const QColor fg = selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::WindowText);
             p.fillRect(cell, bg);
             p.setPen(fixed ? fixedLine : line);
             p.drawLine(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom() + 1);
@@ -241,20 +377,72 @@ void StringGrid::paintCells(QPainter &p, const QRect &area) {
             const std::string &text = CellText(c, r);
             p.save();
             p.setClipRect(cell);
-            p.setPen(pal.color(QPalette::WindowText));
+            p.setPen(fg);
             p.setFont(font());
             if (!text.empty())
                 p.drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qs(text));
             p.restore();
             if (OnDrawCell) {
                 canvas.SetBrushColor(plot::Color(bg.red() | (bg.green() << 8) | (bg.blue() << 16)));
+                canvas.font.color = plot::Color(fg.red() | (fg.green() << 8) | (fg.blue() << 16));
                 p.save();
                 p.setClipRect(cell);
                 OnDrawCell(canvas, c, r, cell);
                 p.restore();
             }
+            if (current && focused) {
+                // A dotted rectangle of alternate pixels along the cell's edge, as desktop grids draw
+                // their focus (the style draws one only after a keyboard focus change).
+                QPen dots(fg, 0);
+                dots.setDashPattern({1, 1});
+                p.setPen(dots);
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(cell.adjusted(0, 0, -1, -1));
+            }
         }
     }
+}
+
+QString StringGrid::cellsAsText() const {
+    QString text;
+    for (int r = 0; r < m_rowCount; ++r) {
+        for (int c = 0; c < m_colCount; ++c) {
+            if (c > 0)
+                text += QLatin1Char('\t');
+            text += Cells(c, r);
+        }
+        text += QLatin1String("\r\n");
+    }
+    return text;
+}
+
+QString StringGrid::cellsAsHtml() const {
+    QString html = QStringLiteral("<meta charset=\"utf-8\"><table>\n");
+    for (int r = 0; r < m_rowCount; ++r) {
+        html += QLatin1String("<tr>");
+        for (int c = 0; c < m_colCount; ++c) {
+            const bool header = r < m_fixedRows || c < m_fixedCols;
+            html += QLatin1String(header ? "<th>" : "<td>");
+            html += Cells(c, r).toHtmlEscaped();
+            html += QLatin1String(header ? "</th>" : "</td>");
+        }
+        html += QLatin1String("</tr>\n");
+    }
+    html += QLatin1String("</table>\n");
+    return html;
+}
+
+QMimeData *StringGrid::cellsAsMimeData() const {
+    auto *data = new QMimeData;
+    data->setText(cellsAsText());
+    data->setHtml(cellsAsHtml());
+    return data;
+}
+
+void StringGrid::copyToClipboard() {
+    QMimeData *data = cellsAsMimeData();
+    data->setImageData(grabCellArea(QSize(Width(), Height())).convertToFormat(QImage::Format_RGB32));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 QImage StringGrid::grabCellArea(const QSize &size) {

@@ -5,6 +5,8 @@
 #include "platform/QtCanvas.h"
 
 #include <QAbstractScrollArea>
+
+class QMimeData;
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +43,17 @@ public:
     void SetDefaultColWidth(int w);
     int DefaultRowHeight() const { return m_defaultRowHeight; }
 
+    // The current cell: never in a fixed row or column; -1 when the grid has no cell outside them. It
+    // starts at the first non-fixed cell and stays inside the counts when they change.
+    int Col() const { return m_curCol; }
+    int Row() const { return m_curRow; }
+    // Makes a cell current (kept out of the fixed rows and columns) and scrolls it into view.
+    void SetCurrentCell(int col, int row);
+    // The cell at a viewport point; false outside the cells.
+    bool CellAt(const QPoint &viewportPos, int &col, int &row) const;
+    // The cell's rectangle in viewport coordinates, as painted now (it may lie outside the viewport).
+    QRect CellRect(int col, int row) const;
+
     // Outer size with the frame.
     int Width() const { return width(); }
     int Height() const { return height(); }
@@ -50,6 +63,18 @@ public:
     // Called for each cell painted, after the default drawing: canvas with the cell's background as brush
     // colour and the grid's font; the cell's rectangle in viewport coordinates.
     std::function<void(QtCanvas &canvas, int col, int row, const QRect &rect)> OnDrawCell;
+    // Ctrl+C on the grid; without a handler the grid copies itself (copyToClipboard).
+    std::function<void()> OnCopy;
+
+    // Every cell of the counts as text: tab-separated with CR LF line ends (text/plain) and as an HTML
+    // table (text/html), fixed rows and columns as header cells.
+    QString cellsAsText() const;
+    QString cellsAsHtml() const;
+    // Both of them in a new clipboard offer, for the caller to add a picture and hand over.
+    QMimeData *cellsAsMimeData() const;
+    // Puts the grid's picture (as grabCellArea at the grid's outer size) on the clipboard, with its cells as
+    // text and HTML beside it.
+    void copyToClipboard();
 
     // The pixels of the grid as displayed: `size` pixels from the top-left corner of the cell area; what
     // lies beyond the cell area is the window background colour.
@@ -61,11 +86,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
     void paintCells(QPainter &p, const QRect &area);
     void updateScrollBars();
+    void keepCurrentInside();
+    void scrollToCurrent();
+    int fixedWidth() const;
     int columnLeft(int col) const;
     int contentWidth() const;
     int visibleScrollRows(int viewportHeight) const;

@@ -251,6 +251,8 @@ void MainWindow::connectHandlers() {
     tableGrid->OnDrawCell = [this](platform::QtCanvas &canvas, int col, int row, const QRect &rect) {
         drawTableCell(canvas, col, row, rect);
     };
+    // Ctrl+C on the table is its pop-up menu's copy; the other grids copy themselves.
+    tableGrid->OnCopy = [this] { platform::dispatch([this] { copyTable(); }); };
     chartArea->OnPaint = [this] { platform::dispatch([this] { paintChart(); }); };
 }
 

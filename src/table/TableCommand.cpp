@@ -27,5 +27,6 @@ void MainWindow::copyTable() {
     tableImage->hide();
     // The grid as displayed, from the top-left corner of its cell area, at its outer size.
     tableImage->SetPicture(tableGrid->grabCellArea(QSize(W, H)));
-    tableImage->CopyToClipboard();
+    // The cells go beside the picture as text and HTML, for spreadsheets and word processors.
+    tableImage->CopyToClipboard(tableGrid->cellsAsMimeData());
 }
