@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing need; does nothing when they are there.
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n
-      libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip xdotool poppler-utils imagemagick openbox x11-utils)
+      libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip xdotool poppler-utils imagemagick openbox x11-utils
+      dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

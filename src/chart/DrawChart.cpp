@@ -8,8 +8,27 @@
 // and shown once; repaints that arrive while it is open draw the chart but raise no further box, so boxes
 // never come back without end or nest.
 #include "chart/WindowChartInputs.h"
+#include "platform/Text.h"
+#include "runtime/NumText.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
+
+namespace {
+
+// What the chart shows, in words, for screen readers: the kind, each class with its frequency (the labels
+// of the table the command has just built) and the marked mean and median.
+QString describeChart(int kind, const platform::StringGrid &table, const chart::ChartRun &run) {
+    using platform::qs;
+    QString text = qs(kind == static_cast<int>(chart::ChartKind::Polygon) ? "度数多角形" : "ヒストグラム");
+    for (int i = 1; i < static_cast<int>(run.counts.size()); ++i)
+        text += qs("、階級 ") + table.Cells(0, i) + qs(" 度数 ") + QString::number(run.counts[i]);
+    if (run.para.showStats)
+        text += qs("、平均値 ") + qs(rt::FloatToStr(run.para.meanValue)) + qs("、中央値 ") +
+                qs(rt::FloatToStr(run.para.medianValue));
+    return text;
+}
+
+} // namespace
 
 void MainWindow::drawChart() {
     chartShown = true;
@@ -24,6 +43,7 @@ void MainWindow::drawChart() {
         return;
     lastChartParams = run.para;
     lastChartRect = rect;
+    chartArea->setAccessibleDescription(describeChart(chartKindGroup->ItemIndex(), *tableGrid, run));
 }
 
 void MainWindow::paintChart() {

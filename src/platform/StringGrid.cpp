@@ -1,6 +1,10 @@
 #include "platform/StringGrid.h"
 
+#include "platform/GridAccessible.h"
 #include "platform/Text.h"
+
+#include <QAccessible>
+#include <QTimer>
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,6 +32,19 @@ StringGrid::StringGrid(QWidget *parent) : QAbstractScrollArea(parent) {
     viewport()->setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
     keepCurrentInside();
+    installGridAccessibility();
+}
+
+void StringGrid::announceCells() {
+    // One announcement for a burst of changes (a table build sets many cells).
+    if (!QAccessible::isActive() || m_announcePending)
+        return;
+    m_announcePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_announcePending = false;
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 QString StringGrid::Cells(int col, int row) const { return qs(CellText(col, row)); }
@@ -65,12 +82,14 @@ void StringGrid::SetCellText(int col, int row, std::string text) {
         m_cells.resize((static_cast<std::size_t>(row) + 1) * m_stride);
     }
     m_cells[i] = std::move(text);
+    announceCells();
     viewport()->update();
 }
 
 void StringGrid::ReplaceAllCells(std::vector<std::string> texts, int cols) {
     m_stride = std::max(1, cols);
     m_cells = std::move(texts);
+    announceCells();
     viewport()->update();
 }
 
@@ -85,6 +104,7 @@ void StringGrid::ClearColumns(int first, int last) {
             for (int c = first; c <= last && row * m_stride + c < m_cells.size(); ++c)
                 std::string().swap(m_cells[row * m_stride + c]);
     }
+    announceCells();
     viewport()->update();
 }
 
@@ -92,6 +112,7 @@ void StringGrid::SetColCount(int n) {
     m_colCount = std::max(1, n);
     keepCurrentInside();
     updateScrollBars();
+    announceCells();
     viewport()->update();
 }
 
@@ -102,6 +123,7 @@ void StringGrid::SetRowCount(int n) {
         m_fixedRows = 0;
     keepCurrentInside();
     updateScrollBars();
+    announceCells();
     viewport()->update();
 }
 
@@ -110,6 +132,7 @@ void StringGrid::SetFixedRows(int n) {
     m_curRow = m_fixedRows; // the current cell starts again below the fixed rows
     keepCurrentInside();
     updateScrollBars();
+    announceCells();
     viewport()->update();
 }
 
@@ -117,6 +140,7 @@ void StringGrid::SetFixedCols(int n) {
     m_fixedCols = std::max(0, n);
     m_curCol = m_fixedCols;
     keepCurrentInside();
+    announceCells();
     viewport()->update();
 }
 
@@ -212,8 +236,14 @@ void StringGrid::SetCurrentCell(int col, int row) {
     m_curRow = row;
     keepCurrentInside();
     scrollToCurrent();
-    if (m_curCol != oldCol || m_curRow != oldRow)
-        viewport()->update();
+    if (m_curCol == oldCol && m_curRow == oldRow)
+        return;
+    viewport()->update();
+    if (hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(m_curRow * m_colCount + m_curCol);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int StringGrid::fixedWidth() const { return columnLeft(std::min(m_fixedCols, m_colCount)); }

@@ -95,6 +95,7 @@ private:
     void paintCells(QPainter &p, const QRect &area);
     void updateScrollBars();
     void keepCurrentInside();
+    void announceCells();
     void scrollToCurrent();
     int fixedWidth() const;
     int columnLeft(int col) const;
@@ -116,6 +117,7 @@ private:
     int m_xOffset = 0;  // horizontal scroll in pixels
     int m_curCol = -1;
     int m_curRow = -1;
+    bool m_announcePending = false;
 };
 
 } // namespace platform

@@ -138,6 +138,24 @@ TEST_F(ChartCommandTest, TheChartKindShowsAtTheNextRepaint) {
     EXPECT_TRUE(scripted.boxes.empty());
 }
 
+TEST_F(ChartCommandTest, TheChartAreaDescribesTheChartInWords) {
+    EXPECT_EQ(mainWindow->chartArea->accessibleDescription(), QString()) << "nothing drawn yet";
+    load(workedExample());
+    mainWindow->classStartEdit->setText(qs("0"));
+    mainWindow->markersCheck->setChecked(false);
+    mainWindow->drawChartButton->click();
+    EXPECT_EQ(mainWindow->chartArea->accessibleDescription(),
+              qs("ヒストグラム、階級 0～5 度数 3、階級 5～10 度数 7、階級 10～15 度数 12、階級 15～20 度数 5"));
+    mainWindow->statisticsButton->click();
+    mainWindow->markersCheck->setChecked(true);
+    clickRadioItem(mainWindow->chartKindGroup->Item(1));
+    mainWindow->drawChartButton->click();
+    EXPECT_EQ(mainWindow->chartArea->accessibleDescription(),
+              qs("度数多角形、階級 0～5 度数 3、階級 5～10 度数 7、階級 10～15 度数 12、階級 15～20 度数 5、"
+                 "平均値 10.0740740740741、中央値 11"));
+    EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+}
+
 TEST_F(ChartCommandTest, TheRangeWarningComesOncePerCommandAndOncePerRepaint) {
     load("1\n6\n11\n");
     mainWindow->classStartEdit->setText(qs("5"));

@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "shell/MainWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -187,6 +188,58 @@ TEST_F(GridTest, CopiesCarryTheCellsAsTabSeparatedTextAndAsAnHtmlTable) {
     EXPECT_EQ(m->text(), qs("3\t5\t5\t7\t10\r\n12\t\t\t\t\r\n"));
     EXPECT_EQ(m->imageData().value<QImage>().size(), mainWindow->dataGrid->size());
     EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+}
+
+// What an assistive tool reads, in this process (the announcements need a live bridge: test_atspi_tables).
+TEST_F(GridTest, EachGridIsAnAccessibleTableOfAllItsCells) {
+    load();
+    QTest::mouseClick(mainWindow->buildTableButton, Qt::LeftButton);
+    settle();
+
+    for (StringGrid *g : {mainWindow->dataGrid, mainWindow->tableGrid, mainWindow->statisticsGrid}) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(g);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Table);
+        EXPECT_EQ(iface->text(QAccessible::Name), g->accessibleName());
+        QAccessibleTableInterface *table = iface->tableInterface();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rowCount(), g->RowCount());
+        ASSERT_EQ(table->columnCount(), g->ColCount());
+        EXPECT_EQ(iface->childCount(), g->RowCount() * g->ColCount());
+        for (int r = 0; r < g->RowCount(); ++r)
+            for (int c = 0; c < g->ColCount(); ++c) {
+                QAccessibleInterface *cell = table->cellAt(r, c);
+                ASSERT_NE(cell, nullptr);
+                EXPECT_EQ(cell->text(QAccessible::Name), g->Cells(c, r)) << r << "," << c;
+                EXPECT_EQ(iface->indexOfChild(cell), r * g->ColCount() + c);
+                EXPECT_EQ(cell->tableCellInterface()->rowIndex(), r);
+            }
+        EXPECT_EQ(table->columnDescription(0), g->FixedRows() ? g->Cells(0, 0) : QString());
+        ASSERT_EQ(table->selectedCells().size(), 1);
+        EXPECT_EQ(table->selectedCells()[0], table->cellAt(g->Row(), g->Col()));
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(mainWindow->statisticsGrid)->state().invisible);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(mainWindow->tableGrid)->tableInterface()->cellAt(2, 0)
+                  ->text(QAccessible::Name),
+              mainWindow->tableGrid->Cells(0, 2));
+
+    // The focused current cell: moved by a key, reported as selected and focused.
+    StringGrid *g = mainWindow->dataGrid;
+    clickCell(g, 0, 0);
+    key(g, Qt::Key_Down);
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(g)->focusChild();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 1);
+    EXPECT_TRUE(cell->state().focused);
+    EXPECT_TRUE(cell->state().selected);
+
+    // A smaller grid leaves no readable cell behind.
+    ASSERT_NE(QAccessible::queryAccessibleInterface(g)->tableInterface()->cellAt(7, 4), nullptr);
+    scripted.fileAnswers = {writeFile(QStringLiteral("s.dat"), "1\n2\n")};
+    QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(g)->tableInterface()->rowCount(), g->RowCount());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(g)->tableInterface()->cellAt(7, 4), nullptr);
 }
 
 TEST_F(GridTest, HtmlEscapesTheCellTexts) {

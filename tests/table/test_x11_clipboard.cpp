@@ -29,16 +29,19 @@ protected:
     }
     // Reads the clipboard's PNG with xclip while this process keeps answering the X selection request.
     static QImage clipboardFromAnotherProcess() {
+        return QImage::fromData(clipboardBytes(QStringLiteral("image/png")), "PNG");
+    }
+    static QByteArray clipboardBytes(const QString &type) {
         QProcess p;
         p.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                          QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o")});
+                                          QStringLiteral("-t"), type, QStringLiteral("-o")});
         QElapsedTimer t;
         t.start();
         while (p.state() != QProcess::NotRunning && t.elapsed() < 10000) {
             QApplication::processEvents(QEventLoop::AllEvents, 20);
             p.waitForFinished(20);
         }
-        return QImage::fromData(p.readAllStandardOutput(), "PNG");
+        return p.readAllStandardOutput();
     }
     void buildTable(const std::string &values, bool relative) {
         scripted.fileAnswers = {writeFile(QStringLiteral("v.dat"), values)};
@@ -56,6 +59,16 @@ TEST_F(X11ClipboardTest, TheTablePictureHasTheGridsSize) {
     buildTable("0\n5\n10\n15\n20\n25\n30\n35\n40\n45\n50\n", true);
     mainWindow->copyTableAction->trigger();
     EXPECT_EQ(clipboardFromAnotherProcess().size(), QSize(235, 312));
+}
+
+TEST_F(X11ClipboardTest, TheTableAlsoPastesAsCells) {
+    buildTable("3\n5\n5\n7\n10\n12\n", false);
+    mainWindow->copyTableAction->trigger();
+    EXPECT_EQ(QString::fromUtf8(clipboardBytes(QStringLiteral("text/plain"))),
+              qs("以上　未満\t度数\r\n0～5\t1\r\n5～10\t3\r\n10～15\t2\r\n合計\t6\r\n"));
+    const QString html = QString::fromUtf8(clipboardBytes(QStringLiteral("text/html")));
+    EXPECT_TRUE(html.contains(qs("<tr><td>10～15</td><td>2</td></tr>"))) << html.toStdString();
+    EXPECT_EQ(clipboardFromAnotherProcess().size(), QSize(150, 130)) << "the picture stays beside them";
 }
 
 TEST_F(X11ClipboardTest, TheChartPictureIsTheChartArea) {
