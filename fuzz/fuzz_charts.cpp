@@ -29,11 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     p.xUnit = input.text();
     p.startText = input.text();
     p.widthText = input.text();
-    // Frequencies of data sets up to 100 000 values: a scale of 2^31 one-step grid lines takes minutes to
-    // draw (a finding of its own, for the drawing speed work), not a fault this target looks for.
+    // Frequencies up to 10 000: the work of a scale grows with its number of labels (a frequency of 10^5 at
+    // step 1 takes seconds on this recording canvas under the sanitizers, and 2^31 minutes); that is drawing
+    // speed, measured by the benchmarks, not a fault this target looks for.
     plot::Frequencies counts;
     while (!input.empty() && counts.size() < 10002)
-        counts.push_back(input.number<std::int32_t>() % 100001);
+        counts.push_back(input.number<std::int32_t>() % 10001);
     RecordingCanvas canvas;
     try {
         if (kind & 1)
