@@ -58,4 +58,24 @@ BENCHMARK_TEMPLATE(BM_Chart, plot::drawHistogram, true)->Arg(6)->Arg(186)->Unit(
 BENCHMARK_TEMPLATE(BM_Chart, plot::drawPolygon, false)->Arg(6)->Arg(186)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Chart, plot::drawPolygon, true)->Arg(6)->Arg(186)->Unit(benchmark::kMicrosecond);
 
+// Charts whose classes hold large counts: one Y label and one dotted grid line per step. The dice: 10^6
+// throws in six classes at step 5 (about 33 000 labels); 10^6 values in one class at step 1 (10^6 labels).
+void BM_BigClasses(benchmark::State &state) {
+    const int classes = static_cast<int>(state.range(0));
+    plot::ChartParams para = chartPara(classes);
+    para.yStep = static_cast<int>(state.range(1));
+    plot::Frequencies counts(static_cast<std::size_t>(classes) + 1);
+    for (int i = 1; i <= classes; ++i)
+        counts[static_cast<std::size_t>(i)] = 1000000 / classes + (i % 3) * 97;
+    QImage img(289, 225, QImage::Format_RGB32);
+    for (auto _ : state) {
+        platform::QtCanvas canvas(static_cast<QPaintDevice *>(&img));
+        plot::drawHistogram(canvas, para, {0, 0, 289, 225}, counts);
+    }
+    state.counters["labels"] = static_cast<double>(counts[1] / para.yStep);
+}
+BENCHMARK(BM_BigClasses)->Args({6, 5})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BigClasses)->Args({1, 5})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BigClasses)->Args({1, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace

@@ -73,9 +73,26 @@ public:
     int PenX() const { return m_penX; }
     int PenY() const { return m_penY; }
 
+    // A drawing of many operations begins and ends (nested pairs allowed): a canvas may hold its device open
+    // in between. Nothing changes in what is drawn.
+    virtual void BeginDrawing() {}
+    virtual void EndDrawing() {}
+
 protected:
     int m_penX = 0;
     int m_penY = 0;
+};
+
+// Begins a drawing for the lifetime of the scope.
+class DrawingScope {
+public:
+    explicit DrawingScope(Canvas &canvas) : m_canvas(canvas) { m_canvas.BeginDrawing(); }
+    ~DrawingScope() { m_canvas.EndDrawing(); }
+    DrawingScope(const DrawingScope &) = delete;
+    DrawingScope &operator=(const DrawingScope &) = delete;
+
+private:
+    Canvas &m_canvas;
 };
 
 } // namespace plot

@@ -60,6 +60,7 @@ void drawPolygonLine(detail::ChartFrame &frame) {
 } // namespace
 
 void drawHistogram(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts) {
+    DrawingScope scope(canvas);
     detail::ChartFrame frame(canvas, para, rect, counts);
     frame.drawBeforePlot();
     drawBars(frame);
@@ -67,6 +68,7 @@ void drawHistogram(Canvas &canvas, ChartParams para, ChartRect rect, const Frequ
 }
 
 void drawPolygon(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts) {
+    DrawingScope scope(canvas);
     detail::ChartFrame frame(canvas, para, rect, counts);
     frame.drawBeforePlot();
     drawPolygonLine(frame);

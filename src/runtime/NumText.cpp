@@ -130,6 +130,9 @@ std::string FloatToStr(long double value) {
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
+    // Whole numbers of up to 15 digits are their digits (scale labels are these, by the thousand).
+    if (std::fabs(value) < 1e15L && value == std::trunc(value))
+        return std::to_string(static_cast<long long>(value));
     Decimal d = roundDigits(decimal18(value), 15);
     stripTrailingZeros(d.digits);
     std::string out = value < 0 ? "-" : "";

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -252,6 +253,63 @@ TEST(QtCanvas, FontSizesArePointsAtTheDevicesResolution) {
         EXPECT_EQ(canvas.TextHeight("度"), fm.height()) << dpi;
         EXPECT_EQ(canvas.TextWidth("平均値"), fm.horizontalAdvance(QString::fromUtf8("平均値"))) << dpi;
     }
+}
+
+// Number texts are measured and drawn without a layout; the widths and pixels must be the layout's own, at
+// every size and resolution the program uses, through one painter or one per text.
+TEST(QtCanvas, NumberTextsMeasureAndDrawAsLaidOutText) {
+    std::vector<std::string> texts = {"0", "1", "10", "11", "-1", "1.5", "0.1", "-0.25", "1E15", "1E+15", "9.99E-5",
+                                      "1111111111", "  1", "1 ", "1234567890.0123456789", "-", "."};
+    std::uint32_t seed = 12345;
+    const std::string chars = "0123456789.-+E ";
+    for (int i = 0; i < 300; ++i) {
+        std::string t;
+        const int n = 1 + static_cast<int>((seed = seed * 1664525u + 1013904223u) >> 28);
+        for (int k = 0; k < n; ++k)
+            t += chars[((seed = seed * 1664525u + 1013904223u) >> 16) % chars.size()];
+        texts.push_back(t);
+    }
+    for (int dpi : {96, 600})
+        for (int size : {7, 9, 12, 14}) {
+            QImage ours = blank(dpi == 96 ? 400 : 2400, dpi == 96 ? 40 : 200);
+            ours.setDotsPerMeterX(qRound(dpi / 0.0254));
+            ours.setDotsPerMeterY(qRound(dpi / 0.0254));
+            for (bool oneDrawing : {false, true}) {
+                for (const std::string &t : texts) {
+                    QImage mine = ours, laidOut = ours;
+                    platform::QtCanvas canvas(static_cast<QPaintDevice *>(&mine));
+                    canvas.font.size = size;
+                    canvas.brush.style = plot::BrushStyle::bsClear;
+                    const QFont f = canvas.qfont();
+                    const QFontMetrics fm(f, &laidOut);
+                    ASSERT_EQ(canvas.TextWidth(t), fm.horizontalAdvance(QString::fromStdString(t)))
+                        << "'" << t << "' " << size << " pt " << dpi << " dpi";
+                    if (oneDrawing)
+                        canvas.BeginDrawing();
+                    canvas.TextOut(5, 3, t);
+                    canvas.TextOut(7, 3 + fm.height(), t);
+                    if (oneDrawing)
+                        canvas.EndDrawing();
+                    {
+                        QPainter p(&laidOut);
+                        p.setRenderHint(QPainter::TextAntialiasing, false);
+                        p.setFont(f);
+                        p.setPen(Qt::black);
+                        p.drawText(QPoint(5, 3 + fm.ascent()), QString::fromStdString(t));
+                        p.drawText(QPoint(7, 3 + fm.height() + fm.ascent()), QString::fromStdString(t));
+                    }
+                    if (mine != laidOut) {
+                        std::string where;
+                        for (int y = 0; y < mine.height(); ++y)
+                            for (int x = 0; x < mine.width(); ++x)
+                                if (mine.pixel(x, y) != laidOut.pixel(x, y) && where.size() < 400)
+                                    where += "(" + std::to_string(x) + "," + std::to_string(y) + ":" +
+                                             (mine.pixel(x, y) == kBlack ? "ours" : "theirs") + ")";
+                        FAIL() << "'" << t << "' " << size << " pt " << dpi << " dpi " << oneDrawing << " " << where;
+                    }
+                }
+            }
+        }
 }
 
 TEST(QtCanvas, CoordinatesAtTheEndsOfTheIntegerRange) {

@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"smallest_fixed", 0.0001L, "0.0001"}, FormatCase{"exponent_minus_5", 0.00001L, "1E-5"},
                       FormatCase{"exponent_with_digits", 0.000012345L, "1.2345E-5"},
                       FormatCase{"fifteen_digits_fixed", 999999999999999.0L, "999999999999999"},
+                      FormatCase{"negative_fifteen_digits", -999999999999999.0L, "-999999999999999"},
+                      FormatCase{"half_below_10_to_15", 999999999999999.5L, "1E15"},
                       FormatCase{"ten_to_15", 1e15L, "1E15"}, FormatCase{"ten_to_16", 1e16L, "1E16"},
                       FormatCase{"rounding_carries", 0.99999999999999999L, "1"},
                       FormatCase{"large_with_fraction", 123456.789L, "123456.789"},
