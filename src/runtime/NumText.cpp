@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -115,7 +116,71 @@ bool checkFloatSyntax(const std::string &text, std::string &core) {
     return true;
 }
 
+// Exact fast reading of most data: a text of at most 19 significant digits is an integer M below 2^64 times
+// 10^e; for |e| <= 27 both M and 10^e are exact in the 64-bit significand of the extended type, so one
+// multiplication or division rounds once, correctly, to the value strtold gives. False for anything else.
+} // namespace
+
+bool detail::ReadShortDecimal(const std::string &core, long double &out) {
+    static constexpr long double kPowers[28] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    std::size_t i = 0;
+    const std::size_t n = core.size();
+    bool negative = false;
+    if (i < n && (core[i] == '+' || core[i] == '-'))
+        negative = core[i++] == '-';
+    std::uint64_t m = 0;
+    int significant = 0;
+    long exponent = 0; // of the last digit read
+    for (; i < n && isDigit(core[i]); ++i) {
+        if (m == 0 && core[i] == '0')
+            continue; // leading zeros carry nothing
+        if (++significant > 19)
+            return false;
+        m = m * 10 + static_cast<unsigned>(core[i] - '0');
+    }
+    if (i < n && core[i] == '.') {
+        for (++i; i < n && isDigit(core[i]); ++i) {
+            --exponent;
+            if (m == 0 && core[i] == '0')
+                continue;
+            if (++significant > 19)
+                return false;
+            m = m * 10 + static_cast<unsigned>(core[i] - '0');
+        }
+    }
+    if (i < n) { // the exponent part; the syntax is already checked
+        ++i;
+        bool negativeExponent = false;
+        if (core[i] == '+' || core[i] == '-')
+            negativeExponent = core[i++] == '-';
+        long written = 0;
+        for (; i < n; ++i) {
+            written = written * 10 + (core[i] - '0');
+            if (written > 100000)
+                return false;
+        }
+        exponent += negativeExponent ? -written : written;
+    }
+    if (m == 0) {
+        out = negative ? -0.0L : 0.0L;
+        return true;
+    }
+    if (exponent < -27 || exponent > 27)
+        return false;
+    const long double mantissa = static_cast<long double>(m);
+    const long double v = exponent >= 0 ? mantissa * kPowers[exponent] : mantissa / kPowers[-exponent];
+    out = negative ? -v : v;
+    return true;
+}
+
+namespace {
+
 long double parseC(const std::string &core) {
+    long double v;
+    if (detail::ReadShortDecimal(core, v))
+        return v;
     // The syntax is already checked and uses "." only, so the C locale's strtold reads it exactly.
     static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     return strtold_l(core.c_str(), nullptr, cLocale);

@@ -19,4 +19,11 @@ bool TryStrToFloat(const std::string &text, double &value);
 // Optional sign and decimal digits with spaces around; 32-bit range.
 int StrToInt(const std::string &text);
 
+namespace detail {
+// The exact fast reading behind StrToFloat, for texts that passed its syntax check (without blanks): true
+// with the value strtold gives when the text has at most 19 significant digits and a decimal exponent within
+// +-27; false otherwise (the caller then asks strtold).
+bool ReadShortDecimal(const std::string &core, long double &out);
+} // namespace detail
+
 } // namespace rt

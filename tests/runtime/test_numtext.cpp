@@ -3,6 +3,10 @@
 #include "runtime/NumText.h"
 #include "runtime/ShownText.h"
 
+#include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -128,3 +132,72 @@ TEST(IntToStr, PlainDecimal) {
 }
 
 } // namespace
+
+// The fast reading must give strtold's extended value bit for bit, or decline.
+namespace {
+
+long double byStrtold(const std::string &s) {
+    static locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtold_l(s.c_str(), nullptr, c);
+}
+
+bool sameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+} // namespace
+
+TEST(ShortDecimal, HardCasesMatchStrtoldOrFallBack) {
+    struct Case {
+        const char *text;
+        bool fast; // read by the fast path
+    } cases[] = {
+        {"0", true}, {"-0", true}, {"-0.000", true}, {"0e99999", true}, {"0.1", true}, {"-2.5", true},
+        {"155.9", true}, {"+7", true}, {".5", true}, {"5.", true}, {"1e27", true}, {"1e-27", true},
+        {"1e28", false}, {"1e-28", false}, {"12e26", true}, {"0.00000000000000000000000000001", false},
+        // 2^53 + 1 and its neighbours: exact in extended, halfway for the double rounding that follows.
+        {"9007199254740993", true}, {"9007199254740995", true}, {"4503599627370497.5", true},
+        // 2^64 - 1 and the most digits that fit; one more digit declines.
+        {"18446744073709551615", false}, {"9999999999999999999", true}, {"99999999999999999999", false},
+        {"1234567890.123456789", true}, {"1234567890.1234567891", false}, {"000000000000000000000000001", true},
+        {"1.0000000000000000000", false}, {"0.3", true}, {"2.2250738585072014e-308", false},
+        {"4.9e-324", false}, {"1e-400", false}, {"1e400", false}, {"1.7976931348623157e308", false},
+        {"123456789e-27", true}, {"8.589973e9", true}, {"1e+00000000000000000000000000000000005", true}, {"1e99999999999", false},
+    };
+    for (const Case &c : cases) {
+        long double v = 0;
+        const bool fast = rt::detail::ReadShortDecimal(c.text, v);
+        EXPECT_EQ(fast, c.fast) << c.text;
+        if (fast)
+            EXPECT_TRUE(sameBits(v, byStrtold(c.text))) << c.text;
+    }
+    EXPECT_EQ(rt::StrToFloat("9007199254740993"), 9007199254740992.0) << "ties to even after the exact read";
+}
+
+TEST(ShortDecimal, RandomTextsMatchStrtold) {
+    // 10^5 texts of 1 to 20 digits, a point anywhere, exponents -30 to 30 (the benchmark runs 10^7).
+    std::uint64_t seed = 0x9E3779B97F4A7C15u;
+    auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    int fast = 0;
+    for (int i = 0; i < 100000; ++i) {
+        std::string s = (next() & 1) ? "-" : "";
+        const int digits = 1 + static_cast<int>(next() % 20);
+        const int point = static_cast<int>(next() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0)
+                s += '.';
+            s += static_cast<char>('0' + next() % 10);
+        }
+        if (next() % 3 == 0)
+            s += "e" + std::to_string(static_cast<int>(next() % 61) - 30);
+        long double v = 0;
+        if (rt::detail::ReadShortDecimal(s, v)) {
+            ++fast;
+            ASSERT_TRUE(sameBits(v, byStrtold(s))) << s;
+        }
+    }
+    EXPECT_GT(fast, 50000) << "most such texts take the fast path";
+}
