@@ -128,6 +128,9 @@ TextReader::TextReader(const std::string &path, Pipes pipes) : m_path(path) {
     m_file = openRegularFile(path, err, pipes == Pipes::Allowed);
     if (!m_file)
         raise(FileErrorMessageFor(err, path));
+    struct stat st;
+    if (::fstat(fileno(m_file), &st) == 0 && S_ISREG(st.st_mode))
+        m_size = static_cast<std::uint64_t>(st.st_size);
     m_buffer.resize(1 << 16);
 }
 

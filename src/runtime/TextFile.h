@@ -2,6 +2,7 @@
 // Text files: the line reader (LF ends a line, CR is dropped, Ctrl-Z ends the file), whole-file reads and
 // writes, and the file errors with their messages.
 #include <cstdio>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,13 @@ public:
     bool lineWasCut() const { return m_cut; }
     bool atEnd();
     void close();
+    // The size of the file when it was opened (0 for a pipe): a hint for what to reserve.
+    std::uint64_t sizeHint() const { return m_size; }
 
 private:
     bool fill();
     std::FILE *m_file = nullptr;
+    std::uint64_t m_size = 0;
     std::string m_path;
     std::vector<char> m_buffer;
     std::size_t m_pos = 0;

@@ -8,6 +8,8 @@
 #include "runtime/ShownText.h"
 #include "runtime/TextFile.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -30,9 +32,13 @@ std::size_t countDataLines(const std::string &path) {
 
 void readDataValues(const std::string &path, DataSet &out, std::size_t expected, rt::TextReader::Pipes pipes) {
     out = DataSet{};
+    rt::TextReader reader(path, pipes);
+    // Without a count, a line of data takes at least two bytes: reserving for half the file's bytes saves
+    // the copies of growing by doubling (pages reserved and never written cost nothing).
+    if (expected == 0)
+        expected = static_cast<std::size_t>(std::min<std::uint64_t>(reader.sizeHint() / 2, 1u << 26));
     out.texts.reserve(expected);
     out.values.reserve(expected);
-    rt::TextReader reader(path, pipes);
     std::string line = reader.readLine();
     const double first = valueOf(isAscii(line) ? line : fileText(line), reader.lineWasCut());
     out.minimum = first;
