@@ -12,9 +12,8 @@ namespace {
 // lines kept here. Statistics alone need no texts.
 data::DataSet readData(const std::string &path, bool keepTexts) {
     data::DataSet set;
-    data::readDataValues(path, set, 0, rt::TextReader::Pipes::Allowed);
-    if (!keepTexts)
-        std::vector<std::string>().swap(set.texts);
+    data::readDataValues(path, set, 0, rt::TextReader::Pipes::Allowed,
+                         keepTexts ? data::Texts::Keep : data::Texts::Drop);
     return set;
 }
 

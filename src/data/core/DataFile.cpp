@@ -30,22 +30,29 @@ std::size_t countDataLines(const std::string &path) {
     return count;
 }
 
-void readDataValues(const std::string &path, DataSet &out, std::size_t expected, rt::TextReader::Pipes pipes) {
+void readDataValues(const std::string &path, DataSet &out, std::size_t expected, rt::TextReader::Pipes pipes,
+                    Texts texts) {
     out = DataSet{};
     rt::TextReader reader(path, pipes);
     // Without a count, a line of data takes at least two bytes: reserving for half the file's bytes saves
     // the copies of growing by doubling (pages reserved and never written cost nothing).
     if (expected == 0)
         expected = static_cast<std::size_t>(std::min<std::uint64_t>(reader.sizeHint() / 2, 1u << 26));
-    out.texts.reserve(expected);
+    if (texts == Texts::Keep)
+        out.texts.reserve(expected);
     out.values.reserve(expected);
     std::string line = reader.readLine();
     const double first = valueOf(isAscii(line) ? line : fileText(line), reader.lineWasCut());
     out.minimum = first;
     out.maximum = first;
     while (!line.empty()) {
-        out.texts.push_back(isAscii(line) ? std::move(line) : fileText(line));
-        const double v = valueOf(out.texts.back(), reader.lineWasCut());
+        double v;
+        if (texts == Texts::Keep) {
+            out.texts.push_back(isAscii(line) ? std::move(line) : fileText(line));
+            v = valueOf(out.texts.back(), reader.lineWasCut());
+        } else {
+            v = isAscii(line) ? valueOf(line, reader.lineWasCut()) : valueOf(fileText(line), reader.lineWasCut());
+        }
         out.sum = rt::RoundToDouble(static_cast<rt::extended>(out.sum) + v);
         if (v < out.minimum)
             out.minimum = v;

@@ -22,14 +22,19 @@ struct DataSet {
 // time's file error when the file cannot be opened or read.
 std::size_t countDataLines(const std::string &path);
 
+// Whether the lines' texts are kept (the window lists them) or only their values (statistics alone).
+enum class Texts { Keep, Drop };
+
 // Reads the value lines of a data file into `out` (emptied first); `expected` only reserves room. A line's
 // text is its bytes as fileText() reads them (values are ASCII, so only a failing line is ever decoded). The first
 // line sets minimum and maximum before any line is kept, so a file whose first line is no number (an empty
 // file included) keeps no text. Each later line's text is kept before it is converted. Throws rt::Error on a
 // line that is no number, on a value or a sum beyond the double range and on file errors; `out.texts` then
-// holds the lines up to and including the failing one. The file is closed on every way out.
+// holds the lines up to and including the failing one. The file is closed on every way out. With
+// Texts::Drop nothing is kept in `out.texts`.
 void readDataValues(const std::string &path, DataSet &out, std::size_t expected = 0,
-                    rt::TextReader::Pipes pipes = rt::TextReader::Pipes::Refused);
+                    rt::TextReader::Pipes pipes = rt::TextReader::Pipes::Refused,
+                    Texts texts = Texts::Keep);
 
 // The mean of `count` values whose sum is `sum`, rounded to a double.
 double meanOf(double sum, std::size_t count);
