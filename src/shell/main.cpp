@@ -4,6 +4,34 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+// With KESTRILA_FIRST_PAINT set, the program writes the wall-clock time of the main window's first paint
+// (nanoseconds since the epoch) and quits: scripts/bench-startup.sh measures start-up with it.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
 
 int main(int argc, char **argv) {
     // `kestrila stats|table|chart ...` runs without a window; anything else is the window program.
@@ -12,6 +40,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     initApplication();
     createWindows();
+    FirstPaint firstPaint;
+    if (qEnvironmentVariableIsSet("KESTRILA_FIRST_PAINT"))
+        mainWindow->installEventFilter(&firstPaint);
     mainWindow->show();
     return app.exec();
 }
