@@ -40,5 +40,7 @@ bash "$here/install-deps.sh"
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
+# The session's services share its output: their chatter is dropped.
 XDG_RUNTIME_DIR="$runtime" xvfb-run -a -s "-screen 0 1280x1024x24" \
-    dbus-run-session -- "$0" --inside "$data" "$@" 2> >(grep -v -e 'fd limit' -e 'dbus-daemon' -e 'SpiRegistry' >&2)
+    dbus-run-session -- "$0" --inside "$data" "$@" \
+    2> >(grep -v -e 'fd limit' -e 'dbus-daemon' -e 'SpiRegistry' >&2) | grep -v '^SpiRegistry daemon is running'
