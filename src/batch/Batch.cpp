@@ -100,6 +100,10 @@ int RunBatch(int argc, char **argv, std::ostream &out, std::ostream &err) {
     }
     if (request.command == batch::Command::Window)
         return -1;
+    if (request.command == batch::Command::Version) {
+        out << "kestrila " << KESTRILA_VERSION << "\n";
+        return kDone;
+    }
     if (request.command == batch::Command::Help || request.help) {
         out << batch::usageText(request.command);
         return kDone;

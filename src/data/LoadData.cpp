@@ -14,6 +14,7 @@
 #include "runtime/TextFile.h"
 #include "shell/MainWindow.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 
 using platform::qs;
@@ -57,7 +58,7 @@ void listModes(std::int64_t lastIndex) {
         writeRow(grid, static_cast<int>(n) + 5, rows[n]);
 }
 
-void MainWindow::loadData() {
+void MainWindow::loadData(const std::optional<QString> &given) {
     chartShown = false;
     copyNumber = 1;
 
@@ -73,7 +74,10 @@ void MainWindow::loadData() {
     canvas.Rectangle(0, 0, chartArea->Width(), chartArea->Height());
     chartArea->update();
 
-    if (const std::optional<QString> chosen = platform::chooseFileToOpen(this, dataFileFilter())) {
+    // A given path is taken as the dialog gives one: in full.
+    const std::optional<QString> chosen =
+        given ? std::optional<QString>(QFileInfo(*given).absoluteFilePath()) : platform::chooseFileToOpen(this, dataFileFilter());
+    if (chosen) {
         fileNameEdit->setText(*chosen);
 
         const std::string problem = data::problemPath(platform::pathBytes(fileNameEdit->text()));

@@ -7,6 +7,7 @@
 #include "platform/StringGrid.h"
 #include "plot/Charts.h"
 
+#include <optional>
 #include <QMainWindow>
 #include <cstdint>
 #include <vector>
@@ -85,7 +86,9 @@ public:
     void openGuide();
 
     // Loading and representative values (data/)
-    void loadData();
+    // The load: asks for a data file, or takes `given` (a path from the command line) as if the file dialog
+    // had returned it.
+    void loadData(const std::optional<QString> &given = std::nullopt);
     void showStatistics();
 
     // Frequency table (table/)

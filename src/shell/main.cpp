@@ -1,5 +1,8 @@
 // Kestrila: a desktop tool for a first course in descriptive statistics.
 #include "batch/Batch.h"
+#include "batch/core/BatchArgs.h"
+#include "platform/Dispatch.h"
+#include "platform/Text.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
 
@@ -8,6 +11,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,5 +49,11 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsSet("KESTRILA_FIRST_PAINT"))
         mainWindow->installEventFilter(&firstPaint);
     mainWindow->show();
+    // `kestrila FILE`: once the window is up, the load runs on FILE as if the file dialog had chosen it.
+    const batch::Request request = batch::parseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!request.file.empty()) {
+        const QString file = platform::pathText(request.file);
+        QTimer::singleShot(0, mainWindow, [file] { platform::dispatch([&file] { mainWindow->loadData(file); }); });
+    }
     return app.exec();
 }

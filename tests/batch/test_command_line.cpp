@@ -202,6 +202,18 @@ TEST(Help, NoCommandIsTheWindowProgram) {
     }
 }
 
+TEST(Help, VersionAndAFileAloneNeedNoCommand) {
+    const Outcome v = batchtest::runBatch({"--version"});
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out, std::string("kestrila ") + KESTRILA_VERSION + "\n");
+    // A data file alone starts the window program with it.
+    const Outcome w = batchtest::runBatch({"heights.dat"});
+    EXPECT_EQ(w.status, -1);
+    EXPECT_EQ(w.out + w.err, "");
+    EXPECT_EQ(batch::parseArguments({"heights.dat"}).file, "heights.dat");
+    EXPECT_EQ(batch::parseArguments({"heights.dat"}).command, batch::Command::Window);
+}
+
 TEST(Arguments, OptionsTakeTheirValuesInBothFormsAndTheLastOneCounts) {
     const batch::Request r =
         batch::parseArguments({"chart", "--start=-3", "--width", "-2", "--ystep", "25", "--size=640X480",
@@ -242,6 +254,12 @@ TEST_F(CommandLine, TheProgramRunsWithoutADisplayAndExitsWithTheStatuses) {
     r = batchtest::runProgram({QStringLiteral("table"), QString::fromStdString(path("none.dat"))});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "ファイルが見つかりません.\n");
+
+    for (const char *option : {"--help", "--version"}) {
+        r = batchtest::runProgram({QString::fromLatin1(option)});
+        EXPECT_EQ(r.status, 0) << option << r.err;
+        EXPECT_FALSE(r.out.empty()) << option;
+    }
 
     r = batchtest::runProgram({QStringLiteral("chart"), QString::fromStdString(data)});
     EXPECT_EQ(r.status, 2);

@@ -2,11 +2,13 @@
 // what every failure leaves.
 #include "WindowFixture.h"
 
+#include "platform/Dispatch.h"
 #include "platform/Text.h"
 #include "shell/MainWindow.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cctype>
@@ -145,6 +147,27 @@ TEST_F(LoadTest, MenuItemRunsTheSameLoad) {
     mainWindow->loadAction->trigger();
     EXPECT_EQ(cells(mainWindow->dataGrid), kSevenValues);
     EXPECT_EQ(mainWindow->dataCountEdit->text(), qs("7"));
+}
+
+TEST_F(LoadTest, AFileGivenOnTheCommandLineLoadsAsIfTheDialogHadChosenIt) {
+    // A relative path, as a shell passes it: the file name field shows it in full; no dialog opens.
+    const QString dir = QFileInfo(testData(qs("load/seven_values.dat"))).absolutePath();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir));
+    dirtyTableAndChart();
+    platform::dispatch([] { mainWindow->loadData(qs("seven_values.dat")); });
+    QDir::setCurrent(before);
+    EXPECT_TRUE(scripted.fileFilters.empty());
+    EXPECT_EQ(mainWindow->fileNameEdit->text(), dir + qs("/seven_values.dat"));
+    EXPECT_EQ(cells(mainWindow->dataGrid), kSevenValues);
+    expectTableAndChartReset();
+
+    // A missing file gives the load's own message, as when the dialog returns a path that has gone.
+    platform::dispatch([&] { mainWindow->loadData(tempPath(qs("none.dat"))); });
+    load(tempPath(qs("none.dat")));
+    ASSERT_EQ(scripted.boxes.size(), 2u);
+    EXPECT_EQ(boxTexts()[0], boxTexts()[1]);
+    EXPECT_TRUE(boxTexts()[0].contains(qs("見つかりません"))) << boxTexts()[0].toStdString();
 }
 
 TEST_F(LoadTest, ASmallerFileEmptiesTheCellsOfTheLargerOne) {

@@ -191,6 +191,11 @@ Request parseArguments(const std::vector<std::string> &args) {
         r.command = Command::Help;
         return r;
     }
+    if (first == "--version") {
+        Request r;
+        r.command = Command::Version;
+        return r;
+    }
     // Anything else that looks like an option belongs to the window program (Qt's -platform, -style ...).
     if (isOption(first))
         return {};
@@ -200,6 +205,12 @@ Request parseArguments(const std::vector<std::string> &args) {
         return Parser(Command::Table, args).run();
     if (first == "chart")
         return Parser(Command::Chart, args).run();
+    if (args.size() == 1) {
+        // `kestrila heights.dat`, as a file manager or the menu starts the program for a file.
+        Request r;
+        r.file = first;
+        return r;
+    }
     throw UsageError(Command::Help, rt::format(text::UnknownCommand, first));
 }
 

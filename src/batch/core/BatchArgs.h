@@ -8,7 +8,7 @@
 
 namespace batch {
 
-enum class Command { Window, Help, Stats, Table, Chart };
+enum class Command { Window, Help, Version, Stats, Table, Chart };
 enum class Format { Png, Svg, Pdf };
 
 // The table's inputs beyond the data file; empty optionals take the load's values.
@@ -48,7 +48,8 @@ class UsageError : public std::runtime_error {
 };
 
 // Reads the arguments after the program's name. No arguments, or a first argument that is an option other
-// than --help (Qt's own options such as -platform), is the window program. Throws UsageError.
+// than --help and --version (Qt's own options such as -platform), is the window program; so is a single
+// argument that is no command: the window program loading that data file (`file`). Throws UsageError.
 Request parseArguments(const std::vector<std::string> &args);
 
 // The usage text of a command; Window and Help give the general one.

@@ -6,9 +6,11 @@ namespace batch::text {
 inline constexpr const char *GeneralUsage =
     "使い方:\n"
     "  kestrila                                      ウィンドウで起動します\n"
+    "  kestrila ファイル                             ファイルを読み込んでウィンドウで起動します\n"
     "  kestrila stats ファイル                       代表値を出力します\n"
     "  kestrila table ファイル [オプション]          度数分布表を出力します\n"
     "  kestrila chart ファイル [オプション] -o 出力  グラフをファイルに書き出します\n"
+    "  kestrila --version                            バージョンを表示します\n"
     "各コマンドの説明: kestrila コマンド --help\n";
 
 inline constexpr const char *StatsUsage =
