@@ -1,5 +1,6 @@
 // Reading numbers: StrToFloat (with its exact fast path) against strtold alone, on data lines of one
 // decimal, and the fast path checked against strtold on 10^7 random decimal texts.
+#include "RandomDecimals.h"
 #include "runtime/Extended.h"
 #include "runtime/NumText.h"
 
@@ -46,27 +47,10 @@ void BM_FastPathAgreesWithStrtold(benchmark::State &state) {
     locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
     std::int64_t fast = 0, mismatches = 0;
     for (auto _ : state) {
-        std::uint64_t seed = 0x2545F4914F6CDD1Du;
-        auto next = [&seed] {
-            seed ^= seed << 13;
-            seed ^= seed >> 7;
-            seed ^= seed << 17;
-            return seed;
-        };
+        RandomDecimals texts(0x2545F4914F6CDD1Du);
         std::string s;
         for (int i = 0; i < 10000000; ++i) {
-            s.clear();
-            if (next() & 1)
-                s += '-';
-            const int digits = 1 + static_cast<int>(next() % 20);
-            const int point = static_cast<int>(next() % (digits + 1));
-            for (int d = 0; d < digits; ++d) {
-                if (d == point && d > 0)
-                    s += '.';
-                s += static_cast<char>('0' + next() % 10);
-            }
-            if (next() % 3 == 0)
-                s += "e" + std::to_string(static_cast<int>(next() % 61) - 30);
+            texts.next(s);
             long double v = 0;
             if (rt::detail::ReadShortDecimal(s, v)) {
                 ++fast;

@@ -1,4 +1,5 @@
 // Numbers as text and back: the general and one-decimal formats, strict parsing and their messages.
+#include "RandomDecimals.h"
 #include "runtime/Error.h"
 #include "runtime/NumText.h"
 #include "runtime/ShownText.h"
@@ -174,25 +175,11 @@ TEST(ShortDecimal, HardCasesMatchStrtoldOrFallBack) {
 
 TEST(ShortDecimal, RandomTextsMatchStrtold) {
     // 10^5 texts of 1 to 20 digits, a point anywhere, exponents -30 to 30 (the benchmark runs 10^7).
-    std::uint64_t seed = 0x9E3779B97F4A7C15u;
-    auto next = [&seed] {
-        seed ^= seed << 13;
-        seed ^= seed >> 7;
-        seed ^= seed << 17;
-        return seed;
-    };
+    RandomDecimals texts(0x9E3779B97F4A7C15u);
+    std::string s;
     int fast = 0;
     for (int i = 0; i < 100000; ++i) {
-        std::string s = (next() & 1) ? "-" : "";
-        const int digits = 1 + static_cast<int>(next() % 20);
-        const int point = static_cast<int>(next() % (digits + 1));
-        for (int d = 0; d < digits; ++d) {
-            if (d == point && d > 0)
-                s += '.';
-            s += static_cast<char>('0' + next() % 10);
-        }
-        if (next() % 3 == 0)
-            s += "e" + std::to_string(static_cast<int>(next() % 61) - 30);
+        texts.next(s);
         long double v = 0;
         if (rt::detail::ReadShortDecimal(s, v)) {
             ++fast;
