@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/Text.h"
+#include "runtime/Error.h"
 #include "runtime/Messages.h"
 
 #include <QApplication>
@@ -168,9 +169,7 @@ QStringList nameFilters(const QString &filter) {
 }
 
 QString errorBoxText(const QString &message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    return qs(rt::errorBoxText(ss(message)));
 }
 
 void showError(const QString &message) {

@@ -29,4 +29,11 @@ std::string format(const char *pattern, const std::string &arg1, const std::stri
 
 std::string format(const char *pattern, long long arg) { return replaceFirst(pattern, std::to_string(arg)); }
 
+std::string errorBoxText(const std::string &message) {
+    // UTF-8: a character beyond ASCII ends in a byte of 0x80 or more, as its UTF-16 unit is beyond '.'.
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        return message + '.';
+    return message;
+}
+
 } // namespace rt

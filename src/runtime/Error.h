@@ -22,4 +22,8 @@ std::string format(const char *pattern, const std::string &arg);
 std::string format(const char *pattern, const std::string &arg1, const std::string &arg2);
 std::string format(const char *pattern, long long arg);
 
+// A message as the error box shows it: a full stop added when it ends in a character after '.' (any letter,
+// digit or Japanese character; "。" and ")" endings are left as they are).
+std::string errorBoxText(const std::string &message);
+
 } // namespace rt

@@ -26,6 +26,7 @@ inline constexpr const char *CannotOpenFile = "ファイル \"%s\" は開けま�
 inline constexpr const char *CannotCreateFile = "ファイル \"%s\" を作成できません。%s";
 inline constexpr const char *CannotWriteOutput = "標準出力に書き込めません。%s";
 inline constexpr const char *OutOfMemory = "メモリが不足しています";
+inline constexpr const char *CannotLoadWindows = "ウィンドウの部品 \"%s\" を読み込めません。%s";
 inline constexpr const char *PrinterError = "プリンタで印刷を開始できません";
 inline constexpr const char *ClipboardError = "クリップボードを開くことができません";
 

@@ -1,59 +1,59 @@
 // Kestrila: a desktop tool for a first course in descriptive statistics.
-#include "batch/Batch.h"
-#include "batch/core/BatchArgs.h"
-#include "platform/Dispatch.h"
-#include "platform/Text.h"
-#include "shell/MainWindow.h"
-#include "shell/Startup.h"
+// The program file holds only what needs no window library, so that `kestrila stats` and `table` start
+// without loading Qt; the windows and the chart command are a module loaded when the arguments ask for them.
+#include "batch/core/CommandLine.h"
+#include "runtime/Error.h"
+#include "runtime/Messages.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QTimer>
-#include <cstdio>
-#include <ctime>
+#include <dlfcn.h>
+#include <iostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+#ifndef KESTRILA_INSTALLED_MODULE
+#error "KESTRILA_INSTALLED_MODULE must be defined by the build"
+#endif
 
 namespace {
 
-// With KESTRILA_FIRST_PAINT set, the program writes the wall-clock time of the main window's first paint
-// (nanoseconds since the epoch) and quits: scripts/bench-startup.sh measures start-up with it.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            timespec now{};
-            clock_gettime(CLOCK_REALTIME, &now);
-            std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
+constexpr const char *kModuleName = "kestrila-window.so";
 
-private:
-    bool m_seen = false;
-};
+// The folder of the running program file (not of argv[0], which the caller chooses).
+std::string programFolder() {
+    std::string path(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", path.data(), path.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= path.size())
+        return ".";
+    path.resize(static_cast<std::size_t>(n));
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+// The module beside the program (the build folder), else where the installation puts it.
+std::string modulePath() {
+    const std::string folder = programFolder();
+    const std::string beside = folder + '/' + kModuleName;
+    if (access(beside.c_str(), F_OK) == 0)
+        return beside;
+    return folder + '/' + KESTRILA_INSTALLED_MODULE;
+}
 
 } // namespace
 
 int main(int argc, char **argv) {
-    // `kestrila stats|table|chart ...` runs without a window; anything else is the window program.
-    if (const int status = RunBatch(argc, argv); status >= 0)
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (const int status = batch::runCommandLine(args, std::cout, std::cerr);
+        status != batch::kNeedsWindowLibrary)
         return status;
-    QApplication app(argc, argv);
-    initApplication();
-    createWindows();
-    FirstPaint firstPaint;
-    if (qEnvironmentVariableIsSet("KESTRILA_FIRST_PAINT"))
-        mainWindow->installEventFilter(&firstPaint);
-    mainWindow->show();
-    // `kestrila FILE`: once the window is up, the load runs on FILE as if the file dialog had chosen it.
-    const batch::Request request = batch::parseArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (!request.file.empty()) {
-        const QString file = platform::pathText(request.file);
-        QTimer::singleShot(0, mainWindow, [file] { platform::dispatch([&file] { mainWindow->loadData(file); }); });
+    const std::string path = modulePath();
+    void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    using Entry = int (*)(int, char **);
+    Entry entry = module ? reinterpret_cast<Entry>(dlsym(module, "kestrilaWindowMain")) : nullptr;
+    if (!entry) {
+        const char *reason = dlerror();
+        std::cerr << rt::errorBoxText(rt::format(msg::CannotLoadWindows, path, reason ? reason : "")) << '\n';
+        return batch::kFailed;
     }
-    return app.exec();
+    return entry(argc, argv);
 }

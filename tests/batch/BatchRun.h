@@ -36,14 +36,14 @@ inline Outcome runBatch(const std::vector<std::string> &args) {
 
 // The built program as a whole process, with no display and a platform that would need one: the commands
 // must not depend on either.
-inline Outcome runProgram(const QStringList &args) {
+inline Outcome runProgram(const QStringList &args, const QString &program = QString::fromUtf8(KESTRILA_BINARY)) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     p.setProcessEnvironment(env);
-    p.start(QString::fromUtf8(KESTRILA_BINARY), args);
+    p.start(program, args);
     Outcome r;
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
         return r;

@@ -266,6 +266,28 @@ TEST_F(CommandLine, TheProgramRunsWithoutADisplayAndExitsWithTheStatuses) {
     EXPECT_EQ(r.err, usageError("kestrila chart", batch::text::MissingOutput, batch::text::ChartUsage));
 }
 
+// The program file runs stats and table by itself and loads the windows' module only for the window program
+// and the chart command; without the module those fail with a message that names it.
+TEST_F(CommandLine, OnlyTheWindowAndTheChartNeedTheWindowsModule) {
+    const std::string data = write("data.dat", "3\n5\n5\n");
+    const QString alone = QString::fromStdString(path("kestrila"));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(KESTRILA_BINARY), alone));
+    Outcome r = batchtest::runProgram({QStringLiteral("stats"), QString::fromStdString(data)}, alone);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "最小値\t3\n最大値\t5\n平均値\t4.33333333333333\n中央値\t5\n最頻値\t5\n");
+    r = batchtest::runProgram({QStringLiteral("--version")}, alone);
+    EXPECT_EQ(r.status, 0) << r.err;
+
+    for (const QStringList &args : {QStringList{}, QStringList{QStringLiteral("chart"), QString::fromStdString(data),
+                                                                QStringLiteral("-o"), QStringLiteral("x.png")}}) {
+        r = batchtest::runProgram(args, alone);
+        EXPECT_EQ(r.status, 1) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_NE(r.err.find("ウィンドウの部品 \""), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("kestrila-window.so\" を読み込めません。"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST_F(CommandLine, SvgShowsTheSameChartAsThePng) {
     const std::string data = write("data.dat", "3\n5\n5\n7\n10\n12\n");
     const std::string png = path("chart.png"), svg = path("chart.svg");

@@ -167,8 +167,9 @@ TEST(ShortDecimal, HardCasesMatchStrtoldOrFallBack) {
         long double v = 0;
         const bool fast = rt::detail::ReadShortDecimal(c.text, v);
         EXPECT_EQ(fast, c.fast) << c.text;
-        if (fast)
+        if (fast) {
             EXPECT_TRUE(sameBits(v, byStrtold(c.text))) << c.text;
+        }
     }
     EXPECT_EQ(rt::StrToFloat("9007199254740993"), 9007199254740992.0) << "ties to even after the exact read";
 }

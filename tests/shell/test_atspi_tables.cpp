@@ -86,8 +86,9 @@ protected:
             for (int c = 0; c < g->ColCount(); ++c)
                 EXPECT_EQ(rows[r].toArray()[c].toString(), g->Cells(c, r))
                     << g->accessibleName().toStdString() << " " << r << "," << c;
-        if (g->FixedRows() > 0)
+        if (g->FixedRows() > 0) {
             EXPECT_EQ(t.value(QStringLiteral("columnDescriptions")).toArray()[0].toString(), g->Cells(0, 0));
+        }
     }
 };
 
