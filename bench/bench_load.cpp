@@ -82,7 +82,7 @@ void BM_ReadAndSummarise(benchmark::State &state) {
     for (auto _ : state) {
         data::DataSet set;
         data::readDataValues(path, set, data::countDataLines(path));
-        benchmark::DoNotOptimize(data::statisticsRows(data::computeStatistics(set)));
+        benchmark::DoNotOptimize(data::statisticsRows(data::computeStatistics(std::move(set))));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -29,13 +29,10 @@ std::int64_t Trunc(extended x) {
     return static_cast<std::int64_t>(t);
 }
 
-double RoundToDouble(extended x) {
-    if (std::isnan(x))
+void RaiseNotFinite(double rounded) {
+    if (std::isnan(rounded))
         raise(msg::InvalidOp);
-    volatile double d = static_cast<double>(x);
-    if (std::isinf(d))
-        raise(msg::Overflow);
-    return d;
+    raise(msg::Overflow);
 }
 
 std::int64_t CheckedLength(std::int64_t n) {

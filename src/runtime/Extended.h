@@ -1,5 +1,6 @@
 #pragma once
 // Extended-precision arithmetic (the 80-bit format on x86-64) with the run time's errors as explicit checks.
+#include <cmath>
 #include <cstdint>
 
 namespace rt {
@@ -10,8 +11,16 @@ using extended = long double;
 extended Divide(extended a, extended b);
 // Truncation toward zero into the 64-bit integer range; outside it (or NaN) the invalid operation.
 std::int64_t Trunc(extended x);
-// Rounds to a double; a result beyond the double range is the overflow error.
-double RoundToDouble(extended x);
+// Throws the error for a rounded value that is no finite double: NaN the invalid operation, else overflow.
+[[noreturn]] void RaiseNotFinite(double rounded);
+// Rounds to a double; a result beyond the double range is the overflow error. Inline: the load adds every
+// value through it.
+inline double RoundToDouble(extended x) {
+    const double d = static_cast<double>(x); // doubles live in SSE registers here: the conversion rounds
+    if (!std::isfinite(d)) [[unlikely]]
+        RaiseNotFinite(d);
+    return d;
+}
 // Guards a length for a dynamic array: negative is the range check error.
 std::int64_t CheckedLength(std::int64_t n);
 

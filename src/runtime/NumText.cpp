@@ -73,7 +73,7 @@ void stripTrailingZeros(std::string &digits) {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The bounds [b, e) of a text without its surrounding blanks (spaces only).
-void trimSpaces(const std::string &text, std::size_t &b, std::size_t &e) {
+void trimSpaces(std::string_view text, std::size_t &b, std::size_t &e) {
     b = 0;
     e = text.size();
     while (b < e && text[b] == ' ')
@@ -82,9 +82,9 @@ void trimSpaces(const std::string &text, std::size_t &b, std::size_t &e) {
         --e;
 }
 
-// The number syntax: spaces, sign, digits [. digits], [E sign digits], spaces. Fills `core` with the text
+// The number syntax: spaces, sign, digits [. digits], [E sign digits], spaces. Sets `core` to the text
 // without its surrounding blanks.
-bool checkFloatSyntax(const std::string &text, std::string &core) {
+bool checkFloatSyntax(std::string_view text, std::string_view &core) {
     std::size_t b, e;
     trimSpaces(text, b, e);
     std::size_t i = b;
@@ -116,12 +116,18 @@ bool checkFloatSyntax(const std::string &text, std::string &core) {
     return true;
 }
 
+// How a text without its blanks reads in one pass.
+enum class Reading {
+    Exact,   // at most 19 significant digits and a decimal exponent within +-27: the value is exact
+    Invalid, // not the number syntax
+    Other    // too many digits or too large an exponent for the exact reading: strtold reads it
+};
+
 // Exact fast reading of most data: a text of at most 19 significant digits is an integer M below 2^64 times
 // 10^e; for |e| <= 27 both M and 10^e are exact in the 64-bit significand of the extended type, so one
-// multiplication or division rounds once, correctly, to the value strtold gives. False for anything else.
-} // namespace
-
-bool detail::ReadShortDecimal(const std::string &core, long double &out) {
+// multiplication or division rounds once, correctly, to the value strtold gives. The syntax is checked on the
+// way, as checkFloatSyntax() checks it, so a usual data line is read in one pass.
+Reading readDecimal(std::string_view core, long double &out) {
     static constexpr long double kPowers[28] = {
         1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
         1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
@@ -132,58 +138,74 @@ bool detail::ReadShortDecimal(const std::string &core, long double &out) {
         negative = core[i++] == '-';
     std::uint64_t m = 0;
     int significant = 0;
+    std::size_t digits = 0;
     long exponent = 0; // of the last digit read
-    for (; i < n && isDigit(core[i]); ++i) {
+    for (; i < n && isDigit(core[i]); ++i, ++digits) {
         if (m == 0 && core[i] == '0')
             continue; // leading zeros carry nothing
         if (++significant > 19)
-            return false;
+            return Reading::Other;
         m = m * 10 + static_cast<unsigned>(core[i] - '0');
     }
     if (i < n && core[i] == '.') {
-        for (++i; i < n && isDigit(core[i]); ++i) {
+        for (++i; i < n && isDigit(core[i]); ++i, ++digits) {
             --exponent;
             if (m == 0 && core[i] == '0')
                 continue;
             if (++significant > 19)
-                return false;
+                return Reading::Other;
             m = m * 10 + static_cast<unsigned>(core[i] - '0');
         }
     }
-    if (i < n) { // the exponent part; the syntax is already checked
+    if (digits == 0)
+        return Reading::Invalid;
+    if (i < n) {
+        if (core[i] != 'e' && core[i] != 'E')
+            return Reading::Invalid;
         ++i;
         bool negativeExponent = false;
-        if (core[i] == '+' || core[i] == '-')
+        if (i < n && (core[i] == '+' || core[i] == '-'))
             negativeExponent = core[i++] == '-';
+        if (i == n)
+            return Reading::Invalid;
         long written = 0;
         for (; i < n; ++i) {
-            written = written * 10 + (core[i] - '0');
-            if (written > 100000)
-                return false;
+            if (!isDigit(core[i]))
+                return Reading::Invalid;
+            if (written <= 100000)
+                written = written * 10 + (core[i] - '0');
         }
+        if (written > 100000)
+            return Reading::Other;
         exponent += negativeExponent ? -written : written;
     }
     if (m == 0) {
         out = negative ? -0.0L : 0.0L;
-        return true;
+        return Reading::Exact;
     }
     if (exponent < -27 || exponent > 27)
-        return false;
+        return Reading::Other;
     const long double mantissa = static_cast<long double>(m);
     const long double v = exponent >= 0 ? mantissa * kPowers[exponent] : mantissa / kPowers[-exponent];
     out = negative ? -v : v;
-    return true;
+    return Reading::Exact;
+}
+
+} // namespace
+
+bool detail::ReadShortDecimal(std::string_view core, long double &out) {
+    return readDecimal(core, out) == Reading::Exact;
 }
 
 namespace {
 
-long double parseC(const std::string &core) {
+long double parseC(std::string_view core) {
     long double v;
     if (detail::ReadShortDecimal(core, v))
         return v;
     // The syntax is already checked and uses "." only, so the C locale's strtold reads it exactly.
     static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtold_l(core.c_str(), nullptr, cLocale);
+    return strtold_l(std::string(core).c_str(), nullptr, cLocale);
 }
 
 } // namespace
@@ -278,8 +300,20 @@ std::string FloatToStrF1(long double value) {
 
 std::string IntToStr(long long value) { return std::to_string(value); }
 
-bool TryStrToFloat(const std::string &text, double &value) {
-    std::string core;
+bool TryStrToFloat(std::string_view text, double &value) {
+    std::size_t b, e;
+    trimSpaces(text, b, e);
+    long double exact;
+    switch (readDecimal(text.substr(b, e - b), exact)) {
+    case Reading::Exact:
+        value = static_cast<double>(exact); // never beyond the double range
+        return true;
+    case Reading::Invalid:
+        return false;
+    case Reading::Other:
+        break;
+    }
+    std::string_view core;
     if (!checkFloatSyntax(text, core))
         return false;
     long double v = parseC(core);
@@ -292,10 +326,21 @@ bool TryStrToFloat(const std::string &text, double &value) {
     return true;
 }
 
-double StrToFloat(const std::string &text) {
-    std::string core;
+double StrToFloat(std::string_view text) {
+    std::size_t b, e;
+    trimSpaces(text, b, e);
+    long double exact;
+    switch (readDecimal(text.substr(b, e - b), exact)) {
+    case Reading::Exact:
+        return RoundToDouble(exact);
+    case Reading::Invalid:
+        raise(format(msg::NotAFloat, shownText(std::string(text))));
+    case Reading::Other:
+        break;
+    }
+    std::string_view core;
     if (!checkFloatSyntax(text, core))
-        raise(format(msg::NotAFloat, shownText(text)));
+        raise(format(msg::NotAFloat, shownText(std::string(text))));
     long double v = parseC(core);
     if (std::isinf(v))
         raise(msg::Overflow);

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as text and back, with the program's own formatting and rounding rules.
 #include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -13,9 +14,9 @@ std::string IntToStr(long long value);
 // Strict text to number: blanks (spaces only) around an optional sign, digits, an optional decimal point with
 // digits and an optional exponent. Throws rt::Error with the conversion message, or the overflow message
 // when the value lies beyond the double range.
-double StrToFloat(const std::string &text);
+double StrToFloat(std::string_view text);
 // The same syntax check, without throwing: returns false when the text is no number (overflow included).
-bool TryStrToFloat(const std::string &text, double &value);
+bool TryStrToFloat(std::string_view text, double &value);
 // Optional sign and decimal digits with spaces around; 32-bit range.
 int StrToInt(const std::string &text);
 
@@ -23,7 +24,7 @@ namespace detail {
 // The exact fast reading behind StrToFloat, for texts that passed its syntax check (without blanks): true
 // with the value strtold gives when the text has at most 19 significant digits and a decimal exponent within
 // +-27; false otherwise (the caller then asks strtold).
-bool ReadShortDecimal(const std::string &core, long double &out);
+bool ReadShortDecimal(std::string_view core, long double &out);
 } // namespace detail
 
 } // namespace rt

@@ -163,22 +163,36 @@ bool TextReader::atEnd() {
     return !fill() || m_buffer[m_pos] == 26;
 }
 
-std::string TextReader::readLine() {
-    std::string line;
+std::string_view TextReader::readLineView() {
     m_cut = false;
-    for (;;) {
-        if (m_pos >= m_len && !fill())
-            return line;
+    if (m_pos >= m_len && !fill())
+        return {};
+    // The usual case: the whole line and its LF in the buffer, without CR or Ctrl-Z.
+    {
         const char *begin = m_buffer.data() + m_pos;
         const char *end = m_buffer.data() + m_len;
         const char *p = begin;
         while (p < end && *p != '\n' && *p != '\r' && *p != 26)
             ++p;
-        const std::size_t room = kMaxLine - std::min(kMaxLine, line.size());
+        if (p < end && *p == '\n' && static_cast<std::size_t>(p - begin) <= kMaxLine) {
+            m_pos += static_cast<std::size_t>(p - begin) + 1;
+            return {begin, static_cast<std::size_t>(p - begin)};
+        }
+    }
+    m_line.clear();
+    for (;;) {
+        if (m_pos >= m_len && !fill())
+            return m_line;
+        const char *begin = m_buffer.data() + m_pos;
+        const char *end = m_buffer.data() + m_len;
+        const char *p = begin;
+        while (p < end && *p != '\n' && *p != '\r' && *p != 26)
+            ++p;
+        const std::size_t room = kMaxLine - std::min(kMaxLine, m_line.size());
         const std::size_t kept = std::min(room, static_cast<std::size_t>(p - begin));
         if (kept < static_cast<std::size_t>(p - begin))
             m_cut = true;
-        line.append(begin, begin + kept);
+        m_line.append(begin, begin + kept);
         m_pos += static_cast<std::size_t>(p - begin);
         if (p == end)
             continue;
@@ -187,11 +201,11 @@ std::string TextReader::readLine() {
             // Ctrl-Z ends the file: nothing after it is read.
             m_ended = true;
             m_len = m_pos;
-            return line;
+            return m_line;
         }
         ++m_pos;
         if (c == '\n')
-            return line;
+            return m_line;
         // A CR is never part of a line.
     }
 }

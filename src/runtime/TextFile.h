@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rt {
@@ -36,7 +37,10 @@ public:
 
     // The next line without its line end, at most kMaxLine bytes of it; an empty text once the file has
     // ended.
-    std::string readLine();
+    std::string readLine() { return std::string(readLineView()); }
+    // The same line as a view, valid until the next read: into the read buffer where the line lies whole in
+    // it (most lines, read without a copy), else into a line assembled here.
+    std::string_view readLineView();
     // Whether the line just read was longer than kMaxLine bytes (and so is no number).
     bool lineWasCut() const { return m_cut; }
     bool atEnd();
@@ -50,6 +54,7 @@ private:
     std::uint64_t m_size = 0;
     std::string m_path;
     std::vector<char> m_buffer;
+    std::string m_line; // a line that spans two fills of the buffer, or holds a CR
     std::size_t m_pos = 0;
     std::size_t m_len = 0;
     bool m_ended = false;

@@ -4,6 +4,7 @@
 #include "runtime/Extended.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -28,6 +29,13 @@ TEST(Extended, RoundingToDoubleOverflowsBeyondItsRange) {
     EXPECT_EQ(rt::RoundToDouble(0.1L), 0.1);
     EXPECT_EQ(errorOf([] { rt::RoundToDouble(1e400L); }), "浮動小数点数のオーバーフロー");
     EXPECT_EQ(errorOf([] { rt::RoundToDouble(-1e400L); }), "浮動小数点数のオーバーフロー");
+    EXPECT_EQ(errorOf([] { rt::RoundToDouble(std::numeric_limits<long double>::infinity()); }),
+              "浮動小数点数のオーバーフロー");
+    EXPECT_EQ(errorOf([] { rt::RoundToDouble(std::numeric_limits<long double>::quiet_NaN()); }),
+              "不正な浮動小数点数演算命令");
+    // Halfway between two doubles in the extended format: to even, once.
+    EXPECT_EQ(rt::RoundToDouble(1.0L + 0x1p-53L), 1.0);
+    EXPECT_EQ(rt::RoundToDouble(1.0L + 0x3p-53L), 1.0 + 0x1p-51);
 }
 
 TEST(Extended, NegativeArrayLengthIsARangeError) {

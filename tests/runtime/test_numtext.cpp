@@ -98,7 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"\t12", false, 0}, ParseCase{"1,000", false, 0}, ParseCase{"１２", false, 0},
                       ParseCase{"abc", false, 0}, ParseCase{"1e", false, 0}, ParseCase{"1 2", false, 0},
                       ParseCase{"\xEF\xBB\xBF" "1", false, 0}, ParseCase{"0x10", false, 0},
-                      ParseCase{"--1", false, 0}, ParseCase{".", false, 0}),
+                      ParseCase{"--1", false, 0}, ParseCase{".", false, 0}, ParseCase{"-", false, 0},
+                      ParseCase{"e5", false, 0}, ParseCase{"1e+", false, 0}, ParseCase{"1E-", false, 0},
+                      ParseCase{"1e5x", false, 0}, ParseCase{"1.2.3", false, 0}, ParseCase{"1e2.5", false, 0},
+                      ParseCase{"12345678901234567890x", false, 0}, ParseCase{"1e999999999x", false, 0},
+                      ParseCase{"1E+05", true, 1e5}, ParseCase{"-0e999999999", true, 0},
+                      ParseCase{"12345678901234567890", true, 12345678901234567890.0}),
     [](const auto &info) { return std::to_string(info.index) + "_" + caseName(info.param.text); });
 
 TEST(StrToFloat, ValuesBeyondTheDoubleRangeOverflow) {

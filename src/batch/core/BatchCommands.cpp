@@ -20,8 +20,8 @@ data::DataSet readData(const std::string &path, bool keepTexts) {
 } // namespace
 
 void writeStatistics(const std::string &path, std::ostream &out) {
-    const data::DataSet set = readData(path, false);
-    for (const data::StatRow &row : data::statisticsRows(data::computeStatistics(set)))
+    data::DataSet set = readData(path, false);
+    for (const data::StatRow &row : data::statisticsRows(data::computeStatistics(std::move(set))))
         out << row.label << '\t' << row.value << '\n';
 }
 

@@ -14,9 +14,9 @@ namespace data {
 
 namespace {
 // A line's value; a line cut short by the reader is too long to be a number.
-double valueOf(const std::string &text, bool cut) {
+double valueOf(std::string_view text, bool cut) {
     if (cut)
-        rt::raise(rt::format(msg::NotAFloat, rt::shownText(text)));
+        rt::raise(rt::format(msg::NotAFloat, rt::shownText(std::string(text))));
     return rt::StrToFloat(text);
 }
 } // namespace
@@ -25,7 +25,7 @@ std::size_t countDataLines(const std::string &path) {
     rt::TextReader reader(path);
     std::size_t count = 0;
     // An ended file reads as an empty line, so one test covers both ends.
-    while (!reader.readLine().empty())
+    while (!reader.readLineView().empty())
         ++count;
     return count;
 }
@@ -41,17 +41,20 @@ void readDataValues(const std::string &path, DataSet &out, std::size_t expected,
     if (texts == Texts::Keep)
         out.texts.reserve(expected);
     out.values.reserve(expected);
-    std::string line = reader.readLine();
-    const double first = valueOf(isAscii(line) ? line : fileText(line), reader.lineWasCut());
+    // Lines are read as views into the reader's buffer: only kept texts and failing lines are copied.
+    std::string_view line = reader.readLineView();
+    const double first = isAscii(line) ? valueOf(line, reader.lineWasCut())
+                                       : valueOf(fileText(std::string(line)), reader.lineWasCut());
     out.minimum = first;
     out.maximum = first;
     while (!line.empty()) {
         double v;
         if (texts == Texts::Keep) {
-            out.texts.push_back(isAscii(line) ? std::move(line) : fileText(line));
+            out.texts.push_back(isAscii(line) ? std::string(line) : fileText(std::string(line)));
             v = valueOf(out.texts.back(), reader.lineWasCut());
         } else {
-            v = isAscii(line) ? valueOf(line, reader.lineWasCut()) : valueOf(fileText(line), reader.lineWasCut());
+            v = isAscii(line) ? valueOf(line, reader.lineWasCut())
+                              : valueOf(fileText(std::string(line)), reader.lineWasCut());
         }
         out.sum = rt::RoundToDouble(static_cast<rt::extended>(out.sum) + v);
         if (v < out.minimum)
@@ -59,7 +62,7 @@ void readDataValues(const std::string &path, DataSet &out, std::size_t expected,
         if (v > out.maximum)
             out.maximum = v;
         out.values.push_back(v);
-        line = reader.readLine();
+        line = reader.readLineView();
     }
 }
 
@@ -69,7 +72,7 @@ double meanOf(double sum, std::size_t count) {
 
 std::string problemPath(const std::string &dataPath) { return rt::StringReplaceAll(dataPath, ".dat", ".prob"); }
 
-bool isAscii(const std::string &bytes) {
+bool isAscii(std::string_view bytes) {
     for (unsigned char c : bytes)
         if (c >= 0x80)
             return false;

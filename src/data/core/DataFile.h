@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace data {
@@ -48,7 +49,7 @@ std::string fileText(const std::string &bytes);
 // The problem file's text: a leading UTF-8 byte-order mark says UTF-8 and is dropped; otherwise fileText().
 std::string problemText(const std::string &bytes);
 
-bool isAscii(const std::string &bytes);
+bool isAscii(std::string_view bytes);
 bool isValidUtf8(const std::string &bytes);
 
 } // namespace data

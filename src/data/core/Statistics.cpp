@@ -29,9 +29,10 @@ double medianOf(const double *values, std::size_t count) {
     return rt::RoundToDouble(rt::Divide(static_cast<rt::extended>(w[mid]) + lower, 2));
 }
 
-std::vector<double> modesOf(const double *values, std::size_t count) {
-    std::vector<double> w(values, values + count);
-    rt::SortAscending(w);
+namespace {
+
+// The modes of values in ascending order.
+std::vector<double> modesOfSorted(const std::vector<double> &w) {
     std::size_t run = 1, longest = 1;
     for (std::size_t k = 1; k < w.size(); ++k) {
         if (w[k] == w[k - 1]) {
@@ -56,6 +57,24 @@ std::vector<double> modesOf(const double *values, std::size_t count) {
     return modes;
 }
 
+// The median of values in ascending order: what medianOf selects, read off the sorted order.
+double medianOfSorted(const std::vector<double> &w) {
+    if (w.empty())
+        rt::raise(msg::RangeError);
+    const std::size_t mid = w.size() / 2;
+    if (w.size() % 2 == 1)
+        return w[mid];
+    return rt::RoundToDouble(rt::Divide(static_cast<rt::extended>(w[mid]) + w[mid - 1], 2));
+}
+
+} // namespace
+
+std::vector<double> modesOf(const double *values, std::size_t count) {
+    std::vector<double> w(values, values + count);
+    rt::SortAscending(w);
+    return modesOfSorted(w);
+}
+
 std::vector<StatRow> summaryRows(double minimum, double maximum, double mean) {
     return {{text::Minimum, rt::FloatToStr(minimum)},
             {text::Maximum, rt::FloatToStr(maximum)},
@@ -76,13 +95,15 @@ std::vector<StatRow> modeRows(const std::vector<double> &modes) {
     return rows;
 }
 
-Statistics computeStatistics(const DataSet &set) {
+Statistics computeStatistics(DataSet set) {
     Statistics s;
     s.minimum = set.minimum;
     s.maximum = set.maximum;
     s.mean = meanOf(set.sum, set.values.size());
-    s.median = medianOf(set.values.data(), set.values.size());
-    s.modes = modesOf(set.values.data(), set.values.size());
+    // One sort serves the median and the modes, in the set's own storage.
+    rt::SortAscending(set.values);
+    s.median = medianOfSorted(set.values);
+    s.modes = modesOfSorted(set.values);
     return s;
 }
 

@@ -38,8 +38,9 @@ struct Statistics {
     std::vector<double> modes;
 };
 
-// Every representative value of a data set that has at least one value.
-Statistics computeStatistics(const DataSet &set);
+// Every representative value of a data set that has at least one value (pass the set by move where it is
+// no longer needed: its values are sorted in place).
+Statistics computeStatistics(DataSet set);
 // The rows 1 to 4 + m of the statistics table, in order.
 std::vector<StatRow> statisticsRows(const Statistics &stats);
 

@@ -18,10 +18,10 @@ namespace {
 
 // A data line as a number. A line with bytes beyond ASCII, or cut short by the reader, is never a number; its
 // text goes into the message decoded from the file's code page.
-double lineValue(const std::string &line, bool cut) {
+double lineValue(std::string_view line, bool cut) {
     const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
     if (!ascii || cut)
-        rt::raise(rt::format(::msg::NotAFloat, rt::shownText(rt::Cp932ToUtf8(line))));
+        rt::raise(rt::format(::msg::NotAFloat, rt::shownText(rt::Cp932ToUtf8(std::string(line)))));
     return rt::StrToFloat(line);
 }
 
@@ -31,7 +31,7 @@ std::vector<double> readValues(const std::string &path, std::int32_t dataCount) 
     std::vector<double> values;
     values.reserve(static_cast<std::size_t>(std::clamp<std::int32_t>(dataCount, 0, 1 << 20)));
     while (static_cast<std::int64_t>(values.size()) < dataCount) {
-        const std::string line = reader.readLine();
+        const std::string_view line = reader.readLineView();
         if (line.empty())
             break;
         values.push_back(lineValue(line, reader.lineWasCut()));
