@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times `kestrila stats`, `table` and `chart` as whole processes on a generated file of 1 000 000 values
-# (wall time and peak memory from /usr/bin/time -v). Usage: scripts/bench-batch.sh [build folder]
+# (wall and CPU time and peak memory from /usr/bin/time -v). Usage: scripts/bench-batch.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -15,11 +15,13 @@ measure() {
     local name=$1
     shift
     /usr/bin/time -v "$program" "$@" >"$work/out.txt" 2>"$work/time.txt" || true
-    local wall rss
+    local wall rss user sys
     wall=$(sed -n 's/.*Elapsed (wall clock) time.*: //p' "$work/time.txt")
+    user=$(sed -n 's/.*User time (seconds): //p' "$work/time.txt")
+    sys=$(sed -n 's/.*System time (seconds): //p' "$work/time.txt")
     rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt")
-    printf '%-8s wall %s  peak %6d MiB  (%d output lines)\n' "$name" "$wall" $((rss / 1024)) \
-        "$(wc -l <"$work/out.txt")"
+    printf '%-8s wall %s  cpu %5.2f s  peak %6d MiB  (%d output lines)\n' "$name" "$wall" \
+        "$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" $((rss / 1024)) "$(wc -l <"$work/out.txt")"
 }
 
 for run in 1 2 3; do
