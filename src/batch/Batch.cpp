@@ -47,7 +47,7 @@ int RunBatch(int argc, char **argv, std::ostream &out, std::ostream &err) {
     return batch::runCommandLine(args, out, err, [&](const batch::Request &r) {
         const auto app = startDrawing(programName);
         batch::BatchInputs in = batch::loadInputs(r, true);
-        batch::writeChartFile(r, in, err);
+        batch::writeChartFile(r, in, out, err);
         return batch::kDone;
     });
 }

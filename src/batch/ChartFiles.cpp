@@ -116,7 +116,7 @@ QByteArray pdfBytes(const Request &request, BatchInputs &in, std::ostream &err) 
 
 } // namespace
 
-void writeChartFile(const Request &request, BatchInputs &in, std::ostream &err) {
+void writeChartFile(const Request &request, BatchInputs &in, std::ostream &out, std::ostream &err) {
     QByteArray bytes;
     switch (request.chart.format) {
     case Format::Png:
@@ -128,6 +128,10 @@ void writeChartFile(const Request &request, BatchInputs &in, std::ostream &err) 
     case Format::Pdf:
         bytes = pdfBytes(request, in, err);
         break;
+    }
+    if (request.chart.output == "-") {
+        out.write(bytes.constData(), bytes.size());
+        return;
     }
     // Written whole or not at all: a failed write leaves an older file of that name as it was.
     platform::saveFile(platform::pathText(request.chart.output), bytes, platform::DirectWrite::Never);

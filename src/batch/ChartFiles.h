@@ -10,8 +10,9 @@ namespace batch {
 // The resolution of PNG and SVG output, and of the chart area on screen.
 inline constexpr int kScreenDpi = 96;
 
-// Runs the chart command on `in` into the request's output file (written only when the command succeeds).
-// Warnings go to `err`. Throws rt::Error, also when the file cannot be written.
-void writeChartFile(const Request &request, BatchInputs &in, std::ostream &err);
+// Runs the chart command on `in` into the request's output file (written only when the command succeeds),
+// or onto `out` when the output is "-". Warnings go to `err`. Throws rt::Error, also when the file cannot be
+// written.
+void writeChartFile(const Request &request, BatchInputs &in, std::ostream &out, std::ostream &err);
 
 } // namespace batch

@@ -72,19 +72,24 @@ std::FILE *openRegularFile(const std::string &path, int &err, bool pipes) {
         err = ENOENT;
         return nullptr;
     }
+    // "-" where pipes are allowed is standard input, whatever it is (a file, a pipe, a terminal).
+    const bool standardInput = pipes && path == "-";
     // Non-blocking, so that a FIFO without a writer cannot hold the open; then only a regular file is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = standardInput ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)
+                                 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         err = errno;
         return nullptr;
     }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || (pipes && S_ISFIFO(st.st_mode)))) {
+    if (::fstat(fd, &st) != 0 ||
+        !(S_ISREG(st.st_mode) || (pipes && S_ISFIFO(st.st_mode)) || (standardInput && !S_ISDIR(st.st_mode)))) {
         err = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
         ::close(fd);
         return nullptr;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!standardInput)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::FILE *f = ::fdopen(fd, "rb");
     if (!f) {
         err = errno;

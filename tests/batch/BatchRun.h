@@ -36,7 +36,8 @@ inline Outcome runBatch(const std::vector<std::string> &args) {
 
 // The built program as a whole process, with no display and a platform that would need one: the commands
 // must not depend on either.
-inline Outcome runProgram(const QStringList &args, const QString &program = QString::fromUtf8(KESTRILA_BINARY)) {
+inline Outcome runProgram(const QStringList &args, const QString &program = QString::fromUtf8(KESTRILA_BINARY),
+                          const std::string *input = nullptr) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
@@ -44,6 +45,11 @@ inline Outcome runProgram(const QStringList &args, const QString &program = QStr
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     p.setProcessEnvironment(env);
     p.start(program, args);
+    if (input) {
+        p.waitForStarted();
+        p.write(input->data(), static_cast<qint64>(input->size()));
+    }
+    p.closeWriteChannel();
     Outcome r;
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
         return r;

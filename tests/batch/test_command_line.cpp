@@ -227,6 +227,15 @@ TEST(Arguments, OptionsTakeTheirValuesInBothFormsAndTheLastOneCounts) {
     EXPECT_EQ(r.chart.format, batch::Format::Pdf);
     EXPECT_EQ(r.chart.kind, 0);
 
+    // The output's format: --format first, else the extension; standard output is PNG unless told.
+    EXPECT_EQ(batch::parseArguments({"chart", "a.dat", "-o", "-"}).chart.format, batch::Format::Png);
+    EXPECT_EQ(batch::parseArguments({"chart", "-", "-o", "-", "--format", "SVG"}).chart.format,
+              batch::Format::Svg);
+    EXPECT_EQ(batch::parseArguments({"chart", "a.dat", "-o", "x.png", "--format=pdf"}).chart.format,
+              batch::Format::Pdf);
+    EXPECT_EQ(batch::parseArguments({"chart", "-", "-o", "-"}).file, "-");
+    EXPECT_THROW(batch::parseArguments({"chart", "a.dat", "-o", "-", "--format", "gif"}), batch::UsageError);
+
     const batch::Request d = batch::parseArguments({"table", "a.dat"});
     EXPECT_FALSE(d.table.start.has_value()) << "the data minimum's text";
     EXPECT_EQ(d.table.width, "5");
@@ -264,6 +273,38 @@ TEST_F(CommandLine, TheProgramRunsWithoutADisplayAndExitsWithTheStatuses) {
     r = batchtest::runProgram({QStringLiteral("chart"), QString::fromStdString(data)});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, usageError("kestrila chart", batch::text::MissingOutput, batch::text::ChartUsage));
+}
+
+// "-" reads the data from standard input, as a pipe delivers it.
+TEST_F(CommandLine, ADashReadsStandardInput) {
+    const std::string data = "3\r\n5\r\n5\r\n7\r\n10\r\n12";
+    const QString program = QString::fromUtf8(KESTRILA_BINARY);
+    Outcome r = batchtest::runProgram({QStringLiteral("stats"), QStringLiteral("-")}, program, &data);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "最小値\t3\n最大値\t12\n平均値\t7\n中央値\t6\n最頻値\t5\n");
+    r = batchtest::runProgram({QStringLiteral("table"), QStringLiteral("-"), QStringLiteral("--start"),
+                               QStringLiteral("0")},
+                              program, &data);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "以上　未満\t度数\n0～5\t1\n5～10\t3\n10～15\t2\n合計\t6\n");
+    const std::string empty;
+    r = batchtest::runProgram({QStringLiteral("stats"), QStringLiteral("-")}, program, &empty);
+    EXPECT_EQ(r.status, 1);
+
+    // "-o -" writes the chart's bytes to standard output: the same bytes as the file.
+    const std::string file = write("data.dat", data);
+    const std::string png = path("chart.png");
+    r = batchtest::runProgram({QStringLiteral("chart"), QString::fromStdString(file), QStringLiteral("-o"),
+                               QString::fromStdString(png)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(png, std::ios::binary);
+    const std::string fileBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    r = batchtest::runProgram({QStringLiteral("chart"), QStringLiteral("-"), QStringLiteral("-o"),
+                               QStringLiteral("-")},
+                              program, &data);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, fileBytes);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("-"))) << "no file named -";
 }
 
 // The program file runs stats and table by itself and loads the windows' module only for the window program

@@ -128,6 +128,8 @@ class Parser {
             size(r, value(name, inline_));
         else if (chart && (name == "-o" || name == "--output"))
             r.chart.output = value(name, inline_);
+        else if (chart && name == "--format")
+            format(value(name, inline_));
         else
             fail(text::UnknownOption, a);
     }
@@ -159,12 +161,28 @@ class Parser {
         r.chart.height = h;
     }
 
+    void format(const std::string &name) {
+        const std::string l = lower(name);
+        if (l == "png")
+            m_format = Format::Png;
+        else if (l == "svg")
+            m_format = Format::Svg;
+        else if (l == "pdf")
+            m_format = Format::Pdf;
+        else
+            fail(text::BadFormat, name);
+    }
+
     void output(Request &r) const {
         const std::string &out = r.chart.output;
         if (out.empty())
             fail(text::MissingOutput);
         const std::string l = lower(out);
-        if (endsWith(l, ".png"))
+        if (m_format)
+            r.chart.format = *m_format;
+        else if (out == "-")
+            r.chart.format = Format::Png;
+        else if (endsWith(l, ".png"))
             r.chart.format = Format::Png;
         else if (endsWith(l, ".svg"))
             r.chart.format = Format::Svg;
@@ -178,6 +196,7 @@ class Parser {
     const std::vector<std::string> &m_args;
     std::size_t m_i = 1;
     bool m_haveFile = false;
+    std::optional<Format> m_format; // --format, else the output's extension
 };
 
 } // namespace

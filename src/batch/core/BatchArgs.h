@@ -28,14 +28,14 @@ struct ChartOptions {
     bool title = false;
     int width = 289; // the chart area's size
     int height = 225;
-    std::string output;
+    std::string output; // "-": standard output
     Format format = Format::Png;
 };
 
 struct Request {
     Command command = Command::Window;
     bool help = false; // --help of a command
-    std::string file;
+    std::string file;  // "-": standard input
     TableOptions table;
     ChartOptions chart;
 };

@@ -16,13 +16,13 @@ inline constexpr const char *GeneralUsage =
 inline constexpr const char *StatsUsage =
     "使い方: kestrila stats ファイル\n"
     "データファイルを読み込み、代表値を「項目<TAB>値」の形で1行ずつ出力します\n"
-    "（最小値、最大値、平均値、中央値、最頻値）。\n"
+    "（最小値、最大値、平均値、中央値、最頻値）。ファイルを - にすると標準入力から読みます。\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *TableUsage =
     "使い方: kestrila table ファイル [オプション]\n"
     "度数分布表をタブ区切りで出力します（1行目は見出し）。範囲外のデータがあるときの警告は\n"
-    "標準エラー出力に出ます。\n"
+    "標準エラー出力に出ます。ファイルを - にすると標準入力から読みます。\n"
     "  --start 値       最初の階級の最小値（省略時はデータの最小値）\n"
     "  --width 値       階級の幅（省略時は 5）\n"
     "  --xmax 値        X軸の最大値（省略時はデータの最大値）\n"
@@ -33,8 +33,9 @@ inline constexpr const char *TableUsage =
 
 inline constexpr const char *ChartUsage =
     "使い方: kestrila chart ファイル [オプション] -o 出力ファイル\n"
-    "グラフを描いてファイルに書き出します。形式は出力ファイルの拡張子で決まります:\n"
-    ".png と .svg は 96 dpi、.pdf はプリンタの既定の用紙に印刷するときの大きさです。\n"
+    "グラフを描いてファイルに書き出します。形式は出力ファイルの拡張子（または --format）で\n"
+    "決まります: .png と .svg は 96 dpi、.pdf はプリンタの既定の用紙に印刷するときの大きさです。\n"
+    "ファイルを - にすると標準入力から読み、-o - にすると標準出力に書き出します。\n"
     "  --start 値       最初の階級の最小値（省略時はデータの最小値）\n"
     "  --width 値       階級の幅（省略時は 5）\n"
     "  --xmax 値        X軸の最大値（省略時はデータの最大値）\n"
@@ -46,7 +47,8 @@ inline constexpr const char *ChartUsage =
     "  --markers        平均値と中央値を示します（代表値付き）\n"
     "  --title          階級の最小値と幅をグラフの上に示します\n"
     "  --size 幅x高さ   描く大きさ（ピクセル、省略時は 289x225）\n"
-    "  -o 出力ファイル  書き出すファイル（.png、.svg、.pdf）\n"
+    "  -o 出力ファイル  書き出すファイル（.png、.svg、.pdf）。- は標準出力\n"
+    "  --format 形式    png、svg、pdf のどれか（省略時は拡張子から。-o - では png）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *UnknownCommand = "不明なコマンドです: %s";
@@ -57,6 +59,7 @@ inline constexpr const char *ExtraArgument = "余分な引数があります: %s
 inline constexpr const char *MissingOutput = "出力ファイル (-o) が指定されていません";
 inline constexpr const char *BadExtension =
     "出力ファイルの拡張子は .png、.svg、.pdf のいずれかにしてください: %s";
+inline constexpr const char *BadFormat = "--format には png、svg、pdf のどれかを指定してください: %s";
 inline constexpr const char *BadKind = "--kind には histogram か polygon を指定してください: %s";
 inline constexpr const char *BadYStep = "--ystep には整数を指定してください: %s";
 inline constexpr const char *BadSize =
