@@ -36,7 +36,7 @@ fi
 [ $# -ge 1 ] || { echo "usage: $0 DATAFILE [--json] | --running [--json]" >&2; exit 2; }
 data="$(realpath "$1")"
 shift
-bash "$here/install-deps.sh"
+bash "$here/install-deps.sh" --tests
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need; does nothing when they are there.
+# Installs the Debian packages that building and running need, and with --tests also what the tests need;
+# does nothing when they are there.
 set -euo pipefail
-pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic qt6-translations-l10n
-      libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip xdotool poppler-utils imagemagick openbox x11-utils
-      dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev qt6-qpa-plugins fonts-ipafont-gothic
+      qt6-translations-l10n)
+if [ "${1:-}" = "--tests" ]; then
+    pkgs+=(libgtest-dev libgmock-dev xvfb xauth xclip xdotool poppler-utils imagemagick openbox x11-utils
+           dbus-daemon dbus-bin at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

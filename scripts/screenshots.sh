@@ -2,7 +2,7 @@
 # Makes the pictures of docs/ from docs/data/heights.dat (into docs/, or into the folder given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --tests
 build=${KESTRILA_BUILD_DIR:-build}
 out=${1:-docs}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=${KESTRILA_BUILD_TYPE:-RelWithDebInfo} >/dev/null

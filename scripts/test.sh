@@ -3,7 +3,7 @@
 # clipboard and screen tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --tests
 build=${KESTRILA_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=${KESTRILA_BUILD_TYPE:-RelWithDebInfo} ${KESTRILA_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j"$(nproc)"

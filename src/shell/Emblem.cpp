@@ -19,3 +19,5 @@ QImage kestrilaEmblem() {
     p.drawLine(4, 4, 4, 36);
     return img;
 }
+
+QIcon applicationIcon() { return QIcon(QStringLiteral(":/icons/kestrila.svg")); }

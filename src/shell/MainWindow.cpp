@@ -74,7 +74,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     connectHandlers();
     move(130, 192);
     installEventFilter(new MainCloseFilter(this));
-    setWindowIcon(QIcon(QPixmap::fromImage(kestrilaEmblem())));
+    setWindowIcon(applicationIcon());
     initializeState();
 }
 

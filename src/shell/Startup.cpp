@@ -30,7 +30,7 @@ void initApplication() {
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(kestrilaEmblem())));
+    QApplication::setWindowIcon(applicationIcon());
 }
 
 void createWindows() {
