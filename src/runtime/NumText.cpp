@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -296,6 +297,30 @@ std::string FloatToStrF1(long double value) {
         frac = padded.substr(E, 1);
     }
     return sign + intPart + "." + frac;
+}
+
+std::string FloatToStrFixed(long double value, int places) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    places = std::clamp(places, 0, 18);
+    Decimal d;
+    if (value != 0) {
+        d = decimal18(value);
+        d = roundDigits(d, d.exponent + places);
+    }
+    // The digits as a whole number of units of 10^-places.
+    std::string units;
+    if (!d.digits.empty()) {
+        const int shift = d.exponent + places - static_cast<int>(d.digits.size());
+        units = d.digits + std::string(static_cast<std::size_t>(std::max(shift, 0)), '0');
+    }
+    if (units.size() < static_cast<std::size_t>(places) + 1)
+        units.insert(0, static_cast<std::size_t>(places) + 1 - units.size(), '0');
+    const std::string sign = (value < 0 && units.find_first_not_of('0') != std::string::npos) ? "-" : "";
+    const std::size_t whole = units.size() - static_cast<std::size_t>(places);
+    return sign + units.substr(0, whole) + (places > 0 ? "." + units.substr(whole) : std::string());
 }
 
 std::string IntToStr(long long value) { return std::to_string(value); }

@@ -9,6 +9,10 @@ namespace rt {
 std::string FloatToStr(long double value);
 // Fixed-point text with exactly one decimal (precision 4): 6.25 gives 6.3.
 std::string FloatToStrF1(long double value);
+// Fixed-point text with exactly `places` decimals (0 to 18), rounded halves away from zero on the
+// 18-significant-digit decimal form as FloatToStrF1 rounds, without its limit of significant digits:
+// 0.125 with 2 places gives 0.13, 1 gives 1.00.
+std::string FloatToStrFixed(long double value, int places);
 std::string IntToStr(long long value);
 
 // Strict text to number: blanks (spaces only) around an optional sign, digits, an optional decimal point with

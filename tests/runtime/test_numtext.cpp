@@ -194,3 +194,23 @@ TEST(ShortDecimal, RandomTextsMatchStrtold) {
     }
     EXPECT_GT(fast, 50000) << "most such texts take the fast path";
 }
+
+TEST(FloatToStrFixed, ExactlyThePlacesWithHalvesAwayFromZero) {
+    struct Case {
+        long double value;
+        int places;
+        const char *text;
+    };
+    const Case cases[] = {
+        {0.125L, 2, "0.13"},     {0.375L, 2, "0.38"},   {1.0L / 3, 2, "0.33"},    {1.0L, 2, "1.00"},
+        {0.0L, 2, "0.00"},       {0.995L, 2, "1.00"},   {0.004L, 2, "0.00"},      {0.005L, 2, "0.01"},
+        {0.05L, 1, "0.1"},       {0.25L, 1, "0.3"},     {0.0625L, 4, "0.0625"},   {2.0L / 3, 4, "0.6667"},
+        {0.00005L, 4, "0.0001"}, {-0.125L, 2, "-0.13"}, {-0.001L, 2, "0.00"},     {12345.678L, 1, "12345.7"},
+        {0.999L, 2, "1.00"},     {7.0L, 0, "7"},        {static_cast<double>(0.1), 3, "0.100"},
+        // The double nearest 0.285 lies below it, but its 18 digits 0.284999999999999976 round at 2 places
+        // from the 18-digit form, which has no half: 0.28.
+        {static_cast<double>(0.285), 2, "0.28"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(rt::FloatToStrFixed(c.value, c.places), c.text) << static_cast<double>(c.value) << " " << c.places;
+}

@@ -116,6 +116,10 @@ class Parser {
             r.table.yunit = value(name, inline_);
         else if (table && name == "--relative")
             r.table.relative = flag();
+        else if (m_command == Command::Table && name == "--detail")
+            r.table.detail = flag();
+        else if (m_command == Command::Table && name == "--places")
+            places(r, value(name, inline_));
         else if (chart && name == "--kind")
             kind(r, value(name, inline_));
         else if (chart && name == "--ystep")
@@ -149,6 +153,13 @@ class Parser {
         if (!parseInt(v, n))
             fail(text::BadYStep, v);
         r.chart.yStep = std::clamp(n, 0, kMaxYStep);
+    }
+
+    void places(Request &r, const std::string &v) {
+        int n = 0;
+        if (!parseInt(v, n) || n < 1 || n > 4)
+            fail(text::BadPlaces, v);
+        r.table.places = n;
     }
 
     void size(Request &r, const std::string &v) {

@@ -19,6 +19,8 @@ struct TableOptions {
     bool relative = false;
     std::string xunit;
     std::string yunit;
+    bool detail = false; // the detailed table (class marks, relative and cumulative frequencies)
+    int places = 2;      // decimals of its relative columns
 };
 
 struct ChartOptions {

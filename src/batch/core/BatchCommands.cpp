@@ -3,6 +3,7 @@
 #include "data/core/DataFile.h"
 #include "data/core/Statistics.h"
 #include "runtime/NumText.h"
+#include "table/core/DetailedTable.h"
 
 namespace batch {
 
@@ -78,6 +79,16 @@ void writeGrid(const table::MemoryGrid &grid, std::ostream &out) {
 bool writeTable(const Request &request, std::ostream &out, std::ostream &err) {
     BatchInputs in = loadInputs(request, false);
     table::MemoryGrid grid = warningGrid(err);
+    if (request.table.detail) {
+        const table::DetailedResult r = table::BuildDetailedTable(in, grid, request.table.places);
+        if (!r.built)
+            return false;
+        writeGrid(grid, out);
+        out << '\n';
+        for (const auto &[label, value] : r.lines)
+            out << label << '\t' << value << '\n';
+        return true;
+    }
     if (!table::BuildFrequencyTable(in, grid).built)
         return false;
     writeGrid(grid, out);

@@ -29,6 +29,9 @@ inline constexpr const char *TableUsage =
     "  --relative       相対度数(%)の列を付けます\n"
     "  --xunit 単位     X軸の単位\n"
     "  --yunit 単位     Y軸の単位\n"
+    "  --detail         詳しい度数分布表（階級値、相対度数、累積度数、累積相対度数）と、\n"
+    "                   その下に範囲・最頻値（階級値）・平均値（度数分布表から）を出力します\n"
+    "  --places 数      --detail の相対度数の小数の桁数、1 から 4（省略時は 2）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *ChartUsage =
@@ -60,6 +63,7 @@ inline constexpr const char *MissingOutput = "出力ファイル (-o) が指定�
 inline constexpr const char *BadExtension =
     "出力ファイルの拡張子は .png、.svg、.pdf のいずれかにしてください: %s";
 inline constexpr const char *BadFormat = "--format には png、svg、pdf のどれかを指定してください: %s";
+inline constexpr const char *BadPlaces = "--places には 1 から 4 の整数を指定してください: %s";
 inline constexpr const char *BadKind = "--kind には histogram か polygon を指定してください: %s";
 inline constexpr const char *BadYStep = "--ystep には整数を指定してください: %s";
 inline constexpr const char *BadSize =

@@ -101,10 +101,13 @@ BuildResult BuildFrequencyTable(TableInputs &in, TableOutput &out) {
 
     const ValueCounter counter(std::move(values), zeros);
     std::int64_t total = 0;
+    std::vector<std::int64_t> frequencies;
+    frequencies.reserve(static_cast<std::size_t>(classCount));
     std::int64_t below = counter.countBelow(boundary[0]);
     for (std::int32_t i = 1; i <= classCount; ++i) {
         const std::int64_t next = counter.countBelow(boundary[i]);
         const std::int64_t frequency = next - below;
+        frequencies.push_back(frequency);
         out.setCell(1, i, rt::IntToStr(frequency));
         total += frequency;
         below = next;
@@ -132,7 +135,7 @@ BuildResult BuildFrequencyTable(TableInputs &in, TableOutput &out) {
     out.setCell(1, totalRow, rt::IntToStr(total));
     out.setCell(2, totalRow, totalPercentText(total, dataCount));
 
-    return {true, classCount};
+    return {true, classCount, std::move(boundary), std::move(frequencies), total};
 }
 
 } // namespace table

@@ -45,6 +45,10 @@ public:
 struct BuildResult {
     bool built = false;          // false: ended at the "no data" warning
     std::int32_t classCount = 0; // valid when built
+    // What the rows were written from, valid when built: B(0) .. B(classCount) and each class's frequency.
+    std::vector<long double> boundaries;
+    std::vector<std::int64_t> frequencies;
+    std::int64_t total = 0;
 };
 
 // Grid widths: 2 columns, 3 columns, and the room for the vertical scroll bar above 10 classes.

@@ -11,6 +11,16 @@ inline constexpr const char *RelativeHeading = "相対度数(%)";
 inline constexpr const char *TotalLabel = "合計";
 inline constexpr const char *ClassJoin = "～"; // full-width tilde
 
+// The detailed table.
+inline constexpr const char *ClassMarkHeading = "階級値";
+inline constexpr const char *RelativeFrequencyHeading = "相対度数";
+inline constexpr const char *CumulativeHeading = "累積度数";
+inline constexpr const char *CumulativeRelativeHeading = "累積相対度数";
+inline constexpr const char *RangeLabel = "範囲";
+inline constexpr const char *TableModeLabel = "最頻値（階級値）";
+inline constexpr const char *TableMeanLabel = "平均値（度数分布表から）";
+inline constexpr const char *ModeJoin = "、";
+
 inline constexpr const char *LargerData = "度数分布表の範囲よりも大きなデータがあります";
 inline constexpr const char *SmallerData = "度数分布表の範囲よりも小さなデータがあります";
 inline constexpr const char *SmallerAndLargerData =
