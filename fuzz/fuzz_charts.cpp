@@ -37,10 +37,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         counts.push_back(input.number<std::int32_t>() % 10001);
     RecordingCanvas canvas;
     try {
-        if (kind & 1)
-            plot::drawPolygon(canvas, p, rect, counts);
-        else
+        switch (kind & 3) {
+        case 0:
             plot::drawHistogram(canvas, p, rect, counts);
+            break;
+        case 1:
+            plot::drawPolygon(canvas, p, rect, counts);
+            break;
+        case 2:
+            plot::drawRelativePolygon(canvas, p, rect, counts);
+            break;
+        default:
+            plot::drawCumulative(canvas, p, rect, counts);
+        }
     } catch (const rt::Error &) {
     }
     return 0;

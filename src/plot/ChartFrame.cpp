@@ -51,6 +51,16 @@ ext ChartFrame::freqY(std::int64_t v) const {
     return P(90, m_height) - rt::Divide(share * static_cast<ext>(m_height) * 80, 100);
 }
 
+void ChartFrame::useShareScale(ext step, std::int64_t steps) {
+    m_shareStep = step;
+    m_shareSteps = steps;
+}
+
+ext ChartFrame::shareY(ext share) const {
+    const ext top = m_shareStep * static_cast<ext>(m_shareSteps) + m_shareStep / 10;
+    return P(90, m_height) - rt::Divide(rt::Divide(share, top) * static_cast<ext>(m_height) * 80, 100);
+}
+
 void ChartFrame::drawBeforePlot() {
     m_canvas.SetBrushColor(clWhite);
     m_canvas.pen.style = PenStyle::psSolid;
@@ -64,7 +74,10 @@ void ChartFrame::drawBeforePlot() {
     drawAxes();
     drawBoundaryLabels();
     drawUnitCaptions();
-    drawYScale();
+    if (m_shareStep > 0)
+        drawShareScale();
+    else
+        drawYScale();
 }
 
 void ChartFrame::drawAfterPlot() {
@@ -143,6 +156,25 @@ void ChartFrame::drawYScale() {
         const std::string s = rt::FloatToStr(static_cast<ext>(v));
         const std::int64_t labelWidth = m_canvas.TextWidth(s + " ");
         const std::int64_t y = atY(freqY(v));
+        if (i >= 1) {
+            m_canvas.MoveTo(clampPos(axisX), clampPos(y));
+            m_canvas.LineTo(gridEnd, clampPos(y));
+        }
+        m_canvas.TextOut(clampPos(axisX - labelWidth), clampPos(y - m_canvas.TextHeight(s) / 2), s);
+    }
+    m_canvas.pen.style = PenStyle::psSolid;
+}
+
+void ChartFrame::drawShareScale() {
+    m_canvas.pen.style = PenStyle::psDot;
+    m_canvas.pen.color = clMedGray;
+    const std::int64_t axisX = atX(P(15, m_width));
+    const int gridEnd = clampPos(atX(P(90, m_width)));
+    for (std::int64_t i = 0; i <= m_shareSteps; ++i) {
+        const ext v = static_cast<ext>(i) * m_shareStep;
+        const std::string s = rt::FloatToStr(v);
+        const std::int64_t labelWidth = m_canvas.TextWidth(s + " ");
+        const std::int64_t y = atY(shareY(v));
         if (i >= 1) {
             m_canvas.MoveTo(clampPos(axisX), clampPos(y));
             m_canvas.LineTo(gridEnd, clampPos(y));

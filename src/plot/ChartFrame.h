@@ -19,6 +19,10 @@ class ChartFrame {
 public:
     ChartFrame(Canvas &canvas, const ChartParams &para, const ChartRect &rect, const Frequencies &counts);
 
+    // A Y scale of shares of the total (0 to 1) in place of frequencies: grid lines `step` apart up to
+    // `steps` x step, with a tenth of a step of headroom. Set before drawBeforePlot().
+    void useShareScale(ext step, std::int64_t steps);
+
     // Initial state, border, title line, axes, boundary labels, unit captions, Y scale and grid lines.
     void drawBeforePlot();
     // White brush, then the mean and median markers when they are asked for.
@@ -37,6 +41,8 @@ public:
     ext valueX(double v) const;
     // Vertical offset from the plot area's top of the frequency v on the scale.
     ext freqY(std::int64_t v) const;
+    // The same for a share on the share scale.
+    ext shareY(ext share) const;
 
     // Canvas positions: the plot area's left / top edge plus the truncated offset.
     std::int64_t atX(ext offset) const { return m_left + truncTerm(offset); }
@@ -51,6 +57,7 @@ private:
     void drawBoundaryLabels();
     void drawUnitCaptions();
     void drawYScale();
+    void drawShareScale();
     void drawMarkers();
 
     Canvas &m_canvas;
@@ -62,6 +69,8 @@ private:
     std::int64_t m_height;
     std::int64_t m_k;
     std::int64_t m_scaleTop = 0; // G
+    ext m_shareStep = 0;         // > 0: the share scale
+    std::int64_t m_shareSteps = 0;
 };
 
 } // namespace plot::detail

@@ -1,7 +1,9 @@
 #include "plot/Charts.h"
 
 #include "plot/ChartFrame.h"
+#include "runtime/Extended.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -32,29 +34,42 @@ struct Vertex {
     std::int64_t y;
 };
 
-// A line through the middles of the classes, closed to the X axis half a slot outside the first and the last
-// class, with a filled circle on every vertex drawn over the line.
-void drawPolygonLine(detail::ChartFrame &frame) {
-    Canvas &canvas = frame.canvas();
+// A line through the vertices with a filled circle on every vertex drawn over the line.
+void drawLineWithPoints(Canvas &canvas, const std::vector<Vertex> &vertices) {
     canvas.pen.color = clBlack;
     canvas.SetBrushColor(clSkyBlue);
     canvas.brush.style = BrushStyle::bsSolid;
     const std::int64_t r = canvas.TextWidth(" ");
-
-    const std::int64_t k = frame.classCount();
-    const std::int64_t yb = frame.axisRow();
-    std::vector<Vertex> vertices;
-    vertices.push_back({frame.atX(frame.slotX(0.5L)), yb});
-    for (std::int64_t i = 1; i <= k; ++i)
-        vertices.push_back(
-            {frame.atX(frame.slotX(static_cast<ext>(i) + 0.5L)), frame.atY(frame.freqY(frame.count(i)))});
-    vertices.push_back({frame.atX(frame.slotX(static_cast<ext>(k) + 1.5L)), yb});
-
     canvas.MoveTo(clampPos(vertices.front().x), clampPos(vertices.front().y));
     for (std::size_t v = 1; v < vertices.size(); ++v)
         canvas.LineTo(clampPos(vertices[v].x), clampPos(vertices[v].y));
     for (const Vertex &v : vertices)
         canvas.Ellipse(clampPos(v.x - r), clampPos(v.y - r), clampPos(v.x + r), clampPos(v.y + r));
+}
+
+// The middles of the classes at the heights `height(i)` gives, closed to the X axis half a slot outside the
+// first and the last class.
+template <class Height> std::vector<Vertex> classMiddles(detail::ChartFrame &frame, Height height) {
+    const std::int64_t k = frame.classCount();
+    const std::int64_t yb = frame.axisRow();
+    std::vector<Vertex> vertices;
+    vertices.push_back({frame.atX(frame.slotX(0.5L)), yb});
+    for (std::int64_t i = 1; i <= k; ++i)
+        vertices.push_back({frame.atX(frame.slotX(static_cast<ext>(i) + 0.5L)), frame.atY(height(i))});
+    vertices.push_back({frame.atX(frame.slotX(static_cast<ext>(k) + 1.5L)), yb});
+    return vertices;
+}
+
+std::int64_t totalOf(detail::ChartFrame &frame) {
+    std::int64_t total = 0;
+    for (std::int64_t i = 1; i <= frame.classCount(); ++i)
+        total += frame.count(i);
+    return total;
+}
+
+// count / total in extended precision; no data in the classes gives 0 everywhere.
+ext shareOf(std::int64_t count, std::int64_t total) {
+    return total > 0 ? rt::Divide(static_cast<ext>(count), static_cast<ext>(total)) : 0;
 }
 
 } // namespace
@@ -71,7 +86,41 @@ void drawPolygon(Canvas &canvas, ChartParams para, ChartRect rect, const Frequen
     DrawingScope scope(canvas);
     detail::ChartFrame frame(canvas, para, rect, counts);
     frame.drawBeforePlot();
-    drawPolygonLine(frame);
+    drawLineWithPoints(canvas, classMiddles(frame, [&](std::int64_t i) { return frame.freqY(frame.count(i)); }));
+    frame.drawAfterPlot();
+}
+
+void drawRelativePolygon(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts) {
+    DrawingScope scope(canvas);
+    detail::ChartFrame frame(canvas, para, rect, counts);
+    const std::int64_t total = totalOf(frame);
+    ext highest = 0;
+    for (std::int64_t i = 1; i <= frame.classCount(); ++i)
+        highest = std::max(highest, shareOf(frame.count(i), total));
+    constexpr ext step = 0.1L;
+    frame.useShareScale(step, std::min<std::int64_t>(detail::truncTerm(rt::Divide(highest, step)) + 1, 10));
+    frame.drawBeforePlot();
+    drawLineWithPoints(canvas, classMiddles(frame, [&](std::int64_t i) {
+        return frame.shareY(shareOf(frame.count(i), total));
+    }));
+    frame.drawAfterPlot();
+}
+
+void drawCumulative(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts) {
+    DrawingScope scope(canvas);
+    detail::ChartFrame frame(canvas, para, rect, counts);
+    const std::int64_t total = totalOf(frame);
+    frame.useShareScale(0.2L, 5);
+    frame.drawBeforePlot();
+    // Boundary j stands where its label stands: at slot position j + 1.
+    std::vector<Vertex> vertices{{frame.atX(frame.slotX(1)), frame.axisRow()}};
+    std::int64_t cumulative = 0;
+    for (std::int64_t i = 1; i <= frame.classCount(); ++i) {
+        cumulative += frame.count(i);
+        vertices.push_back(
+            {frame.atX(frame.slotX(static_cast<ext>(i + 1))), frame.atY(frame.shareY(shareOf(cumulative, total)))});
+    }
+    drawLineWithPoints(canvas, vertices);
     frame.drawAfterPlot();
 }
 

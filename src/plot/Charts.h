@@ -37,5 +37,11 @@ struct ChartRect {
 
 void drawHistogram(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts);
 void drawPolygon(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts);
+// The relative frequency polygon: the frequency polygon's points at the heights f / T on a scale of shares
+// (grid lines every 0.1), T the total frequency.
+void drawRelativePolygon(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts);
+// The cumulative relative frequency line: (B(0), 0) and (B(i), (f_1 + ... + f_i) / T) on a scale of shares
+// from 0 to 1 with grid lines every 0.2.
+void drawCumulative(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts);
 
 } // namespace plot

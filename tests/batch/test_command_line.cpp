@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                              ChartUsage)},
         UsageCase{"unknown_kind",
                   {"chart", "a.dat", "--kind", "pie", "-o", "a.png"},
-                  usageError("kestrila chart", "--kind には histogram か polygon を指定してください: pie",
+                  usageError("kestrila chart", "--kind には histogram、polygon、relative-polygon、cumulative のどれかを指定してください: pie",
                              ChartUsage)},
         UsageCase{"bad_size",
                   {"chart", "a.dat", "--size", "300", "-o", "a.png"},

@@ -195,3 +195,45 @@ TEST(Plots, MarkersComeAfterThePlotAndOverIt) {
         EXPECT_EQ(beforeMarkers.kind, render == plot::drawHistogram ? Kind::Rectangle : Kind::Ellipse);
     }
 }
+
+// The detailed table's two charts: shares of the total on a scale of shares, on the same frame.
+TEST(ShareCharts, RelativePolygonAndCumulativeLineOnTheFourClasses) {
+    const auto lines = [](const RecordingCanvas &canvas) {
+        std::vector<std::string> out;
+        for (const std::string &s : canvas.strs())
+            if (s.rfind("MoveTo(", 0) == 0 || s.rfind("LineTo(", 0) == 0 || s.rfind("TextOut(", 0) == 0)
+                out.push_back(s);
+        return out;
+    };
+    // 3, 7, 12, 5 of 27: the highest share 0.44 gives grid lines 0.1 .. 0.5 (top 0.51).
+    RecordingCanvas relative;
+    ASSERT_EQ(drawChart(plot::drawRelativePolygon, relative, fourClasses(), kPaintBox, fourCounts()), "");
+    const std::vector<std::string> r = lines(relative);
+    const std::vector<std::string> polygonLine{"MoveTo(62,202)", "LineTo(99,163)", "LineTo(137,110)",
+                                               "LineTo(174,45)", "LineTo(212,137)", "LineTo(249,202)"};
+    EXPECT_TRUE(std::search(r.begin(), r.end(), polygonLine.begin(), polygonLine.end()) != r.end())
+        << ::testing::PrintToString(r);
+    for (const char *label : {",0)", ",0.1)", ",0.2)", ",0.3)", ",0.4)", ",0.5)"})
+        EXPECT_TRUE(std::any_of(r.begin(), r.end(), [&](const std::string &s) { return s.ends_with(label); }))
+            << label;
+
+    // Cumulative 3, 10, 22, 27: from (B(0), 0) to (B(4), 1) at the class boundaries; grid 0.2 .. 1.
+    RecordingCanvas cumulative;
+    ASSERT_EQ(drawChart(plot::drawCumulative, cumulative, fourClasses(), kPaintBox, fourCounts()), "");
+    const std::vector<std::string> c = lines(cumulative);
+    const std::vector<std::string> cumulativeLine{"MoveTo(80,202)", "LineTo(118,182)", "LineTo(156,137)",
+                                                  "LineTo(193,58)", "LineTo(231,26)"};
+    EXPECT_TRUE(std::search(c.begin(), c.end(), cumulativeLine.begin(), cumulativeLine.end()) != c.end())
+        << ::testing::PrintToString(c);
+    for (const char *label : {",0.2)", ",0.4)", ",0.6)", ",0.8)", ",1)"})
+        EXPECT_TRUE(std::any_of(c.begin(), c.end(), [&](const std::string &s) { return s.ends_with(label); }))
+            << label;
+
+    // No value in the classes: the lines lie on the axis, nothing divides by zero.
+    for (auto render : {plot::drawRelativePolygon, plot::drawCumulative}) {
+        RecordingCanvas empty;
+        ASSERT_EQ(drawChart(render, empty, fourClasses(), kPaintBox, {0, 0, 0, 0, 0}), "");
+        for (const RecordedOp &op : empty.of(Kind::Ellipse))
+            EXPECT_EQ(op.args[1] + 3, 202);
+    }
+}

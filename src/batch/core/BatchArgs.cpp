@@ -143,6 +143,10 @@ class Parser {
             r.chart.kind = 0;
         else if (v == "polygon")
             r.chart.kind = 1;
+        else if (v == "relative-polygon")
+            r.chart.kind = 2;
+        else if (v == "cumulative")
+            r.chart.kind = 3;
         else
             fail(text::BadKind, v);
     }

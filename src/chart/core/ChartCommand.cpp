@@ -46,6 +46,10 @@ ChartRun RunChartCommand(ChartInputs &in, table::TableOutput &grid, plot::Canvas
         plot::drawHistogram(canvas, run.para, rect, run.counts);
     if (kind == static_cast<int>(ChartKind::Polygon))
         plot::drawPolygon(canvas, run.para, rect, run.counts);
+    if (kind == static_cast<int>(ChartKind::RelativePolygon))
+        plot::drawRelativePolygon(canvas, run.para, rect, run.counts);
+    if (kind == static_cast<int>(ChartKind::Cumulative))
+        plot::drawCumulative(canvas, run.para, rect, run.counts);
     run.drawn = true;
     return run;
 }

@@ -20,7 +20,8 @@ public:
     virtual bool showStats() = 0;           // "代表値付き"
 };
 
-enum class ChartKind { Histogram = 0, Polygon = 1 };
+// The main window's two kinds (its radio group's item indexes), then the detailed table's two charts.
+enum class ChartKind { Histogram = 0, Polygon = 1, RelativePolygon = 2, Cumulative = 3 };
 
 // The parameters of a chart, read field by field in their order; conversion errors end it.
 plot::ChartParams GatherChartParameters(ChartInputs &in);
