@@ -6,6 +6,7 @@
 #include "runtime/ShownText.h"
 
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <algorithm>
 #include <cmath>
@@ -324,6 +325,35 @@ std::string FloatToStrFixed(long double value, int places) {
 }
 
 std::string IntToStr(long long value) { return std::to_string(value); }
+
+namespace {
+// Decimals of the shortest text that reads back as v (0 for whole numbers); large for tiny values.
+int shortestDecimals(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+    const std::size_t e = text.find('e');
+    const std::size_t dot = text.find('.');
+    const int fraction = dot == std::string_view::npos ? 0 : static_cast<int>(e - dot - 1);
+    const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    return std::max(0, fraction - exponent);
+}
+} // namespace
+
+double DecimalDifference(double a, double b) {
+    const double d = RoundToDouble(static_cast<extended>(a) - b);
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return d;
+    const int places = std::max(shortestDecimals(a), shortestDecimals(b));
+    if (places > 15)
+        return d;
+    // Locale-free conversions: the window program runs under the user's locale.
+    char buf[400];
+    const auto written = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, places);
+    double rounded = d;
+    std::from_chars(buf, written.ptr, rounded);
+    return rounded;
+}
 
 bool TryStrToFloat(std::string_view text, double &value) {
     std::size_t b, e;

@@ -15,6 +15,12 @@ std::string FloatToStrF1(long double value);
 std::string FloatToStrFixed(long double value, int places);
 std::string IntToStr(long long value);
 
+// a - b for values read from decimal texts, as the decimal difference: the extended difference rounded to a
+// double, then to as many decimals as the operands' shortest texts have (the more of the two), so 36.9 - 36.1
+// is 0.8 and not 0.799999999999997 (the operands' binary error, magnified by the cancellation). Operands with
+// more than 15 decimals keep the rounded difference.
+double DecimalDifference(double a, double b);
+
 // Strict text to number: blanks (spaces only) around an optional sign, digits, an optional decimal point with
 // digits and an optional exponent. Throws rt::Error with the conversion message, or the overflow message
 // when the value lies beyond the double range.

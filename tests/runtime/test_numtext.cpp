@@ -214,3 +214,16 @@ TEST(FloatToStrFixed, ExactlyThePlacesWithHalvesAwayFromZero) {
     for (const Case &c : cases)
         EXPECT_EQ(rt::FloatToStrFixed(c.value, c.places), c.text) << static_cast<double>(c.value) << " " << c.places;
 }
+
+TEST(DecimalDifference, IsTheDifferenceOfTheDecimalTexts) {
+    struct Case {
+        double a, b;
+        const char *text;
+    };
+    const Case cases[] = {{36.9, 36.1, "0.8"},   {0.3, 0.1, "0.2"},     {182.9, 144.1, "38.8"},
+                          {12, 2, "10"},         {9.5, 4, "5.5"},       {0.15, 0.1, "0.05"},
+                          {-0.1, 0.2, "-0.3"},   {1e-20, 0, "1E-20"},   {1e300, -1e300, "2E300"},
+                          {5.25, 5.25, "0"},     {100.125, 0.5, "99.625"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(rt::FloatToStr(rt::DecimalDifference(c.a, c.b)), c.text) << c.a << " - " << c.b;
+}

@@ -93,7 +93,7 @@ DetailedResult BuildDetailedTable(TableInputs &in, TableOutput &out, int places)
     if (total > 0) {
         const double minimum = rt::StrToFloat(in.minimumText());
         const double maximum = rt::StrToFloat(in.maximumText());
-        range = rt::FloatToStr(rt::RoundToDouble(static_cast<rt::extended>(maximum) - minimum));
+        range = rt::FloatToStr(rt::DecimalDifference(maximum, minimum));
         const std::int64_t most = *std::max_element(r.frequencies.begin(), r.frequencies.end());
         for (std::int32_t i = 0; i < k; ++i)
             if (r.frequencies[static_cast<std::size_t>(i)] == most)
