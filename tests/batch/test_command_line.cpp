@@ -275,6 +275,22 @@ TEST_F(CommandLine, TheProgramRunsWithoutADisplayAndExitsWithTheStatuses) {
     EXPECT_EQ(r.err, usageError("kestrila chart", batch::text::MissingOutput, batch::text::ChartUsage));
 }
 
+// One column per data set, named by its file; a file that fails is named in the message.
+TEST_F(CommandLine, SummaryPutsTheDataSetsSideBySide) {
+    const std::string nine = write("nine.dat", "2\n3\n5\n6\n7\n8\n9\n10\n12\n");
+    const std::string ten = write("1-10.dat", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+    Outcome r = batchtest::runBatch({"summary", nine, ten});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "項目\tnine\t1-10\n"
+                     "データ数\t9\t10\n最小値\t2\t1\n第1四分位数\t4\t3\n中央値\t7\t5.5\n第3四分位数\t9.5\t8\n"
+                     "最大値\t12\t10\n範囲\t10\t9\n四分位範囲\t5.5\t5\n平均値\t6.88888888888889\t5.5\n");
+    const std::string bad = write("bad.dat", "3\nabc\n");
+    r = batchtest::runBatch({"summary", nine, bad});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, bad + ": 'abc' は浮動小数点数ではありません.\n");
+}
+
 // "-" reads the data from standard input, as a pipe delivers it.
 TEST_F(CommandLine, ADashReadsStandardInput) {
     const std::string data = "3\r\n5\r\n5\r\n7\r\n10\r\n12";

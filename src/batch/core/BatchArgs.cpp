@@ -73,6 +73,13 @@ class Parser {
     }
 
     void positional(Request &r, const std::string &a) {
+        if (m_command == Command::Summary) {
+            if (r.files.empty())
+                r.file = a;
+            r.files.push_back(a);
+            m_haveFile = true;
+            return;
+        }
         if (!m_haveFile) {
             r.file = a;
             m_haveFile = true;
@@ -237,6 +244,8 @@ Request parseArguments(const std::vector<std::string> &args) {
         return Parser(Command::Stats, args).run();
     if (first == "table")
         return Parser(Command::Table, args).run();
+    if (first == "summary")
+        return Parser(Command::Summary, args).run();
     if (first == "chart")
         return Parser(Command::Chart, args).run();
     if (args.size() == 1) {
@@ -254,6 +263,8 @@ const char *usageText(Command c) {
         return text::StatsUsage;
     case Command::Table:
         return text::TableUsage;
+    case Command::Summary:
+        return text::SummaryUsage;
     case Command::Chart:
         return text::ChartUsage;
     default:

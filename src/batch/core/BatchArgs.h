@@ -8,7 +8,7 @@
 
 namespace batch {
 
-enum class Command { Window, Help, Version, Stats, Table, Chart };
+enum class Command { Window, Help, Version, Stats, Table, Chart, Summary };
 enum class Format { Png, Svg, Pdf };
 
 // The table's inputs beyond the data file; empty optionals take the load's values.
@@ -38,6 +38,7 @@ struct Request {
     Command command = Command::Window;
     bool help = false; // --help of a command
     std::string file;  // "-": standard input
+    std::vector<std::string> files; // summary: every data file named (file is the first)
     TableOptions table;
     ChartOptions chart;
 };

@@ -1,7 +1,10 @@
 #include "batch/core/BatchCommands.h"
 
 #include "data/core/DataFile.h"
+#include "data/core/Quartiles.h"
+#include "data/core/StatisticsTexts.h"
 #include "data/core/Statistics.h"
+#include "runtime/Error.h"
 #include "runtime/NumText.h"
 #include "table/core/DetailedTable.h"
 
@@ -24,6 +27,27 @@ void writeStatistics(const std::string &path, std::ostream &out) {
     data::DataSet set = readData(path, false);
     for (const data::StatRow &row : data::statisticsRows(data::computeStatistics(std::move(set))))
         out << row.label << '\t' << row.value << '\n';
+}
+
+void writeSummary(const std::vector<std::string> &paths, std::ostream &out) {
+    std::vector<std::vector<std::pair<std::string, std::string>>> columns;
+    for (const std::string &path : paths) {
+        try {
+            columns.push_back(data::summaryTableRows(data::summarise(readData(path, false))));
+        } catch (const rt::Error &e) {
+            rt::raise(path + ": " + e.message());
+        }
+    }
+    out << data::text::SummaryHeading;
+    for (const std::string &path : paths)
+        out << '\t' << data::dataSetName(path);
+    out << '\n';
+    for (std::size_t row = 0; row < columns.front().size(); ++row) {
+        out << columns.front()[row].first;
+        for (const auto &column : columns)
+            out << '\t' << column[row].second;
+        out << '\n';
+    }
 }
 
 BatchInputs loadInputs(const Request &request, bool withMedian) {

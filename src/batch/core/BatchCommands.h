@@ -55,6 +55,10 @@ table::MemoryGrid warningGrid(std::ostream &err);
 // The cells a grid shows (columns 0 .. ColCount-1, rows 0 .. RowCount-1), tab-separated, one row a line.
 void writeGrid(const table::MemoryGrid &grid, std::ostream &out);
 
+// `kestrila summary`: the summary table of every file, one column each. A file that fails to load ends it
+// with the load's message after the file's name. Throws rt::Error.
+void writeSummary(const std::vector<std::string> &paths, std::ostream &out);
+
 // `kestrila table`: builds the table and writes its cells. False when the build ended at the "no data"
 // warning (an empty first-class lower bound) and wrote nothing. Throws rt::Error.
 bool writeTable(const Request &request, std::ostream &out, std::ostream &err);

@@ -10,6 +10,7 @@ inline constexpr const char *GeneralUsage =
     "  kestrila stats ファイル                       代表値を出力します\n"
     "  kestrila table ファイル [オプション]          度数分布表を出力します\n"
     "  kestrila chart ファイル [オプション] -o 出力  グラフをファイルに書き出します\n"
+    "  kestrila summary ファイル...                  四分位数などの要約を出力します\n"
     "  kestrila --version                            バージョンを表示します\n"
     "各コマンドの説明: kestrila コマンド --help\n";
 
@@ -32,6 +33,14 @@ inline constexpr const char *TableUsage =
     "  --detail         詳しい度数分布表（階級値、相対度数、累積度数、累積相対度数）と、\n"
     "                   その下に範囲・最頻値（階級値）・平均値（度数分布表から）を出力します\n"
     "  --places 数      --detail の相対度数の小数の桁数、1 から 4（省略時は 2）\n"
+    "  --help           この説明を表示します\n";
+
+inline constexpr const char *SummaryUsage =
+    "使い方: kestrila summary ファイル [ファイル...]\n"
+    "データファイルごとの四分位数などの要約を表にして、タブ区切りで出力します。1行目は「項目」と\n"
+    "各データの名前（ファイル名から .dat を除いたもの）、続いてデータ数、最小値、第1四分位数、\n"
+    "中央値、第3四分位数、最大値、範囲、四分位範囲、平均値の行です。ファイルを - にすると\n"
+    "標準入力から読みます。\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *ChartUsage =

@@ -24,6 +24,8 @@ const char *commandName(Command c) {
         return " stats";
     case Command::Table:
         return " table";
+    case Command::Summary:
+        return " summary";
     case Command::Chart:
         return " chart";
     default:
@@ -38,6 +40,9 @@ int run(const Request &r, std::ostream &out, std::ostream &err, const DrawComman
         return kDone;
     case Command::Table:
         return writeTable(r, out, err) ? kDone : kFailed;
+    case Command::Summary:
+        writeSummary(r.files, out);
+        return kDone;
     case Command::Chart:
         return draw(r);
     default:

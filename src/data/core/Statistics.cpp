@@ -57,17 +57,16 @@ std::vector<double> modesOfSorted(const std::vector<double> &w) {
     return modes;
 }
 
-// The median of values in ascending order: what medianOf selects, read off the sorted order.
-double medianOfSorted(const std::vector<double> &w) {
-    if (w.empty())
+} // namespace
+
+double medianOfSorted(const double *w, std::size_t count) {
+    if (count == 0)
         rt::raise(msg::RangeError);
-    const std::size_t mid = w.size() / 2;
-    if (w.size() % 2 == 1)
+    const std::size_t mid = count / 2;
+    if (count % 2 == 1)
         return w[mid];
     return rt::RoundToDouble(rt::Divide(static_cast<rt::extended>(w[mid]) + w[mid - 1], 2));
 }
-
-} // namespace
 
 std::vector<double> modesOf(const double *values, std::size_t count) {
     std::vector<double> w(values, values + count);
@@ -102,7 +101,7 @@ Statistics computeStatistics(DataSet set) {
     s.mean = meanOf(set.sum, set.values.size());
     // One sort serves the median and the modes, in the set's own storage.
     rt::SortAscending(set.values);
-    s.median = medianOfSorted(set.values);
+    s.median = medianOfSorted(set.values.data(), set.values.size());
     s.modes = modesOfSorted(set.values);
     return s;
 }

@@ -11,6 +11,9 @@ struct DataSet;
 // The middle value of the sorted values, or the mean of the two middle ones (rounded to a double) for an
 // even count. No values is the range check error.
 double medianOf(const double *values, std::size_t count);
+// The same for values already in ascending order: the middle one, or the two middle ones added in extended
+// precision, halved and rounded to a double.
+double medianOfSorted(const double *values, std::size_t count);
 
 // The values that occur most often, in ascending order; none when no value occurs twice. Values are equal
 // when their doubles are.

@@ -1,5 +1,5 @@
 #pragma once
-// Labels of the statistics table (UTF-8).
+// Labels of the statistics table and of the summary table (UTF-8).
 
 namespace data::text {
 
@@ -8,5 +8,13 @@ inline constexpr const char *Maximum = "最大値";
 inline constexpr const char *Mean = "平均値";
 inline constexpr const char *Median = "中央値";
 inline constexpr const char *Mode = "最頻値";
+
+// The summary table of quartiles.
+inline constexpr const char *Count = "データ数";
+inline constexpr const char *FirstQuartile = "第1四分位数";
+inline constexpr const char *ThirdQuartile = "第3四分位数";
+inline constexpr const char *Range = "範囲";
+inline constexpr const char *InterquartileRange = "四分位範囲";
+inline constexpr const char *SummaryHeading = "項目";
 
 } // namespace data::text

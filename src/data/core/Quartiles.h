@@ -1,0 +1,37 @@
+#pragma once
+// Quartiles by the school method: the median splits the sorted values into a lower and an upper half (an
+// odd count leaves the middle value in neither), and the quartiles are the halves' medians, each computed
+// as the median is. With the range, the interquartile range and the mean, they make the summary of a data
+// set that box plots draw.
+#include "data/core/DataFile.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace data {
+
+struct Summary {
+    std::size_t count = 0;
+    double minimum = 0;
+    double q1 = 0;
+    double median = 0;
+    double q3 = 0;
+    double maximum = 0;
+    double range = 0; // maximum - minimum
+    double iqr = 0;   // q3 - q1
+    double mean = 0;  // the representative values' mean
+};
+
+// The summary of a data set with at least one value (none is the range check error). Pass the set by move
+// where it is no longer needed: its values are sorted in place.
+Summary summarise(DataSet set);
+
+// A data set's name: its file's name without the folders and without a final ".dat" ("-" stays "-").
+std::string dataSetName(const std::string &path);
+
+// The summary's rows as the summary table shows them: label and value text, in order (データ数, 最小値,
+// 第1四分位数, 中央値, 第3四分位数, 最大値, 範囲, 四分位範囲, 平均値).
+std::vector<std::pair<std::string, std::string>> summaryTableRows(const Summary &s);
+
+} // namespace data
