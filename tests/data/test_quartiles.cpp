@@ -71,3 +71,22 @@ TEST(Summary, RowsInTheTablesOrderWithRangeAndMean) {
 }
 
 } // namespace
+
+TEST(Whiskers, EndInsideTheFencesAndLeaveTheOutliersBeyondThem) {
+    // Q1 10.5, Q3 15.5, IQR 5: fences 3 and 23.
+    std::vector<double> sorted;
+    const data::Summary s = data::summarise(setOf({40, 1, 10, 11, 12, 13, 14, 15, 16}), &sorted);
+    EXPECT_EQ(s.q1, 10.5);
+    EXPECT_EQ(s.q3, 15.5);
+    const data::Whiskers plain = data::whiskersOf(s, sorted, false);
+    EXPECT_EQ(plain.low, 1);
+    EXPECT_EQ(plain.high, 40);
+    EXPECT_TRUE(plain.outliers.empty());
+    const data::Whiskers fenced = data::whiskersOf(s, sorted, true);
+    EXPECT_EQ(fenced.low, 10);
+    EXPECT_EQ(fenced.high, 16);
+    EXPECT_EQ(fenced.outliers, (std::vector<double>{1, 40}));
+    // A value exactly on a fence is inside.
+    const data::Summary t = data::summarise(setOf({3, 10, 11, 12, 13, 14, 15, 16, 23}), &sorted);
+    EXPECT_TRUE(data::whiskersOf(t, sorted, true).outliers.empty());
+}

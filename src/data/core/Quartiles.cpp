@@ -10,7 +10,7 @@
 
 namespace data {
 
-Summary summarise(DataSet set) {
+Summary summarise(DataSet set, std::vector<double> *sorted) {
     std::vector<double> &w = set.values;
     if (w.empty())
         rt::raise(msg::RangeError);
@@ -30,7 +30,31 @@ Summary summarise(DataSet set) {
     s.range = rt::DecimalDifference(s.maximum, s.minimum);
     s.iqr = rt::DecimalDifference(s.q3, s.q1);
     s.mean = meanOf(set.sum, w.size());
+    if (sorted)
+        *sorted = std::move(w);
     return s;
+}
+
+Whiskers whiskersOf(const Summary &s, const std::vector<double> &sorted, bool outliers) {
+    Whiskers w{s.minimum, s.maximum, {}};
+    if (!outliers || sorted.empty())
+        return w;
+    const rt::extended reach = static_cast<rt::extended>(s.iqr) * 1.5L;
+    const rt::extended lowFence = static_cast<rt::extended>(s.q1) - reach;
+    const rt::extended highFence = static_cast<rt::extended>(s.q3) + reach;
+    bool lowSet = false;
+    for (double v : sorted) {
+        if (v < lowFence || v > highFence) {
+            w.outliers.push_back(v);
+            continue;
+        }
+        if (!lowSet) {
+            w.low = v;
+            lowSet = true;
+        }
+        w.high = v;
+    }
+    return w;
 }
 
 std::string dataSetName(const std::string &path) {

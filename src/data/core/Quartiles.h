@@ -24,8 +24,18 @@ struct Summary {
 };
 
 // The summary of a data set with at least one value (none is the range check error). Pass the set by move
-// where it is no longer needed: its values are sorted in place.
-Summary summarise(DataSet set);
+// where it is no longer needed: its values are sorted in place, and handed to `sorted` when given.
+Summary summarise(DataSet set, std::vector<double> *sorted = nullptr);
+
+// Where a box plot's whiskers end: at the minimum and the maximum, or with `outliers` at the most extreme
+// values within the fences Q1 - 1.5 IQR and Q3 + 1.5 IQR (extended precision), the values beyond them
+// being the outliers (ascending).
+struct Whiskers {
+    double low = 0;
+    double high = 0;
+    std::vector<double> outliers;
+};
+Whiskers whiskersOf(const Summary &s, const std::vector<double> &sorted, bool outliers);
 
 // A data set's name: its file's name without the folders and without a final ".dat" ("-" stays "-").
 std::string dataSetName(const std::string &path);

@@ -1,0 +1,124 @@
+#include "plot/BoxPlots.h"
+
+#include "runtime/NumText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace plot {
+
+namespace {
+
+using ext = long double;
+
+constexpr int kAxisRoom = 24;  // below the axis: the labels
+constexpr int kRightRoom = 16; // right of the plot: half a label
+constexpr int kTopRoom = 8;
+
+int toInt(ext v) { return static_cast<int>(std::clamp<ext>(std::floor(v), -1e9L, 1e9L)); }
+
+} // namespace
+
+BoxScale boxScaleFor(double minimum, double maximum) {
+    ext lo = minimum, hi = maximum;
+    if (!(hi > lo)) {
+        lo -= 1;
+        hi += 1;
+    }
+    const ext raw = (hi - lo) / 5;
+    const ext magnitude = std::pow(10.0L, std::floor(std::log10(raw)));
+    ext step = magnitude * 10;
+    for (ext m : {1.0L, 2.0L, 5.0L})
+        if (magnitude * m >= raw) {
+            step = magnitude * m;
+            break;
+        }
+    return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
+}
+
+void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale, ChartRect rect) {
+    DrawingScope drawing(canvas);
+    canvas.SetBrushColor(clWhite);
+    canvas.pen.style = PenStyle::psSolid;
+    canvas.pen.color = clBlack;
+    canvas.font.size = 9;
+    canvas.font.color = clBlack;
+    canvas.Rectangle(rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
+
+    int nameWidth = 0;
+    for (const BoxPlotData &s : sets)
+        nameWidth = std::max(nameWidth, canvas.TextWidth(s.name));
+    const int plotLeft = rect.left + 12 + nameWidth + (nameWidth > 0 ? 8 : 0);
+    const int plotRight = rect.left + rect.width - kRightRoom;
+    const int axisY = rect.top + rect.height - kAxisRoom;
+    const ext span = scale.high - scale.low;
+    const auto xOf = [&](ext v) { return plotLeft + toInt((v - scale.low) / span * (plotRight - plotLeft) + 0.5L); };
+
+    // Scale: axis line, dotted grid lines and labels at every step.
+    const std::int64_t steps = std::llround(span / scale.step);
+    const int textHeight = canvas.TextHeight("0");
+    for (std::int64_t i = 0; i <= steps; ++i) {
+        const ext v = scale.low + static_cast<ext>(i) * scale.step;
+        const int x = xOf(v);
+        canvas.pen.style = PenStyle::psDot;
+        canvas.pen.color = clMedGray;
+        canvas.MoveTo(x, rect.top + kTopRoom);
+        canvas.LineTo(x, axisY);
+        canvas.pen.style = PenStyle::psSolid;
+        canvas.pen.color = clBlack;
+        canvas.MoveTo(x, axisY);
+        canvas.LineTo(x, axisY + 4);
+        // Labels from the step's own decimal digits, so that 0.1 steps read 0.3 and not 0.30000000000000004.
+        const std::string label = rt::FloatToStr(std::round(v / scale.step) * scale.step);
+        canvas.SetBrushColor(clWhite);
+        canvas.TextOut(x - canvas.TextWidth(label) / 2, axisY + 5, label);
+    }
+    canvas.MoveTo(plotLeft, axisY);
+    canvas.LineTo(plotRight + 1, axisY);
+
+    if (sets.empty())
+        return;
+    const int rowHeight = (axisY - rect.top - kTopRoom) / static_cast<int>(sets.size());
+    const int boxHalf = std::max(3, std::min(rowHeight / 4, 18));
+    for (std::size_t r = 0; r < sets.size(); ++r) {
+        const BoxPlotData &s = sets[r];
+        const int cy = rect.top + kTopRoom + static_cast<int>(r) * rowHeight + rowHeight / 2;
+        canvas.pen.color = clBlack;
+        canvas.SetBrushColor(clWhite);
+        canvas.TextOut(rect.left + 8, cy - textHeight / 2, s.name);
+        const int xl = xOf(s.low), x1 = xOf(s.q1), xm = xOf(s.median), x3 = xOf(s.q3), xh = xOf(s.high);
+        // Whiskers and their end caps.
+        canvas.MoveTo(xl, cy);
+        canvas.LineTo(x1, cy);
+        canvas.MoveTo(x3, cy);
+        canvas.LineTo(xh, cy);
+        canvas.MoveTo(xl, cy - boxHalf / 2);
+        canvas.LineTo(xl, cy + boxHalf / 2 + 1);
+        canvas.MoveTo(xh, cy - boxHalf / 2);
+        canvas.LineTo(xh, cy + boxHalf / 2 + 1);
+        // The box and the median.
+        canvas.SetBrushColor(clSkyBlue);
+        canvas.Rectangle(x1, cy - boxHalf, x3 + 1, cy + boxHalf + 1);
+        canvas.MoveTo(xm, cy - boxHalf);
+        canvas.LineTo(xm, cy + boxHalf + 1);
+        // The mean as a red "+".
+        const int xa = xOf(s.mean);
+        const int arm = std::max(2, boxHalf / 2);
+        canvas.pen.color = clRed;
+        canvas.MoveTo(xa - arm, cy);
+        canvas.LineTo(xa + arm + 1, cy);
+        canvas.MoveTo(xa, cy - arm);
+        canvas.LineTo(xa, cy + arm + 1);
+        canvas.pen.color = clBlack;
+        // Outliers.
+        canvas.SetBrushColor(clWhite);
+        for (double v : s.outliers) {
+            const int x = xOf(v);
+            canvas.Ellipse(x - 3, cy - 3, x + 4, cy + 4);
+        }
+    }
+    canvas.pen.color = clBlack;
+}
+
+} // namespace plot

@@ -1,0 +1,31 @@
+#pragma once
+// Horizontal box plots of one or more data sets on one shared X scale, one row each with its name.
+#include "plot/Canvas.h"
+#include "plot/Charts.h"
+
+#include <string>
+#include <vector>
+
+namespace plot {
+
+struct BoxPlotData {
+    std::string name; // shown left of the row; may be empty
+    double q1 = 0, median = 0, q3 = 0, mean = 0;
+    double low = 0, high = 0;     // whisker ends
+    std::vector<double> outliers; // drawn as small circles
+};
+
+// The X scale: `low` to `high` with labels every `step` (1, 2 or 5 times a power of ten).
+struct BoxScale {
+    long double low = 0;
+    long double high = 1;
+    long double step = 1;
+};
+// A scale that holds every value from `minimum` to `maximum` with about five steps.
+BoxScale boxScaleFor(double minimum, double maximum);
+
+// Frame, dotted grid lines and labels at the scale's steps, then for each row: whiskers with end caps, the
+// box from Q1 to Q3 (sky blue, black outline), the median line, the mean as a red "+", outliers as circles.
+void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale, ChartRect rect);
+
+} // namespace plot
