@@ -46,6 +46,10 @@ int RunBatch(int argc, char **argv, std::ostream &out, std::ostream &err) {
     char *programName = argc > 0 ? argv[0] : nullptr;
     return batch::runCommandLine(args, out, err, [&](const batch::Request &r) {
         const auto app = startDrawing(programName);
+        if (r.command == batch::Command::Boxplot) {
+            batch::writeBoxPlotFile(r, out);
+            return batch::kDone;
+        }
         batch::BatchInputs in = batch::loadInputs(r, true);
         batch::writeChartFile(r, in, out, err);
         return batch::kDone;

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -142,6 +143,13 @@ std::optional<QString> remembered(std::optional<QString> chosen) {
         g_lastFolder = QFileInfo(*chosen).absolutePath();
     return chosen;
 }
+
+// The default suffix for the pair `index` of a filter: its own, or the one given for all.
+QString suffixFor(const QStringList &suffixes, int index) {
+    if (suffixes.isEmpty())
+        return QString();
+    return suffixes.size() == 1 ? suffixes.front() : suffixes.value(index);
+}
 } // namespace
 
 std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter) {
@@ -150,7 +158,16 @@ std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter) 
 
 std::optional<QString> chooseFileToSave(QWidget *parent, const QString &filter, const QString &defaultSuffix,
                                         const QString &proposedName) {
-    return remembered(dialogs().saveFile(parent, filter, defaultSuffix, proposedName, dialogFolder()));
+    const std::optional<SaveChoice> chosen = chooseFileToSaveAs(parent, filter, {defaultSuffix}, proposedName);
+    return chosen ? std::optional<QString>(chosen->path) : std::nullopt;
+}
+
+std::optional<SaveChoice> chooseFileToSaveAs(QWidget *parent, const QString &filter,
+                                             const QStringList &defaultSuffixes, const QString &proposedName) {
+    std::optional<SaveChoice> chosen = dialogs().saveFile(parent, filter, defaultSuffixes, proposedName, dialogFolder());
+    if (chosen)
+        remembered(chosen->path);
+    return chosen;
 }
 
 void forgetDialogFolder() { g_lastFolder.clear(); }
@@ -193,20 +210,26 @@ std::optional<QString> QtDialogs::openFile(QWidget *parent, const QString &filte
     return dlg.selectedFiles().first();
 }
 
-std::optional<QString> QtDialogs::saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
-                                           const QString &proposedName, const QString &folder) {
+std::optional<SaveChoice> QtDialogs::saveFile(QWidget *parent, const QString &filter,
+                                              const QStringList &defaultSuffixes, const QString &proposedName,
+                                              const QString &folder) {
     QFileDialog dlg(parent, QString(), folder);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setNameFilters(nameFilters(filter));
-    dlg.setDefaultSuffix(defaultSuffix);
+    const QStringList filters = nameFilters(filter);
+    dlg.setNameFilters(filters);
+    dlg.setDefaultSuffix(suffixFor(defaultSuffixes, 0));
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&](const QString &chosen) {
+        dlg.setDefaultSuffix(suffixFor(defaultSuffixes, static_cast<int>(filters.indexOf(chosen))));
+    });
     // Replacing an existing file asks no question.
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!proposedName.isEmpty())
         dlg.selectFile(proposedName);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
-    return dlg.selectedFiles().first();
+    return SaveChoice{dlg.selectedFiles().first(),
+                      std::max(0, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())))};
 }
 
 bool QtDialogs::print(QWidget *parent, QPrinter &printer) {
@@ -243,12 +266,21 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget *, const QString &filte
     return nextFileAnswer(QString());
 }
 
-std::optional<QString> ScriptedDialogs::saveFile(QWidget *, const QString &filter, const QString &defaultSuffix,
-                                                 const QString &proposedName, const QString &folder) {
+std::optional<SaveChoice> ScriptedDialogs::saveFile(QWidget *, const QString &filter,
+                                                    const QStringList &defaultSuffixes, const QString &proposedName,
+                                                    const QString &folder) {
     fileFilters.push_back(filter);
     folders.push_back(folder);
     proposedNames.push_back(proposedName);
-    return nextFileAnswer(defaultSuffix);
+    int index = 0;
+    if (!filterAnswers.empty()) {
+        index = filterAnswers.front();
+        filterAnswers.pop_front();
+    }
+    const std::optional<QString> path = nextFileAnswer(suffixFor(defaultSuffixes, index));
+    if (!path)
+        return std::nullopt;
+    return SaveChoice{*path, index};
 }
 
 std::optional<QString> ScriptedDialogs::nextFileAnswer(const QString &defaultSuffix) {

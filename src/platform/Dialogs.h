@@ -20,14 +20,23 @@ struct BoxRecord {
     QString text;
 };
 
+// What a save dialog returned: the file, and which pair of the filter was chosen (0 for the first).
+struct SaveChoice {
+    QString path;
+    int filterIndex = 0;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // `filter` in the form "dat|*.dat|すべてのファイル|*.*"; the dialog opens in `folder`. Empty optional
     // when cancelled.
     virtual std::optional<QString> openFile(QWidget *parent, const QString &filter, const QString &folder) = 0;
-    virtual std::optional<QString> saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
-                                            const QString &proposedName, const QString &folder) = 0;
+    // `defaultSuffixes`: what a name typed without an extension gets, one per pair of `filter` (the suffix of
+    // the pair chosen at the end), or one for all.
+    virtual std::optional<SaveChoice> saveFile(QWidget *parent, const QString &filter,
+                                               const QStringList &defaultSuffixes, const QString &proposedName,
+                                               const QString &folder) = 0;
     // Shows the print dialog for `printer`; true when the user confirmed.
     virtual bool print(QWidget *parent, QPrinter &printer) = 0;
     // A modal box with one OK button.
@@ -41,6 +50,9 @@ Dialogs &dialogs();
 std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter);
 std::optional<QString> chooseFileToSave(QWidget *parent, const QString &filter, const QString &defaultSuffix,
                                         const QString &proposedName);
+// The same, where the chosen pair of the filter decides what is written (a file type).
+std::optional<SaveChoice> chooseFileToSaveAs(QWidget *parent, const QString &filter,
+                                             const QStringList &defaultSuffixes, const QString &proposedName);
 // Forgets the last folder (tests, between windows' lifetimes).
 void forgetDialogFolder();
 // Replaces the dialogs (tests); nullptr puts the real ones back.
@@ -84,8 +96,8 @@ void discardPendingBoxes();
 class QtDialogs : public Dialogs {
 public:
     std::optional<QString> openFile(QWidget *parent, const QString &filter, const QString &folder) override;
-    std::optional<QString> saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
-                                    const QString &proposedName, const QString &folder) override;
+    std::optional<SaveChoice> saveFile(QWidget *parent, const QString &filter, const QStringList &defaultSuffixes,
+                                       const QString &proposedName, const QString &folder) override;
     bool print(QWidget *parent, QPrinter &printer) override;
     void messageBox(BoxKind kind, const QString &caption, const QString &text) override;
 };
@@ -94,6 +106,7 @@ public:
 class ScriptedDialogs : public Dialogs {
 public:
     std::deque<std::optional<QString>> fileAnswers; // for openFile and saveFile, in order
+    std::deque<int> filterAnswers;                  // the pair each saveFile chooses; none left: the first
     std::deque<bool> printAnswers;                  // for print; an empty queue cancels
     std::function<void(QPrinter &)> onPrint;        // called for a confirmed print (set the output file)
     std::function<void(const BoxRecord &)> onBox;   // called while a box is "open"
@@ -106,8 +119,8 @@ public:
     bool takesActivation = false;
 
     std::optional<QString> openFile(QWidget *parent, const QString &filter, const QString &folder) override;
-    std::optional<QString> saveFile(QWidget *parent, const QString &filter, const QString &defaultSuffix,
-                                    const QString &proposedName, const QString &folder) override;
+    std::optional<SaveChoice> saveFile(QWidget *parent, const QString &filter, const QStringList &defaultSuffixes,
+                                       const QString &proposedName, const QString &folder) override;
     bool print(QWidget *parent, QPrinter &printer) override;
     void messageBox(BoxKind kind, const QString &caption, const QString &text) override;
 

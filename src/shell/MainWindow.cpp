@@ -14,6 +14,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +27,8 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QRadioButton>
+#include <QTimer>
+#include <QUrl>
 
 using platform::qs;
 
@@ -57,6 +63,20 @@ public:
     }
 };
 
+// The data file that a drag carries: exactly one local file named *.dat in any case. Anything else is no
+// data file, and the window refuses it.
+std::optional<QString> droppedDataFile(const QMimeData *data) {
+    if (!data || !data->hasUrls())
+        return std::nullopt;
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return std::nullopt;
+    const QString path = urls.front().toLocalFile();
+    if (!path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive) || QFileInfo(path).isDir())
+        return std::nullopt;
+    return path;
+}
+
 } // namespace
 
 QString MainWindow::dataFileFilter() { return qs("dat|*.dat|すべてのファイル|*.*"); }
@@ -75,6 +95,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     move(130, 192);
     installEventFilter(new MainCloseFilter(this));
     setWindowIcon(applicationIcon());
+    setAcceptDrops(true);
+    // Files dragged over a control come to the window too: a field would take the file's name as text.
+    qApp->installEventFilter(this);
     initializeState();
 }
 
@@ -257,6 +280,57 @@ void MainWindow::connectHandlers() {
 }
 
 void MainWindow::initializeState() { chartShown = false; }
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
+    if (droppedDataFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event) {
+    if (droppedDataFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent *event) {
+    const std::optional<QString> file = droppedDataFile(event->mimeData());
+    if (!file) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The load runs once the drop is over, as the command line's does: its boxes must not hold up the
+    // program the file came from.
+    QTimer::singleShot(0, this, [this, path = *file] { platform::dispatch([&] { loadData(path); }); });
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget == this || widget->window() != this)
+            break;
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (!drag->mimeData() || !drag->mimeData()->hasUrls())
+            break; // text dragged into a field stays the field's
+        if (event->type() == QEvent::DragEnter)
+            dragEnterEvent(static_cast<QDragEnterEvent *>(event));
+        else if (event->type() == QEvent::DragMove)
+            dragMoveEvent(static_cast<QDragMoveEvent *>(event));
+        else
+            dropEvent(drag);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void MainWindow::openDataEntry() { dataEntryWindow->Show(); }
 

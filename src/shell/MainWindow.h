@@ -106,6 +106,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A data file dropped anywhere on the window is loaded (shell/MainWindow.cpp).
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();

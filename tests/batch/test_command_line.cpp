@@ -291,6 +291,39 @@ TEST_F(CommandLine, SummaryPutsTheDataSetsSideBySide) {
     EXPECT_EQ(r.err, bad + ": 'abc' は浮動小数点数ではありません.\n");
 }
 
+// Box plots of several files into one image, a row each, sized by the number of files unless told.
+TEST_F(CommandLine, BoxplotDrawsARowPerFile) {
+    const std::string a = write("a.dat", "1\n10\n11\n12\n13\n14\n15\n16\n40\n");
+    const std::string b = write("b.dat", "5\n6\n7\n");
+    const std::string png = path("box.png");
+    Outcome r = batchtest::runBatch({"boxplot", a, b, "--outliers", "-o", png});
+    ASSERT_EQ(r.status, 0) << r.err;
+    QImage image(QString::fromStdString(png));
+    EXPECT_EQ(image.size(), QSize(batch::kBoxPlotWidth, batch::kBoxPlotFrame + 2 * batch::kBoxPlotRow));
+    // Outliers are circles: with --outliers the first row's whiskers stop short of 1 and 40, so fewer dark
+    // pixels lie on its middle row between the circles than without.
+    const auto darkOnRow = [](const QImage &img, int y) {
+        int n = 0;
+        for (int x = 0; x < img.width(); ++x)
+            n += qGray(img.pixel(x, y)) < 100;
+        return n;
+    };
+    r = batchtest::runBatch({"boxplot", a, b, "--size", "480x144", "-o", path("plain.png")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    QImage plain(QString::fromStdString(path("plain.png")));
+    int fewer = 0;
+    for (int y = 20; y < 70; ++y)
+        fewer += darkOnRow(image, y) < darkOnRow(plain, y);
+    EXPECT_GT(fewer, 0);
+
+    r = batchtest::runBatch({"boxplot", a, "--detail", "-o", png});
+    EXPECT_EQ(r.status, 2);
+    r = batchtest::runBatch({"boxplot", a, path("none.dat"), "-o", path("x.png")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, path("none.dat") + ": ファイルが見つかりません.\n");
+    EXPECT_FALSE(exists(path("x.png")));
+}
+
 // "-" reads the data from standard input, as a pipe delivers it.
 TEST_F(CommandLine, ADashReadsStandardInput) {
     const std::string data = "3\r\n5\r\n5\r\n7\r\n10\r\n12";

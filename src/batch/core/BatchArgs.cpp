@@ -61,8 +61,13 @@ class Parser {
         }
         if (r.file.empty())
             fail(text::MissingFile);
-        if (m_command == Command::Chart)
+        if (m_command == Command::Chart || m_command == Command::Boxplot)
             output(r);
+        // Box plots default to a row of about 48 pixels per data set.
+        if (m_command == Command::Boxplot && !m_sizeGiven) {
+            r.chart.width = kBoxPlotWidth;
+            r.chart.height = kBoxPlotFrame + kBoxPlotRow * static_cast<int>(r.files.size());
+        }
         return r;
     }
 
@@ -73,7 +78,7 @@ class Parser {
     }
 
     void positional(Request &r, const std::string &a) {
-        if (m_command == Command::Summary) {
+        if (m_command == Command::Summary || m_command == Command::Boxplot) {
             if (r.files.empty())
                 r.file = a;
             r.files.push_back(a);
@@ -106,6 +111,7 @@ class Parser {
         }
         const bool table = m_command == Command::Table || m_command == Command::Chart;
         const bool chart = m_command == Command::Chart;
+        const bool image = chart || m_command == Command::Boxplot;
         const auto flag = [&] {
             if (inline_)
                 fail(text::UnknownOption, a);
@@ -135,11 +141,13 @@ class Parser {
             r.chart.markers = flag();
         else if (chart && name == "--title")
             r.chart.title = flag();
-        else if (chart && name == "--size")
+        else if (m_command == Command::Boxplot && name == "--outliers")
+            r.chart.outliers = flag();
+        else if (image && name == "--size")
             size(r, value(name, inline_));
-        else if (chart && (name == "-o" || name == "--output"))
+        else if (image && (name == "-o" || name == "--output"))
             r.chart.output = value(name, inline_);
-        else if (chart && name == "--format")
+        else if (image && name == "--format")
             format(value(name, inline_));
         else
             fail(text::UnknownOption, a);
@@ -181,6 +189,7 @@ class Parser {
             fail(text::BadSize, v);
         r.chart.width = w;
         r.chart.height = h;
+        m_sizeGiven = true;
     }
 
     void format(const std::string &name) {
@@ -218,6 +227,7 @@ class Parser {
     const std::vector<std::string> &m_args;
     std::size_t m_i = 1;
     bool m_haveFile = false;
+    bool m_sizeGiven = false;
     std::optional<Format> m_format; // --format, else the output's extension
 };
 
@@ -246,6 +256,8 @@ Request parseArguments(const std::vector<std::string> &args) {
         return Parser(Command::Table, args).run();
     if (first == "summary")
         return Parser(Command::Summary, args).run();
+    if (first == "boxplot")
+        return Parser(Command::Boxplot, args).run();
     if (first == "chart")
         return Parser(Command::Chart, args).run();
     if (args.size() == 1) {
@@ -265,6 +277,8 @@ const char *usageText(Command c) {
         return text::TableUsage;
     case Command::Summary:
         return text::SummaryUsage;
+    case Command::Boxplot:
+        return text::BoxplotUsage;
     case Command::Chart:
         return text::ChartUsage;
     default:

@@ -8,7 +8,7 @@
 
 namespace batch {
 
-enum class Command { Window, Help, Version, Stats, Table, Chart, Summary };
+enum class Command { Window, Help, Version, Stats, Table, Chart, Summary, Boxplot };
 enum class Format { Png, Svg, Pdf };
 
 // The table's inputs beyond the data file; empty optionals take the load's values.
@@ -28,17 +28,23 @@ struct ChartOptions {
     int yStep = 5; // the options window's start value
     bool markers = false;
     bool title = false;
+    bool outliers = false; // box plots: outliers beyond the 1.5 IQR fences
     int width = 289; // the chart area's size
     int height = 225;
     std::string output; // "-": standard output
     Format format = Format::Png;
 };
 
+// A box plot's default size: this wide, and a frame plus a row per data set high.
+inline constexpr int kBoxPlotWidth = 480;
+inline constexpr int kBoxPlotFrame = 48;
+inline constexpr int kBoxPlotRow = 48;
+
 struct Request {
     Command command = Command::Window;
     bool help = false; // --help of a command
     std::string file;  // "-": standard input
-    std::vector<std::string> files; // summary: every data file named (file is the first)
+    std::vector<std::string> files; // summary, boxplot: every data file named (file is the first)
     TableOptions table;
     ChartOptions chart;
 };

@@ -8,6 +8,8 @@
 #include "runtime/NumText.h"
 #include "table/core/DetailedTable.h"
 
+#include <algorithm>
+
 namespace batch {
 
 namespace {
@@ -29,15 +31,36 @@ void writeStatistics(const std::string &path, std::ostream &out) {
         out << row.label << '\t' << row.value << '\n';
 }
 
+namespace {
+// A file's summary; a file that fails gives the load's message after its name.
+data::Summary summaryOf(const std::string &path, std::vector<double> *sorted = nullptr) {
+    try {
+        return data::summarise(readData(path, false), sorted);
+    } catch (const rt::Error &e) {
+        rt::raise(path + ": " + e.message());
+    }
+}
+} // namespace
+
+BoxPlots loadBoxPlots(const Request &request) {
+    BoxPlots b;
+    double lowest = 0, highest = 0;
+    for (const std::string &path : request.files) {
+        std::vector<double> sorted;
+        const data::Summary s = summaryOf(path, &sorted);
+        const data::Whiskers w = data::whiskersOf(s, sorted, request.chart.outliers);
+        b.sets.push_back({data::dataSetName(path), s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers});
+        lowest = b.sets.size() == 1 ? s.minimum : std::min(lowest, s.minimum);
+        highest = b.sets.size() == 1 ? s.maximum : std::max(highest, s.maximum);
+    }
+    b.scale = plot::boxScaleFor(lowest, highest);
+    return b;
+}
+
 void writeSummary(const std::vector<std::string> &paths, std::ostream &out) {
     std::vector<std::vector<std::pair<std::string, std::string>>> columns;
-    for (const std::string &path : paths) {
-        try {
-            columns.push_back(data::summaryTableRows(data::summarise(readData(path, false))));
-        } catch (const rt::Error &e) {
-            rt::raise(path + ": " + e.message());
-        }
-    }
+    for (const std::string &path : paths)
+        columns.push_back(data::summaryTableRows(summaryOf(path)));
     out << data::text::SummaryHeading;
     for (const std::string &path : paths)
         out << '\t' << data::dataSetName(path);

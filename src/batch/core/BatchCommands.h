@@ -4,6 +4,7 @@
 // and the chart command themselves are the windows' routines, run on these inputs.
 #include "batch/core/BatchArgs.h"
 #include "chart/core/ChartCommand.h"
+#include "plot/BoxPlots.h"
 #include "table/core/MemoryTable.h"
 
 #include <ostream>
@@ -58,6 +59,13 @@ void writeGrid(const table::MemoryGrid &grid, std::ostream &out);
 // `kestrila summary`: the summary table of every file, one column each. A file that fails to load ends it
 // with the load's message after the file's name. Throws rt::Error.
 void writeSummary(const std::vector<std::string> &paths, std::ostream &out);
+
+// The box plots of the request's files, loaded as the summary loads them, and their shared scale.
+struct BoxPlots {
+    std::vector<plot::BoxPlotData> sets;
+    plot::BoxScale scale;
+};
+BoxPlots loadBoxPlots(const Request &request);
 
 // `kestrila table`: builds the table and writes its cells. False when the build ended at the "no data"
 // warning (an empty first-class lower bound) and wrote nothing. Throws rt::Error.

@@ -11,6 +11,7 @@ inline constexpr const char *GeneralUsage =
     "  kestrila table ファイル [オプション]          度数分布表を出力します\n"
     "  kestrila chart ファイル [オプション] -o 出力  グラフをファイルに書き出します\n"
     "  kestrila summary ファイル...                  四分位数などの要約を出力します\n"
+    "  kestrila boxplot ファイル... -o 出力          箱ひげ図をファイルに書き出します\n"
     "  kestrila --version                            バージョンを表示します\n"
     "各コマンドの説明: kestrila コマンド --help\n";
 
@@ -41,6 +42,17 @@ inline constexpr const char *SummaryUsage =
     "各データの名前（ファイル名から .dat を除いたもの）、続いてデータ数、最小値、第1四分位数、\n"
     "中央値、第3四分位数、最大値、範囲、四分位範囲、平均値の行です。ファイルを - にすると\n"
     "標準入力から読みます。\n"
+    "  --help           この説明を表示します\n";
+
+inline constexpr const char *BoxplotUsage =
+    "使い方: kestrila boxplot ファイル [ファイル...] [オプション] -o 出力ファイル\n"
+    "データファイルごとの箱ひげ図を、共通の目盛りで上から順に並べて書き出します。形式は出力ファイルの\n"
+    "拡張子（または --format）で決まります。\n"
+    "  --outliers       外れ値（第1四分位数 − 1.5×四分位範囲 より小さい値、第3四分位数 + 1.5×四分位範囲\n"
+    "                   より大きい値）を○で示し、ひげをその内側の値までにします\n"
+    "  --size 幅x高さ   描く大きさ（ピクセル、省略時は 480 x (48 + 48 × データの数)）\n"
+    "  -o 出力ファイル  書き出すファイル（.png、.svg、.pdf）。- は標準出力\n"
+    "  --format 形式    png、svg、pdf のどれか（省略時は拡張子から。-o - では png）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *ChartUsage =

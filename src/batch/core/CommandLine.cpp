@@ -26,6 +26,8 @@ const char *commandName(Command c) {
         return " table";
     case Command::Summary:
         return " summary";
+    case Command::Boxplot:
+        return " boxplot";
     case Command::Chart:
         return " chart";
     default:
@@ -44,6 +46,7 @@ int run(const Request &r, std::ostream &out, std::ostream &err, const DrawComman
         writeSummary(r.files, out);
         return kDone;
     case Command::Chart:
+    case Command::Boxplot:
         return draw(r);
     default:
         return kDone;
@@ -71,7 +74,7 @@ int runCommandLine(const std::vector<std::string> &args, std::ostream &out, std:
         out << usageText(request.command);
         return kDone;
     }
-    if (request.command == Command::Chart && !draw)
+    if ((request.command == Command::Chart || request.command == Command::Boxplot) && !draw)
         return kNeedsWindowLibrary;
     try {
         const int status = run(request, out, err, draw);

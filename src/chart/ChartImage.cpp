@@ -1,0 +1,121 @@
+#include "chart/ChartImage.h"
+
+#include "chart/core/PrintedChart.h"
+#include "platform/Fonts.h"
+#include "platform/QtCanvas.h"
+#include "platform/Text.h"
+#include "runtime/Error.h"
+#include "runtime/Messages.h"
+
+#include <QBuffer>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+
+namespace chart {
+
+namespace {
+
+// 96 dots per inch in dots per metre, as images on a 96 dpi screen carry it.
+constexpr int kScreenDotsPerMeter = 3780;
+// The printed chart sits right of the table, which starts 30 printer pixels from the page's top left; with
+// no table beside it the chart starts where the table would.
+constexpr int kPrintMargin = 30;
+
+// The chart area as a load leaves it, white and outlined with the canvas's pen; a command that draws no chart
+// (no class) leaves it so.
+void clearArea(plot::Canvas &canvas, const plot::ChartRect &r) {
+    canvas.SetBrushColor(plot::clWhite);
+    canvas.Rectangle(r.left, r.top, r.left + r.width, r.top + r.height);
+}
+
+void drawOnto(plot::Canvas &canvas, const plot::ChartRect &rect, const ChartDrawing &draw) {
+    clearArea(canvas, rect);
+    draw(canvas, rect);
+}
+
+QByteArray pngBytes(int width, int height, const ChartDrawing &draw) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(kScreenDotsPerMeter);
+    image.setDotsPerMeterY(kScreenDotsPerMeter);
+    image.fill(Qt::white);
+    {
+        platform::QtCanvas canvas(static_cast<QPaintDevice *>(&image));
+        drawOnto(canvas, {0, 0, width, height}, draw);
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+// A square cap on a dotted stroke closes its gaps in an SVG viewer, where Qt's one-pixel pen paints dots of
+// one pixel: dotted strokes get butt caps.
+void openDottedStrokes(QByteArray &svg) {
+    static const QRegularExpression dottedSquareCap(
+        QStringLiteral("(stroke-dasharray=\"[^\"]*\"[^>]*?)stroke-linecap=\"square\""));
+    QString text = QString::fromUtf8(svg);
+    text.replace(dottedSquareCap, QStringLiteral("\\1stroke-linecap=\"butt\""));
+    svg = text.toUtf8();
+}
+
+QByteArray svgBytes(int width, int height, const ChartDrawing &draw) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(width, height));
+    svg.setViewBox(QRect(0, 0, width, height));
+    svg.setResolution(kScreenDpi);
+    svg.setTitle(platform::qs(msg::AppTitle));
+    QPainter painter(&svg);
+    platform::QtCanvas canvas(&painter);
+    // A viewer finds fonts by name: the SVG names the face the texts were measured with, not the layouts'
+    // name that only this program substitutes.
+    canvas.font.name = platform::ss(QFontInfo(platform::uiFont(12)).family());
+    drawOnto(canvas, {0, 0, width, height}, draw);
+    painter.end();
+    QByteArray bytes = buffer.data();
+    openDottedStrokes(bytes);
+    return bytes;
+}
+
+// The chart's place on the printed page, by the chart print's rule: 10 % of the room right of the table as
+// margin, 60 % as width, the height in the chart area's proportions.
+QByteArray pdfBytes(int width, int height, const ChartDrawing &draw) {
+    // The page and resolution of the chart print: the default printer's paper at high resolution.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(printer.resolution());
+    pdf.setPageLayout(printer.pageLayout());
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        rt::raise(msg::PrinterError);
+    platform::QtCanvas canvas(&painter);
+    drawOnto(canvas, PrintedChartRect(pdf.width(), kPrintMargin, width, height, kPrintMargin), draw);
+    painter.end();
+    return buffer.data();
+}
+
+} // namespace
+
+QByteArray chartImageBytes(ImageFormat format, int width, int height, const ChartDrawing &draw) {
+    switch (format) {
+    case ImageFormat::Png:
+        return pngBytes(width, height, draw);
+    case ImageFormat::Svg:
+        return svgBytes(width, height, draw);
+    case ImageFormat::Pdf:
+        return pdfBytes(width, height, draw);
+    }
+    return {};
+}
+
+} // namespace chart
