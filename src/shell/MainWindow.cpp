@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "chart/ChartCommandTexts.h"
 #include "data/DataEntryWindow.h"
 #include "guide/GuideWindow.h"
 #include "platform/Dialogs.h"
@@ -39,6 +40,7 @@ std::int32_t copyNumber = 0;
 plot::ChartParams lastChartParams;
 plot::ChartRect lastChartRect;
 plot::Frequencies lastFrequencies;
+std::optional<ShownChart> shownChart;
 
 void resetMainWindowState() {
     dataValues.clear();
@@ -48,6 +50,7 @@ void resetMainWindowState() {
     lastChartParams = plot::ChartParams{};
     lastChartRect = plot::ChartRect{};
     lastFrequencies.clear();
+    shownChart.reset();
 }
 
 namespace {
@@ -222,6 +225,7 @@ void MainWindow::createMenus() {
     fileMenu = bar->addMenu(qs("ファイル"));
     loadAction = fileMenu->addAction(qs("データの読み込み"));
     dataEntryAction = fileMenu->addAction(qs("データの作成"));
+    saveChartImageAction = fileMenu->addAction(qs(chartcmd::SaveImageCaption));
     quitAction = fileMenu->addAction(qs("終了"));
     printMenu = bar->addMenu(qs("印刷"));
     printWindowAction = printMenu->addAction(qs("フォーム全体"));
@@ -263,6 +267,7 @@ void MainWindow::connectHandlers() {
     // The menu item works through the button, as a click on it would.
     onTrigger(loadAction, [this] { loadButton->click(); });
     onTrigger(dataEntryAction, [this] { openDataEntry(); });
+    onTrigger(saveChartImageAction, [this] { saveChartImage(); });
     onTrigger(quitAction, [this] { quit(); });
     onTrigger(printWindowAction, [this] { printWindow(); });
     onTrigger(printChartAction, [this] { printTableAndChart(); });
@@ -279,7 +284,12 @@ void MainWindow::connectHandlers() {
     chartArea->OnPaint = [this] { platform::dispatch([this] { paintChart(); }); };
 }
 
-void MainWindow::initializeState() { chartShown = false; }
+void MainWindow::initializeState() { setChartShown(false); }
+
+void MainWindow::setChartShown(bool shown) {
+    chartShown = shown;
+    saveChartImageAction->setEnabled(shown);
+}
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
     if (droppedDataFile(event->mimeData()))

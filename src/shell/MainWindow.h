@@ -60,6 +60,7 @@ public:
     QMenu *fileMenu = nullptr;   // ファイル
     QAction *loadAction = nullptr; // データの読み込み
     QAction *dataEntryAction = nullptr; // データの作成
+    QAction *saveChartImageAction = nullptr; // グラフを画像で保存…: enabled while chartShown
     QAction *quitAction = nullptr; // 終了
     QMenu *printMenu = nullptr;   // 印刷
     QAction *printWindowAction = nullptr; // フォーム全体
@@ -79,6 +80,8 @@ public:
 
     // Shell (shell/MainWindow.cpp)
     void initializeState();
+    // Sets chartShown, and with it whether there is a chart to save.
+    void setChartShown(bool shown);
     void openDataEntry();
     void quit();
     void openOptions();
@@ -101,6 +104,7 @@ public:
     void paintChart();
     void copyChart();
     void openChartCopy();
+    void saveChartImage();
     void printWindow();
     void printTableAndChart();
 
@@ -131,6 +135,14 @@ extern std::int32_t copyNumber;
 extern plot::ChartParams lastChartParams;
 extern plot::ChartRect lastChartRect;
 extern plot::Frequencies lastFrequencies;
+
+// The chart the chart area shows, as the chart command drew it there; empty while the area is blank.
+struct ShownChart {
+    int kind = 0;
+    plot::ChartParams params;
+    plot::Frequencies counts;
+};
+extern std::optional<ShownChart> shownChart;
 
 // Puts every working variable of the main window's module back to its start value.
 void resetMainWindowState();

@@ -1,0 +1,12 @@
+#pragma once
+// Captions of the chart saved as an image (UTF-8).
+
+namespace chartcmd {
+
+inline constexpr const char *SaveImageCaption = "グラフを画像で保存…";
+// One pair per format, in the order of chart::ImageFormat; the suffix of the pair chosen is added to a name
+// typed without one.
+inline constexpr const char *SaveImageFilter = "PNG 画像|*.png|SVG 画像|*.svg|PDF 文書|*.pdf";
+inline constexpr const char *SaveImageSuffixes[] = {"png", "svg", "pdf"};
+
+} // namespace chartcmd
