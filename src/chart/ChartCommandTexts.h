@@ -1,5 +1,5 @@
 #pragma once
-// Captions of the chart saved as an image (UTF-8).
+// Captions of the chart saved as an image and of the print previews (UTF-8).
 
 namespace chartcmd {
 
@@ -8,5 +8,9 @@ inline constexpr const char *SaveImageCaption = "グラフを画像で保存…"
 // typed without one.
 inline constexpr const char *SaveImageFilter = "PNG 画像|*.png|SVG 画像|*.svg|PDF 文書|*.pdf";
 inline constexpr const char *SaveImageSuffixes[] = {"png", "svg", "pdf"};
+
+// Named after the print item each one shows.
+inline constexpr const char *PreviewWindowCaption = "フォーム全体の印刷プレビュー";
+inline constexpr const char *PreviewChartCaption = "ヒストグラムの印刷プレビュー";
 
 } // namespace chartcmd

@@ -230,6 +230,9 @@ void MainWindow::createMenus() {
     printMenu = bar->addMenu(qs("印刷"));
     printWindowAction = printMenu->addAction(qs("フォーム全体"));
     printChartAction = printMenu->addAction(qs("ヒストグラム"));
+    printMenu->addSeparator();
+    previewWindowAction = printMenu->addAction(qs(chartcmd::PreviewWindowCaption));
+    previewChartAction = printMenu->addAction(qs(chartcmd::PreviewChartCaption));
     chartMenu = bar->addMenu(qs("ヒストグラム"));
     optionsAction = chartMenu->addAction(qs("オプション"));
     helpMenu = bar->addMenu(qs("ヘルプ"));
@@ -271,6 +274,8 @@ void MainWindow::connectHandlers() {
     onTrigger(quitAction, [this] { quit(); });
     onTrigger(printWindowAction, [this] { printWindow(); });
     onTrigger(printChartAction, [this] { printTableAndChart(); });
+    onTrigger(previewWindowAction, [this] { previewWindowPrint(); });
+    onTrigger(previewChartAction, [this] { previewTableAndChartPrint(); });
     onTrigger(optionsAction, [this] { openOptions(); });
     onTrigger(guideAction, [this] { openGuide(); });
     onTrigger(aboutAction, [this] { showAbout(); });

@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 
 class MainWindow : public QMainWindow {
@@ -65,6 +66,8 @@ public:
     QMenu *printMenu = nullptr;   // 印刷
     QAction *printWindowAction = nullptr; // フォーム全体
     QAction *printChartAction = nullptr; // ヒストグラム (print)
+    QAction *previewWindowAction = nullptr; // フォーム全体の印刷プレビュー
+    QAction *previewChartAction = nullptr; // ヒストグラムの印刷プレビュー
     QMenu *chartMenu = nullptr;   // ヒストグラム
     QAction *optionsAction = nullptr; // オプション
     QMenu *helpMenu = nullptr;  // ヘルプ
@@ -107,6 +110,8 @@ public:
     void saveChartImage();
     void printWindow();
     void printTableAndChart();
+    void previewWindowPrint();
+    void previewTableAndChartPrint();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -123,6 +128,9 @@ private:
     // Moves the window inside the screen's available area when its designed position leaves part of it
     // outside (a small laptop screen); otherwise it stays where it was designed.
     void keepOnScreen();
+    // The print commands' pages, drawn on `printer` for the print and for its preview alike (chart/).
+    void paintWindowPage(QPrinter &printer);
+    void paintTableAndChartPage(QPrinter &printer);
     bool m_placed = false;
 };
 
