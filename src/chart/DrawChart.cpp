@@ -31,7 +31,7 @@ QString describeChart(int kind, const platform::StringGrid &table, const chart::
 } // namespace
 
 void MainWindow::drawChart() {
-    chartShown = true;
+    setChartShown(true);
     chartArea->Validate();
     const plot::ChartRect rect{0, 0, chartArea->Width(), chartArea->Height()};
     WindowChartInputs in(*this, *optionsWindow);
@@ -43,6 +43,7 @@ void MainWindow::drawChart() {
         return;
     lastChartParams = run.para;
     lastChartRect = rect;
+    shownChart = ShownChart{chartKindGroup->ItemIndex(), run.para, run.counts};
     chartArea->setAccessibleDescription(describeChart(chartKindGroup->ItemIndex(), *tableGrid, run));
 }
 

@@ -1,6 +1,9 @@
-// Printing: the whole main window, or the table beside the last chart.
+// Printing: the whole main window, or the table beside the last chart; and the preview of each, drawn by the
+// same routine on the preview's printer.
 #include "chart/core/PrintedChart.h"
+#include "chart/ChartCommandTexts.h"
 #include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
 #include "platform/QtCanvas.h"
 #include "platform/Text.h"
 #include "runtime/Error.h"
@@ -11,7 +14,10 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <algorithm>
 #include <memory>
 
 using platform::qs;
@@ -55,12 +61,63 @@ private:
     QPainter m_painter;
 };
 
+// Shows the pages `paint` draws on the printer of the print commands; printing from the preview draws them
+// once more on that printer. A print leaves its pen, brush and font on the printer's canvas for the next
+// one: every drawing of the preview starts from what the canvas holds now, as the print would, and only
+// printing from the preview leaves its drawing's state behind.
+template <typename Paint>
+void showPreview(MainWindow *window, const QString &caption, Paint paint) {
+    QPrinter &printer = Printer();
+    platform::QtCanvas &canvas = *g_printerCanvas;
+    const plot::Pen pen = canvas.pen;
+    const plot::Brush brush = canvas.brush;
+    const plot::Font font = canvas.font;
+    const auto restore = [&] {
+        canvas.pen = pen;
+        canvas.brush = brush;
+        canvas.font = font;
+    };
+    QPrintPreviewDialog preview(&printer, window);
+    preview.setWindowTitle(caption);
+    // Tall enough to read a whole page: the dialog's own size shows little more than its tool bar.
+    if (const QScreen *screen = window->screen()) {
+        const QRect room = screen->availableGeometry();
+        const int height = room.height() * 9 / 10;
+        preview.resize(std::min(room.width() * 9 / 10, height * 5 / 6), height);
+    }
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter *onto) {
+        restore();
+        platform::dispatch([&] { paint(*onto); });
+    });
+    if (preview.exec() != QDialog::Accepted)
+        restore();
+}
+
 } // namespace
 
 void MainWindow::printWindow() {
     QPrinter &printer = Printer();
     if (!platform::dialogs().print(this, printer))
         return;
+    paintWindowPage(printer);
+}
+
+void MainWindow::printTableAndChart() {
+    QPrinter &printer = Printer();
+    if (!platform::dialogs().print(this, printer))
+        return;
+    paintTableAndChartPage(printer);
+}
+
+void MainWindow::previewWindowPrint() {
+    showPreview(this, qs(chartcmd::PreviewWindowCaption), [this](QPrinter &p) { paintWindowPage(p); });
+}
+
+void MainWindow::previewTableAndChartPrint() {
+    showPreview(this, qs(chartcmd::PreviewChartCaption), [this](QPrinter &p) { paintTableAndChartPage(p); });
+}
+
+void MainWindow::paintWindowPage(QPrinter &printer) {
     PrintDocument doc(printer);
     const int PW = printer.width();
     const int X = static_cast<int>(rt::Trunc(static_cast<rt::extended>(PW) * 0.1L));
@@ -71,10 +128,7 @@ void MainWindow::printWindow() {
     clientArea->render(&doc.painter(), QPoint(X, Y));
 }
 
-void MainWindow::printTableAndChart() {
-    QPrinter &printer = Printer();
-    if (!platform::dialogs().print(this, printer))
-        return;
+void MainWindow::paintTableAndChartPage(QPrinter &printer) {
     PrintDocument doc(printer);
     platform::QtCanvas &C = *g_printerCanvas;
     const int PW = printer.width();

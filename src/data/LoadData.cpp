@@ -59,7 +59,7 @@ void listModes(std::int64_t lastIndex) {
 }
 
 void MainWindow::loadData(const std::optional<QString> &given) {
-    chartShown = false;
+    setChartShown(false);
     copyNumber = 1;
 
     // The frequency table shrinks back to its heading and first rows until the next build.
@@ -73,6 +73,7 @@ void MainWindow::loadData(const std::optional<QString> &given) {
     canvas.SetBrushColor(plot::clWhite);
     canvas.Rectangle(0, 0, chartArea->Width(), chartArea->Height());
     chartArea->update();
+    shownChart.reset();
 
     // A given path is taken as the dialog gives one: in full.
     const std::optional<QString> chosen =

@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "chart/ChartCommandTexts.h"
 #include "data/DataEntryWindow.h"
 #include "guide/GuideWindow.h"
 #include "platform/Dialogs.h"
@@ -39,6 +40,7 @@ std::int32_t copyNumber = 0;
 plot::ChartParams lastChartParams;
 plot::ChartRect lastChartRect;
 plot::Frequencies lastFrequencies;
+std::optional<ShownChart> shownChart;
 
 void resetMainWindowState() {
     dataValues.clear();
@@ -48,6 +50,7 @@ void resetMainWindowState() {
     lastChartParams = plot::ChartParams{};
     lastChartRect = plot::ChartRect{};
     lastFrequencies.clear();
+    shownChart.reset();
 }
 
 namespace {
@@ -222,10 +225,14 @@ void MainWindow::createMenus() {
     fileMenu = bar->addMenu(qs("ファイル"));
     loadAction = fileMenu->addAction(qs("データの読み込み"));
     dataEntryAction = fileMenu->addAction(qs("データの作成"));
+    saveChartImageAction = fileMenu->addAction(qs(chartcmd::SaveImageCaption));
     quitAction = fileMenu->addAction(qs("終了"));
     printMenu = bar->addMenu(qs("印刷"));
     printWindowAction = printMenu->addAction(qs("フォーム全体"));
     printChartAction = printMenu->addAction(qs("ヒストグラム"));
+    printMenu->addSeparator();
+    previewWindowAction = printMenu->addAction(qs(chartcmd::PreviewWindowCaption));
+    previewChartAction = printMenu->addAction(qs(chartcmd::PreviewChartCaption));
     chartMenu = bar->addMenu(qs("ヒストグラム"));
     optionsAction = chartMenu->addAction(qs("オプション"));
     helpMenu = bar->addMenu(qs("ヘルプ"));
@@ -263,9 +270,12 @@ void MainWindow::connectHandlers() {
     // The menu item works through the button, as a click on it would.
     onTrigger(loadAction, [this] { loadButton->click(); });
     onTrigger(dataEntryAction, [this] { openDataEntry(); });
+    onTrigger(saveChartImageAction, [this] { saveChartImage(); });
     onTrigger(quitAction, [this] { quit(); });
     onTrigger(printWindowAction, [this] { printWindow(); });
     onTrigger(printChartAction, [this] { printTableAndChart(); });
+    onTrigger(previewWindowAction, [this] { previewWindowPrint(); });
+    onTrigger(previewChartAction, [this] { previewTableAndChartPrint(); });
     onTrigger(optionsAction, [this] { openOptions(); });
     onTrigger(guideAction, [this] { openGuide(); });
     onTrigger(aboutAction, [this] { showAbout(); });
@@ -279,7 +289,12 @@ void MainWindow::connectHandlers() {
     chartArea->OnPaint = [this] { platform::dispatch([this] { paintChart(); }); };
 }
 
-void MainWindow::initializeState() { chartShown = false; }
+void MainWindow::initializeState() { setChartShown(false); }
+
+void MainWindow::setChartShown(bool shown) {
+    chartShown = shown;
+    saveChartImageAction->setEnabled(shown);
+}
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
     if (droppedDataFile(event->mimeData()))

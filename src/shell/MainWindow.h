@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 
 class MainWindow : public QMainWindow {
@@ -60,10 +61,13 @@ public:
     QMenu *fileMenu = nullptr;   // ファイル
     QAction *loadAction = nullptr; // データの読み込み
     QAction *dataEntryAction = nullptr; // データの作成
+    QAction *saveChartImageAction = nullptr; // グラフを画像で保存…: enabled while chartShown
     QAction *quitAction = nullptr; // 終了
     QMenu *printMenu = nullptr;   // 印刷
     QAction *printWindowAction = nullptr; // フォーム全体
     QAction *printChartAction = nullptr; // ヒストグラム (print)
+    QAction *previewWindowAction = nullptr; // フォーム全体の印刷プレビュー
+    QAction *previewChartAction = nullptr; // ヒストグラムの印刷プレビュー
     QMenu *chartMenu = nullptr;   // ヒストグラム
     QAction *optionsAction = nullptr; // オプション
     QMenu *helpMenu = nullptr;  // ヘルプ
@@ -79,6 +83,8 @@ public:
 
     // Shell (shell/MainWindow.cpp)
     void initializeState();
+    // Sets chartShown, and with it whether there is a chart to save.
+    void setChartShown(bool shown);
     void openDataEntry();
     void quit();
     void openOptions();
@@ -101,8 +107,11 @@ public:
     void paintChart();
     void copyChart();
     void openChartCopy();
+    void saveChartImage();
     void printWindow();
     void printTableAndChart();
+    void previewWindowPrint();
+    void previewTableAndChartPrint();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -119,6 +128,9 @@ private:
     // Moves the window inside the screen's available area when its designed position leaves part of it
     // outside (a small laptop screen); otherwise it stays where it was designed.
     void keepOnScreen();
+    // The print commands' pages, drawn on `printer` for the print and for its preview alike (chart/).
+    void paintWindowPage(QPrinter &printer);
+    void paintTableAndChartPage(QPrinter &printer);
     bool m_placed = false;
 };
 
@@ -131,6 +143,14 @@ extern std::int32_t copyNumber;
 extern plot::ChartParams lastChartParams;
 extern plot::ChartRect lastChartRect;
 extern plot::Frequencies lastFrequencies;
+
+// The chart the chart area shows, as the chart command drew it there; empty while the area is blank.
+struct ShownChart {
+    int kind = 0;
+    plot::ChartParams params;
+    plot::Frequencies counts;
+};
+extern std::optional<ShownChart> shownChart;
 
 // Puts every working variable of the main window's module back to its start value.
 void resetMainWindowState();

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 
@@ -46,5 +48,17 @@ QString testData(const QString &relative) {
 
 void clickRadioItem(QRadioButton *item) {
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+    QApplication::processEvents();
+}
+
+void chooseMenuItem(QMenu *menu, QAction *item) {
+    QMenuBar *bar = mainWindow->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(menu->isVisible()) << "the menu opens";
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QApplication::processEvents();
+    if (menu->isVisible())
+        QTest::keyClick(menu, Qt::Key_Escape);
     QApplication::processEvents();
 }

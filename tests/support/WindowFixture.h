@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QAction;
+class QMenu;
 class QRadioButton;
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,6 +33,10 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 
 // Clicks a radio item as a user does: on its circle (the empty rest of its row takes no click).
 void clickRadioItem(QRadioButton *item);
+
+// Chooses `item` of `menu` as a user does: a click on the menu's title in the main window's menu bar, then a
+// click on the item. A menu still open afterwards (the item was disabled) is closed with Escape.
+void chooseMenuItem(QMenu *menu, QAction *item);
 
 // Path of a fixture file under tests/fixtures.
 QString testData(const QString &relative);
