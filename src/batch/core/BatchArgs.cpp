@@ -237,16 +237,10 @@ Request parseArguments(const std::vector<std::string> &args) {
     if (args.empty())
         return {};
     const std::string &first = args[0];
-    if (first == "--help" || first == "-h") {
-        Request r;
-        r.command = Command::Help;
-        return r;
-    }
-    if (first == "--version") {
-        Request r;
-        r.command = Command::Version;
-        return r;
-    }
+    if (first == "--help" || first == "-h")
+        return Request{.command = Command::Help};
+    if (first == "--version")
+        return Request{.command = Command::Version};
     // Anything else that looks like an option belongs to the window program (Qt's -platform, -style ...).
     if (isOption(first))
         return {};
