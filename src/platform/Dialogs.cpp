@@ -64,6 +64,9 @@ void showNow(BoxKind kind, const QString &caption, const QString &text) {
         qApp->installEventFilter(watcher);
     }
     QPointer<QWidget> active = QApplication::activeWindow();
+    // Known before the box opens: on a busy machine the window system may hand the activation back while the
+    // box's own event loop is still ending.
+    g_returnTo = active;
     {
         struct Open {
             Open() { ++g_openBoxes; }
@@ -122,6 +125,8 @@ bool isReturnFromBox(const QWidget *window) {
     if (!g_returnTo || g_returnTo.data() != window)
         return false;
     g_returnTo.clear();
+    if (g_openBoxes > 0)
+        return true; // handed back as the box closes, before its loop has ended
     // The window system hands the activation back at once, even on a slow machine; much later, it is the user's.
     return g_sinceBoxClosed.isValid() && g_sinceBoxClosed.elapsed() < 5000;
 }

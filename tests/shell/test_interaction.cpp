@@ -158,6 +158,24 @@ TEST_F(InteractionTest, ABoxClosingHandsTheWindowBackWithoutANewSnapshot) {
     EXPECT_EQ(optionsWindow->yStepSpin->Value(), 5);
 }
 
+TEST_F(InteractionTest, AnActivationHandedBackBeforeTheBoxLoopEndsTakesNoSnapshot) {
+    drawChartMissingData();
+    openOptions();
+    typeOver(optionsWindow->yStepSpin, qs("12"));
+    // On a busy machine the window system may give the activation back while the box's own loop is still
+    // ending, before the box call returns.
+    scripted.onBox = [](const platform::BoxRecord &) {
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(optionsWindow, &activate);
+        QApplication::processEvents();
+    };
+    mainWindow->chartArea->Invalidate();
+    settle();
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    click(optionsWindow->cancelButton);
+    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 5);
+}
+
 TEST_F(InteractionTest, AnXAxisMaximumThatIsNoNumberWaitsForTheNextTable) {
     load("1\n6\n11\n");
     click(mainWindow->drawChartButton);
