@@ -147,34 +147,26 @@ void ChartFrame::drawYScale() {
     // Two units of headroom keep the top grid line below the top of the Y axis.
     m_scaleTop = steps * step + 2;
 
+    drawScaleSteps(steps, [&](std::int64_t i) { return static_cast<ext>(i * step); },
+                   [&](ext v) { return freqY(static_cast<std::int64_t>(v)); });
+}
+
+void ChartFrame::drawShareScale() {
+    drawScaleSteps(m_shareSteps, [&](std::int64_t i) { return static_cast<ext>(i) * m_shareStep; },
+                   [&](ext v) { return shareY(v); });
+}
+
+template <class Value, class Offset>
+void ChartFrame::drawScaleSteps(std::int64_t steps, Value value, Offset offset) {
     m_canvas.pen.style = PenStyle::psDot;
     m_canvas.pen.color = clMedGray;
     const std::int64_t axisX = atX(P(15, m_width));
     const int gridEnd = clampPos(atX(P(90, m_width)));
     for (std::int64_t i = 0; i <= steps; ++i) {
-        const std::int64_t v = i * step;
-        const std::string s = rt::FloatToStr(static_cast<ext>(v));
-        const std::int64_t labelWidth = m_canvas.TextWidth(s + " ");
-        const std::int64_t y = atY(freqY(v));
-        if (i >= 1) {
-            m_canvas.MoveTo(clampPos(axisX), clampPos(y));
-            m_canvas.LineTo(gridEnd, clampPos(y));
-        }
-        m_canvas.TextOut(clampPos(axisX - labelWidth), clampPos(y - m_canvas.TextHeight(s) / 2), s);
-    }
-    m_canvas.pen.style = PenStyle::psSolid;
-}
-
-void ChartFrame::drawShareScale() {
-    m_canvas.pen.style = PenStyle::psDot;
-    m_canvas.pen.color = clMedGray;
-    const std::int64_t axisX = atX(P(15, m_width));
-    const int gridEnd = clampPos(atX(P(90, m_width)));
-    for (std::int64_t i = 0; i <= m_shareSteps; ++i) {
-        const ext v = static_cast<ext>(i) * m_shareStep;
+        const ext v = value(i);
         const std::string s = rt::FloatToStr(v);
         const std::int64_t labelWidth = m_canvas.TextWidth(s + " ");
-        const std::int64_t y = atY(shareY(v));
+        const std::int64_t y = atY(offset(v));
         if (i >= 1) {
             m_canvas.MoveTo(clampPos(axisX), clampPos(y));
             m_canvas.LineTo(gridEnd, clampPos(y));

@@ -58,6 +58,8 @@ private:
     void drawUnitCaptions();
     void drawYScale();
     void drawShareScale();
+    // Labels at values value(0) .. value(steps) and dotted grid lines above the axis, at offset(value).
+    template <class Value, class Offset> void drawScaleSteps(std::int64_t steps, Value value, Offset offset);
     void drawMarkers();
 
     Canvas &m_canvas;
