@@ -11,6 +11,7 @@
 #include "shell/Emblem.h"
 #include "shell/FixedWindow.h"
 #include "shell/OptionsWindow.h"
+#include "table/DetailedTableWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -235,6 +236,8 @@ void MainWindow::createMenus() {
     previewChartAction = printMenu->addAction(qs(chartcmd::PreviewChartCaption));
     chartMenu = bar->addMenu(qs("ヒストグラム"));
     optionsAction = chartMenu->addAction(qs("オプション"));
+    analysisMenu = bar->addMenu(qs("分析"));
+    detailedTableAction = analysisMenu->addAction(qs("詳しい度数分布表"));
     helpMenu = bar->addMenu(qs("ヘルプ"));
     guideAction = helpMenu->addAction(qs("使い方"));
     aboutAction = helpMenu->addAction(qs("バージョン情報"));
@@ -277,6 +280,7 @@ void MainWindow::connectHandlers() {
     onTrigger(previewWindowAction, [this] { previewWindowPrint(); });
     onTrigger(previewChartAction, [this] { previewTableAndChartPrint(); });
     onTrigger(optionsAction, [this] { openOptions(); });
+    onTrigger(detailedTableAction, [this] { openDetailedTable(); });
     onTrigger(guideAction, [this] { openGuide(); });
     onTrigger(aboutAction, [this] { showAbout(); });
     onTrigger(copyChartAction, [this] { copyChart(); });
@@ -354,6 +358,8 @@ void MainWindow::quit() { QCoreApplication::quit(); }
 void MainWindow::openOptions() { optionsWindow->Show(); }
 
 void MainWindow::openGuide() { guideWindow->Show(); }
+
+void MainWindow::openDetailedTable() { detailedTableWindow->open(); }
 
 void MainWindow::showAbout() {
     const QString text = qs("Kestrila Ver ") + qs(KESTRILA_VERSION) + qs("\r\n製作者：Kestrila 開発チーム\r\n\r\nEmail:") +

@@ -10,6 +10,7 @@
 #include "shell/Emblem.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
+#include "table/DetailedTableWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -40,6 +41,7 @@ void createWindows() {
     dataEntryWindow = new DataEntryWindow;
     optionsWindow = new OptionsWindow;
     chartCopyWindow = new ChartCopyWindow;
+    detailedTableWindow = new DetailedTableWindow;
 }
 
 void destroyWindows() {
@@ -50,6 +52,7 @@ void destroyWindows() {
     dataEntryWindow = nullptr;
     optionsWindow = nullptr;
     chartCopyWindow = nullptr;
+    detailedTableWindow = nullptr;
     // Chart copy windows have no owner; they go with the top-level windows.
     QList<QPointer<QWidget>> windows;
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -11,13 +11,18 @@ void MainWindow::buildTable() {
     table::BuildFrequencyTable(in, out);
 }
 
-void MainWindow::drawTableCell(platform::QtCanvas &canvas, int col, int row, const QRect &rect) {
+void drawTableGridCell(const platform::StringGrid &grid, platform::QtCanvas &canvas, int col, int row,
+                       const QRect &rect) {
     // Paint over the default drawing with the cell's own background, then the text 2 pixels down.
     canvas.FillRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
     QRect r = rect;
     r.setTop(r.top() + 2);
     const auto align = (col == 0 || row == 0) ? platform::QtCanvas::Align::Center : platform::QtCanvas::Align::Right;
-    canvas.DrawText(r, tableGrid->Cells(col, row), align);
+    canvas.DrawText(r, grid.Cells(col, row), align);
+}
+
+void MainWindow::drawTableCell(platform::QtCanvas &canvas, int col, int row, const QRect &rect) {
+    drawTableGridCell(*tableGrid, canvas, col, row, rect);
 }
 
 void MainWindow::copyTable() {

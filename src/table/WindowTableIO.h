@@ -5,7 +5,9 @@
 
 class MainWindow;
 class OptionsWindow;
+class QRect;
 namespace platform {
+class QtCanvas;
 class StringGrid;
 }
 
@@ -42,3 +44,7 @@ public:
 private:
     platform::StringGrid &m_grid;
 };
+
+// A frequency table's cell as the windows draw it: headings and class labels centred, numbers to the right.
+void drawTableGridCell(const platform::StringGrid &grid, platform::QtCanvas &canvas, int col, int row,
+                       const QRect &rect);

@@ -59,7 +59,8 @@ TEST_F(StartupTest, MenusHoldTheirItemsInOrder) {
     QStringList titles;
     for (QAction *a : mainWindow->menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, (QStringList{qs("ファイル"), qs("印刷"), qs("ヒストグラム"), qs("ヘルプ")}));
+    EXPECT_EQ(titles, (QStringList{qs("ファイル"), qs("印刷"), qs("ヒストグラム"), qs("分析"), qs("ヘルプ")}));
+    EXPECT_EQ(mainWindow->detailedTableAction->text(), qs("詳しい度数分布表"));
     EXPECT_EQ(mainWindow->loadAction->text(), qs("データの読み込み"));
     EXPECT_EQ(mainWindow->copyChartAction->text(), qs("クリップボードへコピー"));
     EXPECT_EQ(mainWindow->copyTableAction->text(), qs("クリップボードへコピー"));

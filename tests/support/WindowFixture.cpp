@@ -51,6 +51,14 @@ void clickRadioItem(QRadioButton *item) {
     QApplication::processEvents();
 }
 
+void typeOver(QWidget *field, const QString &text) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QApplication::processEvents();
+}
+
 void chooseMenuItem(QMenu *menu, QAction *item) {
     QMenuBar *bar = mainWindow->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());

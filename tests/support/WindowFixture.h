@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAction;
+class QWidget;
 class QMenu;
 class QRadioButton;
 #include <QTemporaryDir>
@@ -33,6 +34,9 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 
 // Clicks a radio item as a user does: on its circle (the empty rest of its row takes no click).
 void clickRadioItem(QRadioButton *item);
+
+// Clicks into a field, selects its text with Ctrl+A and types `text` over it, as a user does.
+void typeOver(QWidget *field, const QString &text);
 
 // Chooses `item` of `menu` as a user does: a click on the menu's title in the main window's menu bar, then a
 // click on the item. A menu still open afterwards (the item was disabled) is closed with Escape.

@@ -8,7 +8,7 @@
 namespace table {
 
 void DrawFrequencyTable(plot::Canvas &canvas, const TableCells &cells, int x, int y, int &right, int &bottom) {
-    const std::string title = "度数分布表";
+    const std::string &title = cells.title;
     canvas.font.size = 14;
     canvas.TextOut(x, y, title);
     const int H = canvas.TextHeight(title);

@@ -12,6 +12,7 @@ struct TableCells {
     int cols = 0;
     int rows = 0;
     std::function<std::string(int col, int row)> cell;
+    std::string title = "度数分布表";
 };
 
 // Draws the table with its top-left corner at (x, y); gives back the x of the right-hand line and the y of

@@ -1,0 +1,308 @@
+#include "table/DetailedTableWindow.h"
+
+#include "chart/WindowChartInputs.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
+#include "platform/Fonts.h"
+#include "platform/PaintBox.h"
+#include "platform/PictureBox.h"
+#include "platform/QtCanvas.h"
+#include "platform/SpinField.h"
+#include "platform/StringGrid.h"
+#include "platform/Text.h"
+#include "runtime/Error.h"
+#include "runtime/Messages.h"
+#include "runtime/NumText.h"
+#include "shell/MainWindow.h"
+#include "shell/OptionsWindow.h"
+#include "table/DetailedTableTexts.h"
+#include "table/WindowTableIO.h"
+#include "table/core/DetailedTable.h"
+#include "table/core/DrawFrequencyTable.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
+
+using platform::qs;
+
+DetailedTableWindow *detailedTableWindow = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 1000;
+constexpr int kClientHeight = 520;
+
+enum ChartChoice { RelativePolygonChoice = 0, CumulativeChoice = 1 };
+
+} // namespace
+
+DetailedTableWindow::DetailedTableWindow(QWidget *parent)
+    : FixedWindow(qs(detailtext::Caption), kClientWidth, kClientHeight, parent) {
+    using namespace platform;
+    setFont(uiFont(12));
+    // Over the main window's lower part, its table and chart still in sight above.
+    setGeometry(QRect(QPoint(140, 240), size()));
+
+    tableGrid = place(new StringGrid(this), 8, 8, 536, 345);
+    tableGrid->SetColCount(table::kDetailColumns);
+    tableGrid->SetRowCount(2);
+    tableGrid->SetFixedRows(1);
+    tableGrid->SetFixedCols(0);
+    const int widths[table::kDetailColumns] = {110, 64, 64, 84, 84, 106};
+    for (int c = 0; c < table::kDetailColumns; ++c)
+        tableGrid->SetColWidth(c, widths[c]);
+    tableGrid->setAccessibleName(qs(detailtext::Caption));
+
+    for (int i = 0; i < 3; ++i) {
+        lineLabels[i] = makeLabel(this, QString(), 16, 366 + i * 26, 200, 20);
+        lineValues[i] = makeLabel(this, QString(), 224, 366 + i * 26, 320, 20);
+        lineValues[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        lineLabels[i]->setBuddy(lineValues[i]);
+    }
+
+    placesLabel = makeLabel(this, qs(detailtext::PlacesBefore), 16, 456, 48, 24);
+    placesSpin = place(new SpinField(this), 64, 454, 56, 26);
+    placesSpin->setRange(table::kMinPlaces, table::kMaxPlaces);
+    placesSpin->SetValue(table::kDefaultPlaces);
+    placesSpin->setAccessibleName(qs(detailtext::PlacesName));
+    placesLabel->setBuddy(placesSpin);
+    placesUnitLabel = makeLabel(this, qs(detailtext::PlacesAfter), 126, 456, 60, 24);
+    buildButton = makeButton(this, qs(detailtext::Build), 200, 452, 105, 30);
+
+    chartKindGroup = place(new RadioGroup(qs(detailtext::ChartGroup),
+                                          {qs(detailtext::RelativePolygon), qs(detailtext::Cumulative)}, this),
+                           560, 8, 432, 73);
+    chartKindGroup->SetItemIndex(RelativePolygonChoice);
+    chartArea = place(new PaintBox(this), 560, 92, 432, 336);
+    chartArea->setAccessibleName(qs(detailtext::ChartName));
+    copyImage = place(new PictureBox(this), 0, 0, 1, 1);
+    copyImage->hide();
+
+    tablePopup = new QMenu(this);
+    copyTableAction = tablePopup->addAction(qs(detailtext::Copy));
+    printTableAction = tablePopup->addAction(qs(detailtext::Print));
+    previewTableAction = tablePopup->addAction(qs(detailtext::PrintPreview));
+    tableGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tableGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { tablePopup->popup(tableGrid->mapToGlobal(pos)); });
+    chartPopup = new QMenu(this);
+    copyChartAction = chartPopup->addAction(qs(detailtext::Copy));
+    printChartAction = chartPopup->addAction(qs(detailtext::Print));
+    previewChartAction = chartPopup->addAction(qs(detailtext::PrintPreview));
+    chartArea->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(chartArea, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { chartPopup->popup(chartArea->mapToGlobal(pos)); });
+
+    onClick(buildButton, [this] { build(); });
+    onTrigger(copyTableAction, [this] { copyTable(); });
+    onTrigger(copyChartAction, [this] { copyChart(); });
+    onTrigger(printTableAction, [this] { print(); });
+    onTrigger(printChartAction, [this] { print(); });
+    onTrigger(previewTableAction, [this] { previewPrint(); });
+    onTrigger(previewChartAction, [this] { previewPrint(); });
+    // Ctrl+C on the table copies the table and its lines, as the pop-up item does.
+    tableGrid->OnDrawCell = [this](platform::QtCanvas &canvas, int col, int row, const QRect &rect) {
+        drawTableGridCell(*tableGrid, canvas, col, row, rect);
+    };
+    tableGrid->OnCopy = [this] { platform::dispatch([this] { copyTable(); }); };
+    chartArea->OnPaint = [this] { platform::dispatch([this] { paintChart(); }); };
+    // The chart follows the choice at once: it only redraws what the last build computed.
+    for (int i = 0; i < chartKindGroup->Count(); ++i)
+        connect(chartKindGroup->Item(i), &QRadioButton::toggled, this, [this](bool on) {
+            if (on) {
+                chartArea->Invalidate();
+                chartArea->setAccessibleDescription(chartDescription());
+            }
+        });
+
+    QWidget *order[] = {tableGrid, placesSpin, buildButton, chartKindGroup->Item(0)};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    clearResults();
+}
+
+void DetailedTableWindow::open() {
+    Show();
+    build();
+}
+
+void DetailedTableWindow::clearResults() {
+    tableGrid->SetRowCount(2);
+    for (int c = 0; c < tableGrid->ColCount(); ++c)
+        for (int r = 0; r < tableGrid->RowCount(); ++r)
+            tableGrid->SetCellText(c, r, std::string());
+    m_lines.clear();
+    for (int i = 0; i < 3; ++i) {
+        lineLabels[i]->clear();
+        lineValues[i]->clear();
+    }
+    m_chart.reset();
+    chartArea->Invalidate();
+    chartArea->setAccessibleDescription(QString());
+}
+
+void DetailedTableWindow::build() {
+    // A failed build leaves nothing of the previous table behind.
+    clearResults();
+    WindowTableInputs in(*mainWindow, *optionsWindow);
+    GridTableOutput out(*tableGrid);
+    const table::DetailedResult r = table::BuildDetailedTable(in, out, placesSpin->Value());
+    if (!r.built)
+        return;
+    m_lines = r.lines;
+    for (std::size_t i = 0; i < m_lines.size() && i < lineLabels.size(); ++i) {
+        lineLabels[i]->setText(qs(m_lines[i].first));
+        lineValues[i]->setText(qs(m_lines[i].second));
+        lineValues[i]->setAccessibleName(qs(m_lines[i].first));
+    }
+    if (r.classCount < 1 || r.total < 1)
+        return;
+    WindowChartInputs chartIn(*mainWindow, *optionsWindow);
+    Chart chart;
+    chart.params = chart::GatherChartParameters(chartIn);
+    chart.counts.assign(static_cast<std::size_t>(r.classCount) + 1, 0);
+    for (std::int32_t i = 1; i <= r.classCount; ++i)
+        chart.counts[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(r.frequencies[static_cast<std::size_t>(i - 1)]);
+    m_chart = std::move(chart);
+    chartArea->Invalidate();
+    chartArea->setAccessibleDescription(chartDescription());
+}
+
+void DetailedTableWindow::drawChart(plot::Canvas &canvas, plot::ChartRect rect) const {
+    if (!m_chart || m_chart->params.classCount < 1)
+        return;
+    if (chartKindGroup->ItemIndex() == CumulativeChoice)
+        plot::drawCumulative(canvas, m_chart->params, rect, m_chart->counts);
+    else
+        plot::drawRelativePolygon(canvas, m_chart->params, rect, m_chart->counts);
+}
+
+void DetailedTableWindow::paintChart() {
+    platform::QtCanvas &canvas = chartArea->canvas();
+    canvas.SetBrushColor(plot::clWhite);
+    canvas.Rectangle(0, 0, chartArea->Width(), chartArea->Height());
+    drawChart(canvas, plot::ChartRect{0, 0, chartArea->Width(), chartArea->Height()});
+}
+
+QString DetailedTableWindow::chartDescription() const {
+    if (!m_chart)
+        return QString();
+    const bool cumulative = chartKindGroup->ItemIndex() == CumulativeChoice;
+    QString text = qs(cumulative ? detailtext::Cumulative : detailtext::RelativePolygon);
+    const int column = cumulative ? 5 : 3;
+    for (int row = 1; row + 1 < tableGrid->RowCount(); ++row)
+        text += qs("、階級 ") + tableGrid->Cells(0, row) + qs("、") + tableGrid->Cells(column, 0) + qs(" ") +
+                tableGrid->Cells(column, row);
+    return text;
+}
+
+std::string DetailedTableWindow::tableText() const {
+    std::string text;
+    for (int r = 0; r < tableGrid->RowCount(); ++r) {
+        for (int c = 0; c < tableGrid->ColCount(); ++c)
+            text += (c > 0 ? "\t" : "") + tableGrid->CellText(c, r);
+        text += "\n";
+    }
+    if (!m_lines.empty()) {
+        text += "\n";
+        for (const auto &[label, value] : m_lines)
+            text += label + "\t" + value + "\n";
+    }
+    return text;
+}
+
+void DetailedTableWindow::drawTable(plot::Canvas &canvas, int x, int y, int &right, int &bottom) const {
+    table::TableCells cells;
+    cells.cols = tableGrid->ColCount();
+    cells.rows = tableGrid->RowCount();
+    cells.cell = [this](int c, int r) { return tableGrid->CellText(c, r); };
+    cells.title = detailtext::Caption;
+    canvas.pen = plot::Pen{plot::PenStyle::psSolid, plot::clBlack};
+    table::DrawFrequencyTable(canvas, cells, x, y, right, bottom);
+    int lineY = bottom + canvas.TextHeight("範囲") / 2;
+    for (const auto &[label, value] : m_lines) {
+        const std::string text = label + "　" + value;
+        canvas.TextOut(x, lineY, text);
+        right = std::max(right, x + canvas.TextWidth(text));
+        lineY += canvas.TextHeight(text) * 3 / 2;
+    }
+    bottom = lineY;
+}
+
+void DetailedTableWindow::copyTable() {
+    // Measured on a scratch image first: the picture is as large as the drawing.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    platform::QtCanvas measure(&scratch);
+    int right = 0, bottom = 0;
+    drawTable(measure, 4, 4, right, bottom);
+    QImage picture(right + 5, bottom + 4, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        platform::QtCanvas canvas(&picture);
+        drawTable(canvas, 4, 4, right, bottom);
+    }
+    copyImage->SetPicture(picture);
+    auto *data = new QMimeData;
+    data->setText(qs(tableText()));
+    data->setHtml(tableGrid->cellsAsHtml());
+    copyImage->CopyToClipboard(data);
+}
+
+void DetailedTableWindow::copyChart() {
+    copyImage->SetPicture(chartArea->Pixels());
+    auto *data = new QMimeData;
+    data->setText(qs(tableText()));
+    copyImage->CopyToClipboard(data);
+}
+
+void DetailedTableWindow::paintPage(QPrinter &printer) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        rt::raise(msg::PrinterError);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    platform::QtCanvas canvas(&painter);
+    const int pageWidth = printer.width();
+    const int margin = pageWidth / 20;
+    int right = 0, bottom = 0;
+    drawTable(canvas, margin, margin, right, bottom);
+    // The chart under the table, half the page wide, in the chart area's proportions.
+    plot::ChartRect rect;
+    rect.left = margin;
+    rect.top = bottom + margin / 2;
+    rect.width = pageWidth / 2;
+    rect.height = rect.width * chartArea->Height() / chartArea->Width();
+    canvas.pen = plot::Pen{plot::PenStyle::psSolid, plot::clBlack};
+    drawChart(canvas, rect);
+    painter.end();
+}
+
+void DetailedTableWindow::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!platform::dialogs().print(this, printer))
+        return;
+    paintPage(printer);
+}
+
+void DetailedTableWindow::previewPrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(qs(detailtext::Caption) + qs(" - ") + qs(detailtext::PrintPreview));
+    if (const QScreen *s = screen()) {
+        const QRect room = s->availableGeometry();
+        const int height = room.height() * 9 / 10;
+        preview.resize(std::min(room.width() * 9 / 10, height * 5 / 6), height);
+    }
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [this](QPrinter *onto) { platform::dispatch([&] { paintPage(*onto); }); });
+    preview.exec();
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The detailed frequency table window: the main window's classes with class marks, relative, cumulative and
+// cumulative relative frequencies, the range, modes and mean read from the table, and the relative polygon
+// or the cumulative relative line beside it.
+#include "plot/Charts.h"
+#include "shell/FixedWindow.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPainter;
+class QPrinter;
+class QPushButton;
+namespace platform {
+class PaintBox;
+class PictureBox;
+class RadioGroup;
+class SpinField;
+class StringGrid;
+} // namespace platform
+
+class DetailedTableWindow : public FixedWindow {
+    Q_OBJECT
+public:
+    explicit DetailedTableWindow(QWidget *parent = nullptr);
+
+    platform::StringGrid *tableGrid = nullptr;
+    std::array<QLabel *, 3> lineLabels{};
+    std::array<QLabel *, 3> lineValues{};
+    QLabel *placesLabel = nullptr;
+    platform::SpinField *placesSpin = nullptr;
+    QLabel *placesUnitLabel = nullptr;
+    QPushButton *buildButton = nullptr;
+    platform::RadioGroup *chartKindGroup = nullptr;
+    platform::PaintBox *chartArea = nullptr;
+    platform::PictureBox *copyImage = nullptr; // hidden: carries the copies to the clipboard
+
+    QMenu *tablePopup = nullptr;
+    QAction *copyTableAction = nullptr;
+    QAction *printTableAction = nullptr;
+    QAction *previewTableAction = nullptr;
+    QMenu *chartPopup = nullptr;
+    QAction *copyChartAction = nullptr;
+    QAction *printChartAction = nullptr;
+    QAction *previewChartAction = nullptr;
+
+    // Shows the window and builds the table from the main window's inputs as they stand.
+    void open();
+    // Builds the table, the lines and the chart; the table build's boxes and errors come up as the main
+    // window's do.
+    void build();
+    void copyTable();
+    void copyChart();
+    void print();
+    void previewPrint();
+
+    // The table and the three lines as tab-separated text, as the command line writes them.
+    std::string tableText() const;
+
+private:
+    void clearResults();
+    void paintChart();
+    void drawChart(plot::Canvas &canvas, plot::ChartRect rect) const;
+    // The ruled table, then the lines under it, from (x, y); gives back the right and bottom edges.
+    void drawTable(plot::Canvas &canvas, int x, int y, int &right, int &bottom) const;
+    void paintPage(QPrinter &printer);
+    QString chartDescription() const;
+
+    struct Chart {
+        plot::ChartParams params;
+        plot::Frequencies counts;
+    };
+    std::optional<Chart> m_chart;
+    std::vector<std::pair<std::string, std::string>> m_lines;
+};
+
+extern DetailedTableWindow *detailedTableWindow;

@@ -1,0 +1,168 @@
+// The detailed frequency table window against the command line: the same inputs give the same cells, lines,
+// warnings and chart pixels. Everything is done through the windows as a user does it.
+#include "BatchRun.h"
+#include "WindowFixture.h"
+
+#include "platform/Controls.h"
+#include "platform/PaintBox.h"
+#include "platform/SpinField.h"
+#include "platform/StringGrid.h"
+#include "platform/Text.h"
+#include "shell/MainWindow.h"
+#include "table/DetailedTableWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+using batchtest::Outcome;
+using platform::qs;
+
+namespace {
+
+struct Case {
+    const char *name;
+    QString file; // a path, or empty for `data` written to a file
+    const char *data;
+    const char *start;
+    const char *width;
+    int places; // 2 leaves the spin field as it opens
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
+class DetailedWindow : public WindowFixture {
+protected:
+    QString load(const Case &c) {
+        const QString path = c.file.isEmpty() ? writeFile(QStringLiteral("data.dat"), c.data) : c.file;
+        scripted.fileAnswers = {path};
+        QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
+        QApplication::processEvents();
+        return path;
+    }
+
+    static void setClasses(const char *start, const char *width) {
+        typeOver(mainWindow->classStartEdit, qs(start));
+        typeOver(mainWindow->classWidthEdit, qs(width));
+    }
+
+    static void openWindow() {
+        chooseMenuItem(mainWindow->analysisMenu, mainWindow->detailedTableAction);
+        ASSERT_TRUE(detailedTableWindow->isVisible());
+    }
+
+    // What the window shows, written as the command writes it.
+    static std::string shown() {
+        const platform::StringGrid &grid = *detailedTableWindow->tableGrid;
+        std::string out;
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            for (int col = 0; col < grid.ColCount(); ++col)
+                out += (col > 0 ? "\t" : "") + grid.CellText(col, row);
+            out += "\n";
+        }
+        out += "\n";
+        for (int i = 0; i < 3; ++i)
+            out += platform::ss(detailedTableWindow->lineLabels[i]->text()) + "\t" +
+                   platform::ss(detailedTableWindow->lineValues[i]->text()) + "\n";
+        return out;
+    }
+
+    std::string warningLines() const {
+        std::string out;
+        for (const auto &b : scripted.boxes)
+            if (b.kind == platform::BoxKind::Warning)
+                out += platform::ss(b.text) + "\n";
+        return out;
+    }
+};
+
+class DetailedMatchesCommand : public DetailedWindow, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(DetailedMatchesCommand, CellsLinesAndWarningsAreTheCommands) {
+    const Case &c = GetParam();
+    const QString path = load(c);
+    setClasses(c.start, c.width);
+    scripted.boxes.clear();
+    openWindow();
+    if (c.places != 2) {
+        typeOver(detailedTableWindow->placesSpin, QString::number(c.places));
+        scripted.boxes.clear();
+        QTest::mouseClick(detailedTableWindow->buildButton, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    const Outcome r = batchtest::runBatch({"table", platform::pathBytes(path), "--start", c.start, "--width", c.width,
+                                           "--detail", "--places", std::to_string(c.places)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(shown(), r.out);
+    EXPECT_EQ(warningLines(), r.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DetailedMatchesCommand,
+    ::testing::Values(Case{"heights", testData(QStringLiteral("../../examples/heights.dat")), "", "140", "5", 2},
+                      Case{"tenths_four_places", {}, "0.1\n0.2\n0.2\n0.3\n0.35\n0.1\n0.4\n", "0.1", "0.1", 4},
+                      Case{"one_place_with_a_range_warning", {}, "3\n5\n5\n7\n10\n12\n", "4", "3", 1}),
+    [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+TEST_F(DetailedWindow, EachChartIsTheCommandsChartPixelForPixel) {
+    const QString path = load(Case{"", {}, "3\n5\n5\n7\n10\n12\n14\n", nullptr, nullptr, 2});
+    setClasses("0", "5");
+    openWindow();
+    platform::PaintBox *area = detailedTableWindow->chartArea;
+    const std::string size = std::to_string(area->Width()) + "x" + std::to_string(area->Height());
+    for (const auto &[item, kind] : {std::pair{1, "cumulative"}, std::pair{0, "relative-polygon"}}) {
+        SCOPED_TRACE(kind);
+        clickRadioItem(detailedTableWindow->chartKindGroup->Item(item));
+        area->PaintNow();
+        const QString png = tempPath(QStringLiteral("chart.png"));
+        const Outcome r = batchtest::runBatch({"chart", platform::pathBytes(path), "--start", "0", "--width", "5",
+                                               "--kind", kind, "--size", size, "-o", platform::pathBytes(png)});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32),
+                  area->Pixels().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+TEST_F(DetailedWindow, OpeningAgainFollowsTheMainWindowAndAFailedBuildLeavesNoOldTable) {
+    load(Case{"", {}, "3\n5\n5\n7\n10\n12\n", nullptr, nullptr, 2});
+    setClasses("0", "5");
+    openWindow();
+    EXPECT_EQ(detailedTableWindow->tableGrid->RowCount(), 5) << "three classes and the total";
+    detailedTableWindow->close();
+
+    typeOver(mainWindow->classWidthEdit, qs("2"));
+    openWindow();
+    EXPECT_EQ(detailedTableWindow->tableGrid->CellText(0, 1), "0～2");
+    EXPECT_EQ(detailedTableWindow->tableGrid->RowCount(), 9);
+
+    typeOver(mainWindow->classWidthEdit, qs("x"));
+    scripted.boxes.clear();
+    QTest::mouseClick(detailedTableWindow->buildButton, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(scripted.boxes[0].kind, platform::BoxKind::Error);
+    EXPECT_EQ(detailedTableWindow->tableGrid->CellText(0, 1), "");
+    EXPECT_EQ(detailedTableWindow->lineValues[0]->text(), QString());
+}
+
+TEST_F(DetailedWindow, CtrlCCopiesThePictureAndTheCommandsText) {
+    const QString path = load(Case{"", {}, "1\n2\n2\n6\n7\n7\n7\n8\n", nullptr, nullptr, 2});
+    setClasses("0", "5");
+    openWindow();
+    QTest::mouseClick(detailedTableWindow->tableGrid->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+    QTest::keyClick(detailedTableWindow->tableGrid, Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    const Outcome r =
+        batchtest::runBatch({"table", platform::pathBytes(path), "--start", "0", "--width", "5", "--detail"});
+    EXPECT_EQ(platform::ss(copied->text()), r.out);
+    EXPECT_TRUE(copied->hasImage());
+}
+
+} // namespace
