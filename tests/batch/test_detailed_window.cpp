@@ -13,11 +13,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using batchtest::Outcome;
@@ -163,6 +168,37 @@ TEST_F(DetailedWindow, CtrlCCopiesThePictureAndTheCommandsText) {
         batchtest::runBatch({"table", platform::pathBytes(path), "--start", "0", "--width", "5", "--detail"});
     EXPECT_EQ(platform::ss(copied->text()), r.out);
     EXPECT_TRUE(copied->hasImage());
+}
+
+TEST_F(DetailedWindow, ThePopUpPrintsTheTableItsLinesAndTheChart) {
+    load(Case{"heights", testData(QStringLiteral("../../examples/heights.dat")), "", nullptr, nullptr, 2});
+    setClasses("140", "5");
+    openWindow();
+    const QString pdf = tempPath(QStringLiteral("page.pdf"));
+    scripted.onPrint = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    scripted.printAnswers = {true};
+    platform::PaintBox *area = detailedTableWindow->chartArea;
+    // What the window system makes of a right click (the test's mouse events do not pass through it).
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(100, 100), area->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(area, &rightClick);
+    QApplication::processEvents();
+    QMenu *popup = detailedTableWindow->chartPopup;
+    ASSERT_TRUE(popup->isVisible()) << "a right click opens the chart's pop-up menu";
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(detailedTableWindow->printChartAction).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.waitForFinished();
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    // pdftotext writes the full-width space between a line's label and value as plain spaces.
+    for (const char *expected : {"詳しい度数分布表", "累積相対度数", "180.185\\s+182.5\\s+1\\s+0.03\\s+40\\s+1.00", "範囲\\s+38.8",
+                                 "平均値（度数分布表から）\\s+160.625", "\\s0.4\\s" /* the chart's share scale */})
+        EXPECT_TRUE(page.contains(QRegularExpression(qs(expected)))) << expected << " in\n" << page.toStdString();
 }
 
 } // namespace
