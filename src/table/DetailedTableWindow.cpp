@@ -104,6 +104,8 @@ DetailedTableWindow::DetailedTableWindow(QWidget *parent)
             [this](const QPoint &pos) { chartPopup->popup(chartArea->mapToGlobal(pos)); });
 
     onClick(buildButton, [this] { build(); });
+    // Enter after typing the decimals builds, as the button does.
+    setDialogButtons(buildButton, nullptr);
     onTrigger(copyTableAction, [this] { copyTable(); });
     onTrigger(copyChartAction, [this] { copyChart(); });
     onTrigger(printTableAction, [this] { print(); });

@@ -97,7 +97,7 @@ TEST_P(DetailedMatchesCommand, CellsLinesAndWarningsAreTheCommands) {
     if (c.places != 2) {
         typeOver(detailedTableWindow->placesSpin, QString::number(c.places));
         scripted.boxes.clear();
-        QTest::mouseClick(detailedTableWindow->buildButton, Qt::LeftButton);
+        QTest::keyClick(detailedTableWindow->placesSpin, Qt::Key_Return);
         QApplication::processEvents();
     }
     const Outcome r = batchtest::runBatch({"table", platform::pathBytes(path), "--start", c.start, "--width", c.width,
