@@ -5,6 +5,7 @@
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
 #include "shell/MainWindow.h"
+#include "table/DetailedTableWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -114,6 +115,19 @@ TEST_F(AtspiTest, AScreenReaderReadsEveryCellAndTheChart) {
     const QString description = tree.value(QStringLiteral("descriptions")).toObject().value(qs("グラフ")).toString();
     EXPECT_TRUE(description.startsWith(qs("ヒストグラム、階級 "))) << description.toStdString();
     EXPECT_EQ(description, mainWindow->chartArea->accessibleDescription());
+}
+
+TEST_F(AtspiTest, TheDetailedTableAndItsChartAreRead) {
+    loadAndBuild();
+    chooseMenuItem(mainWindow->analysisMenu, mainWindow->detailedTableAction);
+    settle();
+    ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+    const QJsonObject tree = readFromTheBus();
+    expectSameCells(tree.value(QStringLiteral("tables")).toObject(), detailedTableWindow->tableGrid);
+    // Only the detailed window's chart is drawn, so the one description named グラフ is its own.
+    const QString description = tree.value(QStringLiteral("descriptions")).toObject().value(qs("グラフ")).toString();
+    EXPECT_TRUE(description.startsWith(qs("相対度数の多角形、階級 "))) << description.toStdString();
+    EXPECT_EQ(description, detailedTableWindow->chartArea->accessibleDescription());
 }
 
 // Announcements as the bridge receives them (a handler in its place for the test).
