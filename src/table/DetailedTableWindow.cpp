@@ -1,5 +1,7 @@
 #include "table/DetailedTableWindow.h"
 
+#include "chart/ChartCommandTexts.h"
+#include "chart/ChartImage.h"
 #include "chart/WindowChartInputs.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -8,6 +10,7 @@
 #include "platform/PaintBox.h"
 #include "platform/PictureBox.h"
 #include "platform/QtCanvas.h"
+#include "platform/SaveFile.h"
 #include "platform/SpinField.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
@@ -99,6 +102,7 @@ DetailedTableWindow::DetailedTableWindow(QWidget *parent)
     copyChartAction = chartPopup->addAction(qs(detailtext::Copy));
     printChartAction = chartPopup->addAction(qs(detailtext::Print));
     previewChartAction = chartPopup->addAction(qs(detailtext::PrintPreview));
+    saveChartAction = chartPopup->addAction(qs(chartcmd::SaveImageCaption));
     chartArea->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chartArea, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { chartPopup->popup(chartArea->mapToGlobal(pos)); });
@@ -112,6 +116,7 @@ DetailedTableWindow::DetailedTableWindow(QWidget *parent)
     onTrigger(printChartAction, [this] { print(); });
     onTrigger(previewTableAction, [this] { previewPrint(); });
     onTrigger(previewChartAction, [this] { previewPrint(); });
+    onTrigger(saveChartAction, [this] { saveChartImage(); });
     // Ctrl+C on the table copies the table and its lines, as the pop-up item does.
     tableGrid->OnDrawCell = [this](platform::QtCanvas &canvas, int col, int row, const QRect &rect) {
         drawTableGridCell(*tableGrid, canvas, col, row, rect);
@@ -149,6 +154,7 @@ void DetailedTableWindow::clearResults() {
         lineValues[i]->clear();
     }
     m_chart.reset();
+    saveChartAction->setEnabled(false);
     chartArea->Invalidate();
     chartArea->setAccessibleDescription(QString());
 }
@@ -176,6 +182,7 @@ void DetailedTableWindow::build() {
     for (std::int32_t i = 1; i <= r.classCount; ++i)
         chart.counts[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(r.frequencies[static_cast<std::size_t>(i - 1)]);
     m_chart = std::move(chart);
+    saveChartAction->setEnabled(true);
     chartArea->Invalidate();
     chartArea->setAccessibleDescription(chartDescription());
 }
@@ -307,4 +314,25 @@ void DetailedTableWindow::previewPrint() {
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [this](QPrinter *onto) { platform::dispatch([&] { paintPage(*onto); }); });
     preview.exec();
+}
+
+void DetailedTableWindow::saveChartImage() {
+    if (!m_chart)
+        return;
+    QStringList suffixes;
+    for (const char *s : chartcmd::SaveImageSuffixes)
+        suffixes << qs(s);
+    const bool cumulative = chartKindGroup->ItemIndex() == CumulativeChoice;
+    const QString proposed =
+        qs(cumulative ? detailtext::Cumulative : detailtext::RelativePolygon) + QLatin1Char('.') + suffixes.front();
+    const std::optional<platform::SaveChoice> chosen =
+        platform::chooseFileToSaveAs(this, qs(chartcmd::SaveImageFilter), suffixes, proposed);
+    if (!chosen)
+        return;
+    const QByteArray bytes =
+        chart::chartImageBytes(static_cast<chart::ImageFormat>(chosen->filterIndex), chartArea->Width(),
+                               chartArea->Height(),
+                               [this](plot::Canvas &canvas, const plot::ChartRect &rect) { drawChart(canvas, rect); });
+    // Written whole or not at all, as the main window's chart image is.
+    platform::saveFile(chosen->path, bytes, platform::DirectWrite::Never);
 }

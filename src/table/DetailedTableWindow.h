@@ -49,6 +49,7 @@ public:
     QAction *copyChartAction = nullptr;
     QAction *printChartAction = nullptr;
     QAction *previewChartAction = nullptr;
+    QAction *saveChartAction = nullptr; // enabled while a chart is drawn
 
     // Shows the window and builds the table from the main window's inputs as they stand.
     void open();
@@ -59,6 +60,7 @@ public:
     void copyChart();
     void print();
     void previewPrint();
+    void saveChartImage();
 
     // The table and the three lines as tab-separated text, as the command line writes them.
     std::string tableText() const;

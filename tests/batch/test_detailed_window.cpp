@@ -77,6 +77,18 @@ protected:
         return out;
     }
 
+    // A right click on `widget`, then a click on the item of the pop-up menu it opens. The right click is sent
+    // as what the window system makes of it: the test's mouse events do not pass through the window system.
+    static void choosePopupItem(QWidget *widget, QMenu *popup, QAction *item) {
+        const QPoint at(widget->width() / 2, widget->height() / 2);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &rightClick);
+        QApplication::processEvents();
+        ASSERT_TRUE(popup->isVisible()) << "a right click opens the pop-up menu";
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(item).center());
+        QApplication::processEvents();
+    }
+
     std::string warningLines() const {
         std::string out;
         for (const auto &b : scripted.boxes)
@@ -124,12 +136,19 @@ TEST_F(DetailedWindow, EachChartIsTheCommandsChartPixelForPixel) {
         SCOPED_TRACE(kind);
         clickRadioItem(detailedTableWindow->chartKindGroup->Item(item));
         area->PaintNow();
+        const QImage shown = area->Pixels().convertToFormat(QImage::Format_RGB32);
         const QString png = tempPath(QStringLiteral("chart.png"));
         const Outcome r = batchtest::runBatch({"chart", platform::pathBytes(path), "--start", "0", "--width", "5",
                                                "--kind", kind, "--size", size, "-o", platform::pathBytes(png)});
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32),
-                  area->Pixels().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), shown);
+
+        // The pop-up's save writes the same picture.
+        const QString saved = tempPath(QStringLiteral("saved.png"));
+        scripted.fileAnswers = {saved};
+        scripted.filterAnswers = {0};
+        choosePopupItem(area, detailedTableWindow->chartPopup, detailedTableWindow->saveChartAction);
+        EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), shown);
     }
 }
 
@@ -181,14 +200,7 @@ TEST_F(DetailedWindow, ThePopUpPrintsTheTableItsLinesAndTheChart) {
     };
     scripted.printAnswers = {true};
     platform::PaintBox *area = detailedTableWindow->chartArea;
-    // What the window system makes of a right click (the test's mouse events do not pass through it).
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(100, 100), area->mapToGlobal(QPoint(100, 100)));
-    QApplication::sendEvent(area, &rightClick);
-    QApplication::processEvents();
-    QMenu *popup = detailedTableWindow->chartPopup;
-    ASSERT_TRUE(popup->isVisible()) << "a right click opens the chart's pop-up menu";
-    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(detailedTableWindow->printChartAction).center());
-    QApplication::processEvents();
+    choosePopupItem(area, detailedTableWindow->chartPopup, detailedTableWindow->printChartAction);
     ASSERT_TRUE(QFile::exists(pdf));
 
     QProcess text;
