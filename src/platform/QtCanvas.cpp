@@ -352,6 +352,10 @@ void QtCanvas::applyPen(QPainter &p) const {
     qpen.setJoinStyle(Qt::MiterJoin);
     if (pen.style == plot::PenStyle::psDot)
         qpen.setDashPattern({1.0, 1.0});
+    if (pen.style == plot::PenStyle::psDash)
+        qpen.setDashPattern({6.0, 3.0});
+    if (pen.style == plot::PenStyle::psDashDot)
+        qpen.setDashPattern({6.0, 3.0, 1.0, 3.0});
     p.setPen(qpen);
 }
 

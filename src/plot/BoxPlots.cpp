@@ -37,7 +37,21 @@ BoxScale boxScaleFor(double minimum, double maximum) {
     return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
 }
 
-void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale, ChartRect rect) {
+BoxPlotArea boxPlotArea(Canvas &canvas, const std::vector<BoxPlotData> &sets, ChartRect rect, int leftRoom) {
+    int nameWidth = 0;
+    for (const BoxPlotData &s : sets)
+        nameWidth = std::max(nameWidth, canvas.TextWidth(s.name));
+    const int left = rect.left + std::max(leftRoom, 12 + nameWidth + (nameWidth > 0 ? 8 : 0));
+    return {left, rect.left + rect.width - kRightRoom};
+}
+
+int boxPlotX(const BoxScale &scale, BoxPlotArea area, long double v) {
+    const ext span = scale.high - scale.low;
+    return area.left + toInt((v - scale.low) / span * (area.right - area.left) + 0.5L);
+}
+
+void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale, ChartRect rect,
+                  int leftRoom) {
     DrawingScope drawing(canvas);
     canvas.SetBrushColor(clWhite);
     canvas.pen.style = PenStyle::psSolid;
@@ -46,14 +60,12 @@ void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const Bo
     canvas.font.color = clBlack;
     canvas.Rectangle(rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
 
-    int nameWidth = 0;
-    for (const BoxPlotData &s : sets)
-        nameWidth = std::max(nameWidth, canvas.TextWidth(s.name));
-    const int plotLeft = rect.left + 12 + nameWidth + (nameWidth > 0 ? 8 : 0);
-    const int plotRight = rect.left + rect.width - kRightRoom;
+    const BoxPlotArea area = boxPlotArea(canvas, sets, rect, leftRoom);
+    const int plotLeft = area.left;
+    const int plotRight = area.right;
     const int axisY = rect.top + rect.height - kAxisRoom;
     const ext span = scale.high - scale.low;
-    const auto xOf = [&](ext v) { return plotLeft + toInt((v - scale.low) / span * (plotRight - plotLeft) + 0.5L); };
+    const auto xOf = [&](ext v) { return boxPlotX(scale, area, v); };
 
     // Scale: axis line, dotted grid lines and labels at every step.
     const std::int64_t steps = std::llround(span / scale.step);
