@@ -1,6 +1,8 @@
 #include "shell/MainWindow.h"
 
 #include "chart/ChartCommandTexts.h"
+#include "data/AnalysisTexts.h"
+#include "data/QuartilesWindow.h"
 #include "data/DataEntryWindow.h"
 #include "guide/GuideWindow.h"
 #include "platform/Dialogs.h"
@@ -235,6 +237,9 @@ void MainWindow::createMenus() {
     previewChartAction = printMenu->addAction(qs(chartcmd::PreviewChartCaption));
     chartMenu = bar->addMenu(qs("ヒストグラム"));
     optionsAction = chartMenu->addAction(qs("オプション"));
+    analysisMenu = bar->addMenu(qs("分析"));
+    detailedTableAction = analysisMenu->addAction(qs("詳しい度数分布表"));
+    quartilesAction = analysisMenu->addAction(qs(analysis::text::QuartilesCaption));
     helpMenu = bar->addMenu(qs("ヘルプ"));
     guideAction = helpMenu->addAction(qs("使い方"));
     aboutAction = helpMenu->addAction(qs("バージョン情報"));
@@ -277,6 +282,7 @@ void MainWindow::connectHandlers() {
     onTrigger(previewWindowAction, [this] { previewWindowPrint(); });
     onTrigger(previewChartAction, [this] { previewTableAndChartPrint(); });
     onTrigger(optionsAction, [this] { openOptions(); });
+    onTrigger(quartilesAction, [this] { openQuartiles(); });
     onTrigger(guideAction, [this] { openGuide(); });
     onTrigger(aboutAction, [this] { showAbout(); });
     onTrigger(copyChartAction, [this] { copyChart(); });
@@ -354,6 +360,11 @@ void MainWindow::quit() { QCoreApplication::quit(); }
 void MainWindow::openOptions() { optionsWindow->Show(); }
 
 void MainWindow::openGuide() { guideWindow->Show(); }
+
+void MainWindow::openQuartiles() {
+    quartilesWindow->refresh();
+    quartilesWindow->Show();
+}
 
 void MainWindow::showAbout() {
     const QString text = qs("Kestrila Ver ") + qs(KESTRILA_VERSION) + qs("\r\n製作者：Kestrila 開発チーム\r\n\r\nEmail:") +

@@ -70,6 +70,9 @@ public:
     QAction *previewChartAction = nullptr; // ヒストグラムの印刷プレビュー
     QMenu *chartMenu = nullptr;   // ヒストグラム
     QAction *optionsAction = nullptr; // オプション
+    QMenu *analysisMenu = nullptr; // 分析
+    QAction *detailedTableAction = nullptr; // 詳しい度数分布表
+    QAction *quartilesAction = nullptr; // 箱ひげ図と四分位数
     QMenu *helpMenu = nullptr;  // ヘルプ
     QAction *guideAction = nullptr; // 使い方: opens the guide menu (guideButton stays hidden)
     QAction *aboutAction = nullptr; // バージョン情報
@@ -90,6 +93,7 @@ public:
     void openOptions();
     void showAbout();
     void openGuide();
+    void openQuartiles();
 
     // Loading and representative values (data/)
     // The load: asks for a data file, or takes `given` (a path from the command line) as if the file dialog

@@ -2,6 +2,7 @@
 
 #include "chart/ChartCopyWindow.h"
 #include "data/DataEntryWindow.h"
+#include "data/QuartilesWindow.h"
 #include "guide/GuideTopicWindow.h"
 #include "guide/GuideWindow.h"
 #include "platform/Fonts.h"
@@ -40,6 +41,7 @@ void createWindows() {
     dataEntryWindow = new DataEntryWindow;
     optionsWindow = new OptionsWindow;
     chartCopyWindow = new ChartCopyWindow;
+    quartilesWindow = new QuartilesWindow;
 }
 
 void destroyWindows() {
@@ -50,6 +52,7 @@ void destroyWindows() {
     dataEntryWindow = nullptr;
     optionsWindow = nullptr;
     chartCopyWindow = nullptr;
+    quartilesWindow = nullptr;
     // Chart copy windows have no owner; they go with the top-level windows.
     QList<QPointer<QWidget>> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
