@@ -2,6 +2,7 @@
 
 #include "chart/ChartCommandTexts.h"
 #include "data/AnalysisTexts.h"
+#include "data/ComparisonWindow.h"
 #include "data/QuartilesWindow.h"
 #include "data/DataEntryWindow.h"
 #include "guide/GuideWindow.h"
@@ -240,6 +241,7 @@ void MainWindow::createMenus() {
     analysisMenu = bar->addMenu(qs("分析"));
     detailedTableAction = analysisMenu->addAction(qs("詳しい度数分布表"));
     quartilesAction = analysisMenu->addAction(qs(analysis::text::QuartilesCaption));
+    comparisonAction = analysisMenu->addAction(qs(analysis::text::ComparisonCaption));
     helpMenu = bar->addMenu(qs("ヘルプ"));
     guideAction = helpMenu->addAction(qs("使い方"));
     aboutAction = helpMenu->addAction(qs("バージョン情報"));
@@ -283,6 +285,7 @@ void MainWindow::connectHandlers() {
     onTrigger(previewChartAction, [this] { previewTableAndChartPrint(); });
     onTrigger(optionsAction, [this] { openOptions(); });
     onTrigger(quartilesAction, [this] { openQuartiles(); });
+    onTrigger(comparisonAction, [this] { openComparison(); });
     onTrigger(guideAction, [this] { openGuide(); });
     onTrigger(aboutAction, [this] { showAbout(); });
     onTrigger(copyChartAction, [this] { copyChart(); });
@@ -364,6 +367,11 @@ void MainWindow::openGuide() { guideWindow->Show(); }
 void MainWindow::openQuartiles() {
     quartilesWindow->refresh();
     quartilesWindow->Show();
+}
+
+void MainWindow::openComparison() {
+    comparisonWindow->prepare();
+    comparisonWindow->Show();
 }
 
 void MainWindow::showAbout() {

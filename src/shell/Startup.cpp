@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "chart/ChartCopyWindow.h"
+#include "data/ComparisonWindow.h"
 #include "data/DataEntryWindow.h"
 #include "data/QuartilesWindow.h"
 #include "guide/GuideTopicWindow.h"
@@ -42,6 +43,7 @@ void createWindows() {
     optionsWindow = new OptionsWindow;
     chartCopyWindow = new ChartCopyWindow;
     quartilesWindow = new QuartilesWindow;
+    comparisonWindow = new ComparisonWindow;
 }
 
 void destroyWindows() {
@@ -53,6 +55,7 @@ void destroyWindows() {
     optionsWindow = nullptr;
     chartCopyWindow = nullptr;
     quartilesWindow = nullptr;
+    comparisonWindow = nullptr;
     // Chart copy windows have no owner; they go with the top-level windows.
     QList<QPointer<QWidget>> windows;
     for (QWidget *w : QApplication::topLevelWidgets())

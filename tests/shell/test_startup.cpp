@@ -63,7 +63,7 @@ TEST_F(StartupTest, MenusHoldTheirItemsInOrder) {
     QStringList analysis;
     for (QAction *a : mainWindow->analysisMenu->actions())
         analysis << a->text();
-    EXPECT_EQ(analysis, (QStringList{qs("詳しい度数分布表"), qs("箱ひげ図と四分位数")}));
+    EXPECT_EQ(analysis, (QStringList{qs("詳しい度数分布表"), qs("箱ひげ図と四分位数"), qs("データの比較")}));
     EXPECT_EQ(mainWindow->loadAction->text(), qs("データの読み込み"));
     EXPECT_EQ(mainWindow->copyChartAction->text(), qs("クリップボードへコピー"));
     EXPECT_EQ(mainWindow->copyTableAction->text(), qs("クリップボードへコピー"));
