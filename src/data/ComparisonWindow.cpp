@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,9 @@ namespace {
 constexpr int kSummaryRows = 10; // the heading and the nine quantities
 constexpr int kRowTop = 44;
 constexpr int kRowStep = 30;
+constexpr int kClientWidth = 1180;
+constexpr int kClientHeight = 700;
+constexpr int kPanelWidth = 450; // the sets, the fields and the summary, left of the charts
 constexpr int kBoxPlotHeight = 300;
 constexpr int kPolygonHeight = 376;
 constexpr int kChartGap = 8;
@@ -53,7 +57,7 @@ void drawRequest(plot::Canvas &canvas, const plot::ChartRect &rect, const char *
 } // namespace
 
 ComparisonWindow::ComparisonWindow(QWidget *parent)
-    : FixedWindow(qs(analysis::text::ComparisonCaption), 1000, 700, parent) {
+    : FixedWindow(qs(analysis::text::ComparisonCaption), kClientWidth, kClientHeight, parent) {
     namespace text = analysis::text;
     using platform::place;
     setFont(platform::uiFont(12));
@@ -66,9 +70,9 @@ ComparisonWindow::ComparisonWindow(QWidget *parent)
         row.swatch = platform::makeLabel(this, QString(), 8, y + 5, 14, 14);
         row.swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
                                       .arg(colourName(style.color)));
-        row.nameEdit = platform::makeEdit(this, qs("名前 %1").arg(i + 1), 28, y, 130, 24);
-        row.fileLabel = platform::makeLabel(this, QString(), 164, y + 2, 110, 20);
-        row.removeButton = platform::makeButton(this, qs(text::Remove), 278, y, 52, 24);
+        row.nameEdit = platform::makeEdit(this, qs("名前 %1").arg(i + 1), 28, y, 160, 24);
+        row.fileLabel = platform::makeLabel(this, QString(), 196, y + 3, 190, 20);
+        row.removeButton = platform::makeButton(this, qs(text::Remove), 8 + kPanelWidth - 60, y, 60, 24);
         row.removeButton->setAccessibleName(qs("%1 %2").arg(qs(text::Remove)).arg(i + 1));
         connect(row.nameEdit, &QLineEdit::textChanged, this, [this] {
             showSummary();
@@ -84,16 +88,19 @@ ComparisonWindow::ComparisonWindow(QWidget *parent)
     startLabel->setBuddy(classStartEdit);
     widthLabel->setBuddy(classWidthEdit);
     const int gridTop = fieldsTop + 64;
-    summaryGrid = place(new platform::StringGrid(this), 8, gridTop, 322, 700 - 8 - gridTop);
+    summaryGrid = place(new platform::StringGrid(this), 8, gridTop, kPanelWidth, kClientHeight - 8 - gridTop);
     summaryGrid->SetColCount(1);
     summaryGrid->SetRowCount(kSummaryRows);
     summaryGrid->SetFixedRows(1);
     summaryGrid->SetFixedCols(1);
     summaryGrid->SetColWidth(0, 100);
     summaryGrid->setAccessibleName(qs("要約"));
-    boxPlotArea = place(new platform::PaintBox(this), 340, 8, 652, kBoxPlotHeight);
+    const int chartLeft = 8 + kPanelWidth + 8;
+    const int chartWidth = kClientWidth - 8 - chartLeft;
+    boxPlotArea = place(new platform::PaintBox(this), chartLeft, 8, chartWidth, kBoxPlotHeight);
     boxPlotArea->setAccessibleName(qs("箱ひげ図"));
-    polygonArea = place(new platform::PaintBox(this), 340, 8 + kBoxPlotHeight + kChartGap, 652, kPolygonHeight);
+    polygonArea = place(new platform::PaintBox(this), chartLeft, 8 + kBoxPlotHeight + kChartGap, chartWidth,
+                        kPolygonHeight);
     polygonArea->setAccessibleName(qs("相対度数の折れ線"));
 
     popup = new AnalysisPopup(
@@ -233,11 +240,18 @@ void ComparisonWindow::showSummary() {
         summaryGrid->SetCellText(0, static_cast<int>(r) + 1, labels[r].first);
     for (std::size_t c = 0; c < m_sets.size(); ++c) {
         const int col = static_cast<int>(c) + 1;
-        summaryGrid->SetColWidth(col, 90);
         summaryGrid->SetCellText(col, 0, nameOf(c));
         const auto rows = data::summaryTableRows(m_sets[c].summary);
         for (std::size_t r = 0; r < rows.size(); ++r)
             summaryGrid->SetCellText(col, static_cast<int>(r) + 1, rows[r].second);
+    }
+    // Each column as wide as its longest text, so a mean of 15 digits reads whole.
+    const QFontMetrics metrics = summaryGrid->fontMetrics();
+    for (int col = 0; col < summaryGrid->ColCount(); ++col) {
+        int width = 64;
+        for (int row = 0; row < kSummaryRows; ++row)
+            width = std::max(width, metrics.horizontalAdvance(summaryGrid->Cells(col, row)) + 12);
+        summaryGrid->SetColWidth(col, width);
     }
 }
 

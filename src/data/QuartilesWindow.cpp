@@ -60,16 +60,17 @@ void drawRequest(plot::Canvas &canvas, const plot::ChartRect &rect, const char *
 QuartilesWindow::QuartilesWindow(QWidget *parent) : FixedWindow(qs(analysis::text::QuartilesCaption), 800, 560, parent) {
     using platform::place;
     setFont(platform::uiFont(12));
-    summaryGrid = place(new platform::StringGrid(this), 8, 8, 226, kSummaryRows * 25 + 4);
+    // Room for a value of 15 significant digits beside the longest label.
+    summaryGrid = place(new platform::StringGrid(this), 8, 8, 246, kSummaryRows * 25 + 4);
     summaryGrid->SetColCount(2);
     summaryGrid->SetRowCount(kSummaryRows);
     summaryGrid->SetFixedRows(1);
     summaryGrid->SetFixedCols(1);
-    summaryGrid->SetColWidth(0, 100);
-    summaryGrid->SetColWidth(1, 120);
+    summaryGrid->SetColWidth(0, 90);
+    summaryGrid->SetColWidth(1, 150);
     summaryGrid->setAccessibleName(qs("要約"));
     outliersCheck = platform::makeCheckBox(this, qs(analysis::text::ShowOutliers), 8, kSummaryRows * 25 + 20, 200, 24);
-    chartArea = place(new platform::PaintBox(this), 244, 8, 548, 544);
+    chartArea = place(new platform::PaintBox(this), 262, 8, 530, 544);
     chartArea->setAccessibleName(qs("箱ひげ図とヒストグラム"));
 
     popup = new AnalysisPopup(
