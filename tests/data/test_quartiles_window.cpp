@@ -236,3 +236,18 @@ TEST_F(QuartilesWindowTest, ThePopupMenuSavesAndPrints) {
     }
     EXPECT_TRUE(scripted.boxes.empty());
 }
+
+TEST_F(QuartilesWindowTest, AnOpenWindowFollowsTheLoadAndTheTableBuild) {
+    load(writeFile(QStringLiteral("first.dat"), "1\n2\n3\n"));
+    open();
+    EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, 0), "first");
+    load(writeFile(QStringLiteral("outliers.dat"), kOutliers));
+    EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, 0), "outliers") << "without opening it again";
+    EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, 1), "9");
+
+    // A new class width takes effect with the table build, as the main window's table shows it.
+    typeInto(mainWindow->classWidthEdit, QStringLiteral("10"));
+    QTest::mouseClick(mainWindow->buildTableButton, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(skyBlue(drawing()).size(), 3u + 1u);
+}
