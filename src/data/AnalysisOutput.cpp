@@ -9,6 +9,7 @@
 #include "platform/SaveFile.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
+#include "plot/TextTable.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 
@@ -21,6 +22,8 @@
 #include <QPrinter>
 #include <QWidget>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using platform::qs;
 
@@ -83,7 +86,17 @@ void AnalysisPopup::print() {
     const int margin = printer.resolution() / 2;
     const double scale = std::min(printer.resolution() / static_cast<double>(chart::kScreenDpi) * 1.5,
                                   (printer.width() - 2.0 * margin) / size.width());
-    m_draw(canvas, {margin, margin, static_cast<int>(size.width() * scale), static_cast<int>(size.height() * scale)});
+    const int height = static_cast<int>(size.height() * scale);
+    m_draw(canvas, {margin, margin, static_cast<int>(size.width() * scale), height});
+    // The summary under the picture, so the page carries the numbers the picture shows.
+    if (copySummaryAction->isEnabled()) {
+        std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(m_summary->RowCount()));
+        for (int r = 0; r < m_summary->RowCount(); ++r)
+            for (int c = 0; c < m_summary->ColCount(); ++c)
+                rows[static_cast<std::size_t>(r)].push_back(m_summary->CellText(c, r));
+        canvas.font.size = 9;
+        plot::drawTextTable(canvas, rows, margin, margin + height + printer.resolution() / 4);
+    }
     painter.end();
 }
 

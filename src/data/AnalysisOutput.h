@@ -1,6 +1,6 @@
 #pragma once
 // The pop-up menu of the analysis windows' charts and summary tables: the picture copied, the summary copied
-// as tab-separated text, the picture printed, or saved as PNG, SVG or PDF. Every output draws the picture
+// as tab-separated text, the picture printed with the summary under it, or saved as PNG, SVG or PDF. Every output draws the picture
 // with the same drawing as the window.
 #include "chart/ChartImage.h"
 

@@ -13,8 +13,10 @@ namespace {
 
 using ext = long double;
 
-constexpr int kAxisRoom = 24; // below an axis: its labels
-constexpr int kGap = 6;       // between the stacked charts
+// Below an axis the labels, and the length of its ticks: screen pixels, grown with the text on a device of
+// a higher resolution as the box plots' are.
+int axisRoomFor(Canvas &canvas) { return std::max(24, canvas.TextHeight("0") + 11); }
+int tickFor(Canvas &canvas) { return std::max(4, canvas.TextHeight("0") / 3); }
 
 constexpr Color rgb(int r, int g, int b) {
     return static_cast<Color>(r) | (static_cast<Color>(g) << 8) | (static_cast<Color>(b) << 16);
@@ -53,16 +55,18 @@ std::string stepLabel(ext v, ext step) { return rt::FloatToStr(std::round(v / st
 void drawBoundaryLabels(Canvas &canvas, const std::vector<long double> &boundaries, int axisY,
                         const std::function<int(ext)> &xOf) {
     int lastRight = -1000000000;
+    const int tick = tickFor(canvas);
+    const int space = canvas.TextWidth("0") / 2;
     canvas.SetBrushColor(clWhite);
     for (long double b : boundaries) {
         const int x = xOf(b);
         canvas.MoveTo(x, axisY);
-        canvas.LineTo(x, axisY + 4);
+        canvas.LineTo(x, axisY + tick);
         const std::string label = rt::FloatToStr(b);
         const int w = canvas.TextWidth(label);
-        if (x - w / 2 < lastRight + 4)
+        if (x - w / 2 < lastRight + space)
             continue;
-        canvas.TextOut(x - w / 2, axisY + 5, label);
+        canvas.TextOut(x - w / 2, axisY + tick + 1, label);
         lastRight = x - w / 2 + w;
     }
 }
@@ -84,18 +88,20 @@ void drawValueScale(Canvas &canvas, int left, int right, std::int64_t steps, ext
         }
         const std::string label = stepLabel(v, step);
         canvas.SetBrushColor(clWhite);
-        canvas.TextOut(left - 6 - canvas.TextWidth(label), y - textHeight / 2, label);
+        canvas.TextOut(left - textHeight / 2 - canvas.TextWidth(label), y - textHeight / 2, label);
     }
 }
 
-// A line two pixels wide, drawn as two one-pixel strokes side by side: every canvas draws one-pixel pens,
-// and a single pixel of a light colour is hard to see on a projector.
+// A line two screen pixels wide, drawn as one-pixel strokes side by side (more on a device of a higher
+// resolution): every canvas draws one-pixel pens, and a single pixel of a light colour is hard to see on a
+// projector.
 void thickLine(Canvas &canvas, int x1, int y1, int x2, int y2) {
     const bool flat = std::abs(x2 - x1) >= std::abs(y2 - y1);
-    canvas.MoveTo(x1, y1);
-    canvas.LineTo(x2, y2);
-    canvas.MoveTo(x1 + (flat ? 0 : 1), y1 + (flat ? 1 : 0));
-    canvas.LineTo(x2 + (flat ? 0 : 1), y2 + (flat ? 1 : 0));
+    const int strokes = std::max(2, canvas.TextHeight("0") / 6);
+    for (int i = 0; i < strokes; ++i) {
+        canvas.MoveTo(x1 + (flat ? 0 : i), y1 + (flat ? i : 0));
+        canvas.LineTo(x2 + (flat ? 0 : i), y2 + (flat ? i : 0));
+    }
 }
 
 } // namespace
@@ -128,21 +134,22 @@ void drawBoxPlotOverHistogram(Canvas &canvas, const BoxPlotData &set, const BoxS
     int labelWidth = 0;
     for (std::int64_t i = 0; i <= steps; ++i)
         labelWidth = std::max(labelWidth, canvas.TextWidth(stepLabel(static_cast<ext>(i) * step, step)));
-    const int leftRoom = std::max(8 + labelWidth + 6, canvas.TextWidth(text::Frequency) + 8);
+    const int textHeight = canvas.TextHeight(text::Frequency);
+    const int leftRoom = std::max(8 + labelWidth + textHeight / 2, canvas.TextWidth(text::Frequency) + 8);
 
     // The gap between the two charts is part of the picture, white as on paper.
     canvas.FillRect(rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
-    const int boxHeight = std::clamp(rect.height / 3, 64, 130);
+    const int boxHeight = std::clamp(rect.height / 3, 64, std::max(130, textHeight * 10));
+    const int gap = std::max(6, textHeight / 2);
     drawBoxPlots(canvas, sets, scale, {rect.left, rect.top, rect.width, boxHeight}, leftRoom);
     resetTools(canvas);
 
-    const ChartRect h{rect.left, rect.top + boxHeight + kGap, rect.width, rect.height - boxHeight - kGap};
+    const ChartRect h{rect.left, rect.top + boxHeight + gap, rect.width, rect.height - boxHeight - gap};
     canvas.Rectangle(h.left, h.top, h.left + h.width, h.top + h.height);
     const BoxPlotArea area = boxPlotArea(canvas, sets, h, leftRoom);
-    const int textHeight = canvas.TextHeight(text::Frequency);
     canvas.TextOut(h.left + 6, h.top + 4, text::Frequency);
-    const int plotTop = h.top + 4 + textHeight + 6;
-    const int axisY = h.top + h.height - kAxisRoom;
+    const int plotTop = h.top + 4 + textHeight + textHeight / 2;
+    const int axisY = h.top + h.height - axisRoomFor(canvas);
     const ext top = static_cast<ext>(steps) * step;
     const auto xOf = [&](ext v) { return boxPlotX(scale, area, v); };
     const auto yOf = [&](ext v) { return axisY - toInt(v / top * (axisY - plotTop) + 0.5L); };
@@ -182,11 +189,11 @@ void drawRelativePolygons(Canvas &canvas, const std::vector<long double> &bounda
     const int textHeight = canvas.TextHeight(text::RelativeFrequency);
 
     // The legend's room at the right: a line sample and the name of each series.
-    constexpr int kSample = 28;
+    const int kSample = canvas.TextWidth("0") * 7 / 2;
     int nameWidth = 0;
     for (const PolygonSeries &s : series)
         nameWidth = std::max(nameWidth, canvas.TextWidth(s.name));
-    const int legendWidth = series.empty() ? 0 : 8 + kSample + 6 + nameWidth + 8;
+    const int legendWidth = series.empty() ? 0 : 8 + kSample + textHeight / 2 + nameWidth + 8;
 
     // The share scale: up to the largest share, in steps of 1, 2 or 5 times a power of ten.
     ext most = 0;
@@ -202,10 +209,10 @@ void drawRelativePolygons(Canvas &canvas, const std::vector<long double> &bounda
     for (std::int64_t i = 0; i <= steps; ++i)
         labelWidth = std::max(labelWidth, canvas.TextWidth(stepLabel(static_cast<ext>(i) * step, step)));
 
-    const int left = rect.left + std::max(8 + labelWidth + 6, 8);
+    const int left = rect.left + 8 + labelWidth + textHeight / 2;
     const int right = rect.left + rect.width - 16 - legendWidth;
-    const int plotTop = rect.top + 4 + textHeight + 6;
-    const int axisY = rect.top + rect.height - kAxisRoom;
+    const int plotTop = rect.top + 4 + textHeight + textHeight / 2;
+    const int axisY = rect.top + rect.height - axisRoomFor(canvas);
     canvas.TextOut(rect.left + 6, rect.top + 4, text::RelativeFrequency);
     const auto yOf = [&](ext v) { return axisY - toInt(v / top * (axisY - plotTop) + 0.5L); };
     drawValueScale(canvas, left, right, steps, step, yOf);
@@ -250,7 +257,7 @@ void drawRelativePolygons(Canvas &canvas, const std::vector<long double> &bounda
 
     // The legend: one row per series, its line sample in its colour and style, then its name.
     const int legendLeft = right + 16;
-    const int rowHeight = textHeight + 6;
+    const int rowHeight = textHeight * 3 / 2;
     for (std::size_t n = 0; n < series.size() && n < kMaxSeries; ++n) {
         const int y = plotTop + static_cast<int>(n) * rowHeight;
         const SeriesStyle style = seriesStyle(n);
@@ -258,7 +265,7 @@ void drawRelativePolygons(Canvas &canvas, const std::vector<long double> &bounda
         canvas.pen.style = style.style;
         thickLine(canvas, legendLeft + 8, y + textHeight / 2, legendLeft + 8 + kSample, y + textHeight / 2);
         resetTools(canvas);
-        canvas.TextOut(legendLeft + 8 + kSample + 6, y, series[n].name);
+        canvas.TextOut(legendLeft + 8 + kSample + textHeight / 2, y, series[n].name);
     }
 }
 

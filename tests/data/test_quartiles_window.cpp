@@ -233,6 +233,10 @@ TEST_F(QuartilesWindowTest, ThePopupMenuSavesAndPrints) {
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         EXPECT_TRUE(text.contains(QStringLiteral("outliers"))) << "the set's name is text on the page";
         EXPECT_TRUE(text.contains(qs("度数")));
+        // The summary under the picture: labels and values as text.
+        EXPECT_TRUE(text.contains(qs("第1四分位数"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("10.5")));
+        EXPECT_TRUE(text.contains(QStringLiteral("15.5")));
     }
     EXPECT_TRUE(scripted.boxes.empty());
 }

@@ -3,6 +3,7 @@
 #include "RecordingCanvas.h"
 
 #include "plot/AnalysisCharts.h"
+#include "plot/TextTable.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(RelativePolygons, EachSeriesInItsColourAtItsSharesWithALegend) {
     std::map<plot::Color, std::vector<RecordedOp>> lines;
     std::size_t samples = 0;
     for (const RecordedOp &op : canvas.of(Kind::LineTo)) {
-        if (op.args[0] >= a->args[0] - 40)
+        if (op.args[0] >= a->args[0] - 20)
             ++samples;
         else
             lines[op.pen.color].push_back(op);
@@ -128,4 +129,19 @@ TEST(RelativePolygons, EachSeriesInItsColourAtItsSharesWithALegend) {
     // Each polygon: from 0 half a class before the first class to 0 half a class after the last, through
     // the three class marks, two strokes side by side per segment.
     EXPECT_EQ(lines[styleA.color].size(), 2u * 4u);
+}
+
+TEST(TextTable, ColumnsAsWideAsTheirTextsNumbersRightAligned) {
+    RecordingCanvas canvas; // 3 pixels a byte, 12 high: padding 1 byte's half, at least 2
+    const int bottom = plot::drawTextTable(canvas, {{"項目", "A"}, {"平均値", "3.5"}, {"範囲", "12"}}, 10, 20);
+    const int pad = 2, rowHeight = 12 + 2 * pad;
+    EXPECT_EQ(bottom, 20 + 3 * rowHeight);
+    // The label column fits "平均値" (6 bytes), the value column "3.5" (3 bytes).
+    const RecordedOp *three = canvas.textOut("3.5");
+    const RecordedOp *twelve = canvas.textOut("12");
+    ASSERT_TRUE(three && twelve);
+    const int valueLeft = 10 + 18 + 2 * pad;
+    EXPECT_EQ(three->args[0], valueLeft + pad);
+    EXPECT_EQ(twelve->args[0] + 6, three->args[0] + 9) << "right-aligned";
+    EXPECT_EQ(canvas.textOut("平均値")->args[0], 10 + pad);
 }
