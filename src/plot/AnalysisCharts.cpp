@@ -15,8 +15,8 @@ using ext = long double;
 
 // Below an axis the labels, and the length of its ticks: screen pixels, grown with the text on a device of
 // a higher resolution as the box plots' are.
-int axisRoomFor(Canvas &canvas) { return std::max(24, canvas.TextHeight("0") + 11); }
 int tickFor(Canvas &canvas) { return std::max(4, canvas.TextHeight("0") / 3); }
+int axisRoomFor(Canvas &canvas) { return std::max(24, tickFor(canvas) + 1 + canvas.TextHeight("0") + 2); }
 
 constexpr Color rgb(int r, int g, int b) {
     return static_cast<Color>(r) | (static_cast<Color>(g) << 8) | (static_cast<Color>(b) << 16);

@@ -20,8 +20,9 @@ struct Sizes {
 };
 Sizes sizesFor(Canvas &canvas) {
     const int h = canvas.TextHeight("0");
-    return {std::max(24, h + 11), std::max(16, h * 5 / 4), std::max(8, h * 2 / 3),
-            std::max(4, h / 3),   std::max(18, h * 4 / 3), std::max(3, h / 4)};
+    const int tick = std::max(4, h / 3);
+    return {std::max(24, tick + 1 + h + 2), std::max(16, h * 5 / 4), std::max(8, h * 2 / 3),
+            tick,                           std::max(18, h * 4 / 3), std::max(3, h / 4)};
 }
 
 int toInt(ext v) { return static_cast<int>(std::clamp<ext>(std::floor(v), -1e9L, 1e9L)); }
