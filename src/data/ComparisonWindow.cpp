@@ -61,6 +61,8 @@ ComparisonWindow::ComparisonWindow(QWidget *parent)
     namespace text = analysis::text;
     using platform::place;
     setFont(platform::uiFont(12));
+    // Large: near the screen's top left corner.
+    move(40, 20);
     addButton = platform::makeButton(this, qs(text::AddFiles), 8, 8, 140, 28);
     outliersCheck = platform::makeCheckBox(this, qs(text::ShowOutliers), 164, 10, 160, 24);
     for (std::size_t i = 0; i < setRows.size(); ++i) {

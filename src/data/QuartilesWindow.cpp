@@ -60,6 +60,8 @@ void drawRequest(plot::Canvas &canvas, const plot::ChartRect &rect, const char *
 QuartilesWindow::QuartilesWindow(QWidget *parent) : FixedWindow(qs(analysis::text::QuartilesCaption), 800, 560, parent) {
     using platform::place;
     setFont(platform::uiFont(12));
+    // Beside the main window's chart, over its left part, where the data it shows was loaded.
+    move(160, 110);
     // Room for a value of 15 significant digits beside the longest label.
     summaryGrid = place(new platform::StringGrid(this), 8, 8, 246, kSummaryRows * 25 + 4);
     summaryGrid->SetColCount(2);

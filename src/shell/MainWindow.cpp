@@ -366,11 +366,15 @@ void MainWindow::openGuide() { guideWindow->Show(); }
 
 void MainWindow::openQuartiles() {
     quartilesWindow->refresh();
+    if (!quartilesWindow->isVisible())
+        moveInsideScreen(quartilesWindow);
     quartilesWindow->Show();
 }
 
 void MainWindow::openComparison() {
     comparisonWindow->prepare();
+    if (!comparisonWindow->isVisible())
+        moveInsideScreen(comparisonWindow);
     comparisonWindow->Show();
 }
 
