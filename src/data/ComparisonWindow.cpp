@@ -43,17 +43,6 @@ constexpr int kChartGap = 8;
 
 QString colourName(plot::Color c) { return platform::QtCanvas::qcolor(c).name(); }
 
-void drawRequest(plot::Canvas &canvas, const plot::ChartRect &rect, const char *text) {
-    plot::DrawingScope drawing(canvas);
-    canvas.pen = {};
-    canvas.SetBrushColor(plot::clWhite);
-    canvas.font.size = 9;
-    canvas.font.color = plot::clBlack;
-    canvas.Rectangle(rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
-    canvas.TextOut(rect.left + (rect.width - canvas.TextWidth(text)) / 2,
-                   rect.top + (rect.height - canvas.TextHeight(text)) / 2, text);
-}
-
 } // namespace
 
 ComparisonWindow::ComparisonWindow(QWidget *parent)
@@ -236,8 +225,7 @@ void ComparisonWindow::showSets() {
 void ComparisonWindow::showSummary() {
     summaryGrid->SetColCount(static_cast<int>(m_sets.size()) + 1);
     summaryGrid->SetCellText(0, 0, data::text::SummaryHeading);
-    data::Summary none;
-    const auto labels = data::summaryTableRows(none);
+    const auto labels = data::summaryTableRows(data::Summary{});
     for (std::size_t r = 0; r < labels.size(); ++r)
         summaryGrid->SetCellText(0, static_cast<int>(r) + 1, labels[r].first);
     for (std::size_t c = 0; c < m_sets.size(); ++c) {
@@ -264,7 +252,7 @@ void ComparisonWindow::redraw() {
 
 void ComparisonWindow::drawBoxPlots(plot::Canvas &canvas, const plot::ChartRect &rect) const {
     if (m_sets.empty()) {
-        drawRequest(canvas, rect, analysis::text::NoSetsYet);
+        plot::drawRequest(canvas, rect, analysis::text::NoSetsYet);
         return;
     }
     std::vector<plot::BoxPlotData> sets;

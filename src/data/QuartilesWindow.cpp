@@ -43,18 +43,6 @@ std::optional<plot::ClassCounts> mainWindowClasses() {
     }
 }
 
-// A frame with a request in its middle, where a chart would be.
-void drawRequest(plot::Canvas &canvas, const plot::ChartRect &rect, const char *text) {
-    plot::DrawingScope drawing(canvas);
-    canvas.pen = {};
-    canvas.SetBrushColor(plot::clWhite);
-    canvas.font.size = 9;
-    canvas.font.color = plot::clBlack;
-    canvas.Rectangle(rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
-    canvas.TextOut(rect.left + (rect.width - canvas.TextWidth(text)) / 2,
-                   rect.top + (rect.height - canvas.TextHeight(text)) / 2, text);
-}
-
 } // namespace
 
 QuartilesWindow::QuartilesWindow(QWidget *parent) : FixedWindow(qs(analysis::text::QuartilesCaption), 800, 560, parent) {
@@ -115,9 +103,7 @@ void QuartilesWindow::refresh() {
         }
     } else {
         // The labels stay, so the window shows what it will tell once data is loaded.
-        data::Summary none;
-        none.count = 1;
-        const auto rows = data::summaryTableRows(none);
+        const auto rows = data::summaryTableRows(data::Summary{});
         for (std::size_t r = 0; r < rows.size(); ++r) {
             summaryGrid->SetCellText(0, static_cast<int>(r) + 1, rows[r].first);
             summaryGrid->SetCellText(1, static_cast<int>(r) + 1, std::string());
@@ -129,7 +115,7 @@ void QuartilesWindow::refresh() {
 
 void QuartilesWindow::drawChart(plot::Canvas &canvas, const plot::ChartRect &rect) const {
     if (!m_shown) {
-        drawRequest(canvas, rect, table::msg::NoDataYet);
+        plot::drawRequest(canvas, rect, table::msg::NoDataYet);
         return;
     }
     const data::Summary &s = m_shown->summary;

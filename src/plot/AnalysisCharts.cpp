@@ -173,6 +173,14 @@ void drawBoxPlotOverHistogram(Canvas &canvas, const BoxPlotData &set, const BoxS
     drawBoundaryLabels(canvas, classes->boundaries, axisY, xOf);
 }
 
+void drawRequest(Canvas &canvas, ChartRect rect, const std::string &text) {
+    DrawingScope drawing(canvas);
+    resetTools(canvas);
+    canvas.Rectangle(rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
+    canvas.TextOut(rect.left + (rect.width - canvas.TextWidth(text)) / 2,
+                   rect.top + (rect.height - canvas.TextHeight(text)) / 2, text);
+}
+
 SeriesStyle seriesStyle(std::size_t index) {
     static constexpr Color palette[kMaxSeries] = {rgb(0xE6, 0x9F, 0x00), rgb(0x56, 0xB4, 0xE9), rgb(0x00, 0x9E, 0x73),
                                                   rgb(0xF0, 0xE4, 0x42), rgb(0x00, 0x72, 0xB2), rgb(0xD5, 0x5E, 0x00),

@@ -27,6 +27,9 @@ BoxScale stackedScale(double minimum, double maximum, const ClassCounts *classes
 void drawBoxPlotOverHistogram(Canvas &canvas, const BoxPlotData &set, const BoxScale &scale,
                               const ClassCounts *classes, ChartRect rect);
 
+// A frame with a request in its middle, where a chart will be once there is data.
+void drawRequest(Canvas &canvas, ChartRect rect, const std::string &text);
+
 // At most this many data sets are compared: the palette has as many colours.
 inline constexpr std::size_t kMaxSeries = 8;
 
