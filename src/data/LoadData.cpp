@@ -1,6 +1,8 @@
 // The load of a data file and the representative values: the main window's side of data/core.
 #include "data/LoadData.h"
 
+#include "data/QuartilesWindow.h"
+
 #include "data/core/DataFile.h"
 #include "data/core/Statistics.h"
 #include "data/core/StatisticsTexts.h"
@@ -118,6 +120,9 @@ void MainWindow::loadData(const std::optional<QString> &given) {
         writeRow(statisticsGrid, 4, data::medianRow(computeMedian(lastIndex)));
         classStartEdit->setText(qs(rt::FloatToStr(set.minimum)));
         listModes(lastIndex);
+        // An open box plot window shows the new data at once.
+        if (quartilesWindow && quartilesWindow->isVisible())
+            quartilesWindow->refresh();
     }
 
     statisticsGrid->hide();

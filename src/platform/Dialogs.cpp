@@ -161,6 +161,13 @@ std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter) 
     return remembered(dialogs().openFile(parent, filter, dialogFolder()));
 }
 
+QStringList chooseFilesToOpen(QWidget *parent, const QString &filter) {
+    const QStringList chosen = dialogs().openFiles(parent, filter, dialogFolder());
+    if (!chosen.isEmpty())
+        remembered(chosen.front());
+    return chosen;
+}
+
 std::optional<QString> chooseFileToSave(QWidget *parent, const QString &filter, const QString &defaultSuffix,
                                         const QString &proposedName) {
     const std::optional<SaveChoice> chosen = chooseFileToSaveAs(parent, filter, {defaultSuffix}, proposedName);
@@ -213,6 +220,16 @@ std::optional<QString> QtDialogs::openFile(QWidget *parent, const QString &filte
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
     return dlg.selectedFiles().first();
+}
+
+QStringList QtDialogs::openFiles(QWidget *parent, const QString &filter, const QString &folder) {
+    QFileDialog dlg(parent, QString(), folder);
+    dlg.setFileMode(QFileDialog::ExistingFiles);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setNameFilters(nameFilters(filter));
+    if (dlg.exec() != QDialog::Accepted)
+        return {};
+    return dlg.selectedFiles();
 }
 
 std::optional<SaveChoice> QtDialogs::saveFile(QWidget *parent, const QString &filter,
@@ -269,6 +286,16 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget *, const QString &filte
     fileFilters.push_back(filter);
     folders.push_back(folder);
     return nextFileAnswer(QString());
+}
+
+QStringList ScriptedDialogs::openFiles(QWidget *, const QString &filter, const QString &folder) {
+    fileFilters.push_back(filter);
+    folders.push_back(folder);
+    if (filesAnswers.empty())
+        return {};
+    QStringList answer = filesAnswers.front();
+    filesAnswers.pop_front();
+    return answer;
 }
 
 std::optional<SaveChoice> ScriptedDialogs::saveFile(QWidget *, const QString &filter,

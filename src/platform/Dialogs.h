@@ -32,6 +32,8 @@ public:
     // `filter` in the form "dat|*.dat|すべてのファイル|*.*"; the dialog opens in `folder`. Empty optional
     // when cancelled.
     virtual std::optional<QString> openFile(QWidget *parent, const QString &filter, const QString &folder) = 0;
+    // The same for several existing files chosen at once; an empty list when cancelled.
+    virtual QStringList openFiles(QWidget *parent, const QString &filter, const QString &folder) = 0;
     // `defaultSuffixes`: what a name typed without an extension gets, one per pair of `filter` (the suffix of
     // the pair chosen at the end), or one for all.
     virtual std::optional<SaveChoice> saveFile(QWidget *parent, const QString &filter,
@@ -48,6 +50,7 @@ Dialogs &dialogs();
 // The file dialogs as the windows use them: they open in the folder of the last file chosen in either of
 // them during this run, else in the home folder (never the process's working folder).
 std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter);
+QStringList chooseFilesToOpen(QWidget *parent, const QString &filter);
 std::optional<QString> chooseFileToSave(QWidget *parent, const QString &filter, const QString &defaultSuffix,
                                         const QString &proposedName);
 // The same, where the chosen pair of the filter decides what is written (a file type).
@@ -96,6 +99,7 @@ void discardPendingBoxes();
 class QtDialogs : public Dialogs {
 public:
     std::optional<QString> openFile(QWidget *parent, const QString &filter, const QString &folder) override;
+    QStringList openFiles(QWidget *parent, const QString &filter, const QString &folder) override;
     std::optional<SaveChoice> saveFile(QWidget *parent, const QString &filter, const QStringList &defaultSuffixes,
                                        const QString &proposedName, const QString &folder) override;
     bool print(QWidget *parent, QPrinter &printer) override;
@@ -106,6 +110,7 @@ public:
 class ScriptedDialogs : public Dialogs {
 public:
     std::deque<std::optional<QString>> fileAnswers; // for openFile and saveFile, in order
+    std::deque<QStringList> filesAnswers;           // for openFiles; none left: cancelled
     std::deque<int> filterAnswers;                  // the pair each saveFile chooses; none left: the first
     std::deque<bool> printAnswers;                  // for print; an empty queue cancels
     std::function<void(QPrinter &)> onPrint;        // called for a confirmed print (set the output file)
@@ -119,6 +124,7 @@ public:
     bool takesActivation = false;
 
     std::optional<QString> openFile(QWidget *parent, const QString &filter, const QString &folder) override;
+    QStringList openFiles(QWidget *parent, const QString &filter, const QString &folder) override;
     std::optional<SaveChoice> saveFile(QWidget *parent, const QString &filter, const QStringList &defaultSuffixes,
                                        const QString &proposedName, const QString &folder) override;
     bool print(QWidget *parent, QPrinter &printer) override;

@@ -352,6 +352,12 @@ void QtCanvas::applyPen(QPainter &p) const {
     qpen.setJoinStyle(Qt::MiterJoin);
     if (pen.style == plot::PenStyle::psDot)
         qpen.setDashPattern({1.0, 1.0});
+    // Dashes as long on paper as on screen: a printer's pixel is a fraction of the screen's.
+    const qreal dash = p.device() ? std::max(1.0, p.device()->logicalDpiX() / 96.0) : 1.0;
+    if (pen.style == plot::PenStyle::psDash)
+        qpen.setDashPattern({6.0 * dash, 3.0 * dash});
+    if (pen.style == plot::PenStyle::psDashDot)
+        qpen.setDashPattern({6.0 * dash, 3.0 * dash, 1.0 * dash, 3.0 * dash});
     p.setPen(qpen);
 }
 

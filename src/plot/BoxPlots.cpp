@@ -12,9 +12,18 @@ namespace {
 
 using ext = long double;
 
-constexpr int kAxisRoom = 24;  // below the axis: the labels
-constexpr int kRightRoom = 16; // right of the plot: half a label
-constexpr int kTopRoom = 8;
+// Rooms and marks in pixels of a screen, grown with the text on a device of a higher resolution (a printer
+// page, a PDF), so the plot keeps its proportions there: below the axis the labels, right of the plot half
+// a label, the highest half box, the outlier circles' radius.
+struct Sizes {
+    int axisRoom, rightRoom, topRoom, tick, boxHalfMost, circle;
+};
+Sizes sizesFor(Canvas &canvas) {
+    const int h = canvas.TextHeight("0");
+    const int tick = std::max(4, h / 3);
+    return {std::max(24, tick + 1 + h + 2), std::max(16, h * 5 / 4), std::max(8, h * 2 / 3),
+            tick,                           std::max(18, h * 4 / 3), std::max(3, h / 4)};
+}
 
 int toInt(ext v) { return static_cast<int>(std::clamp<ext>(std::floor(v), -1e9L, 1e9L)); }
 
@@ -37,7 +46,21 @@ BoxScale boxScaleFor(double minimum, double maximum) {
     return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
 }
 
-void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale, ChartRect rect) {
+BoxPlotArea boxPlotArea(Canvas &canvas, const std::vector<BoxPlotData> &sets, ChartRect rect, int leftRoom) {
+    int nameWidth = 0;
+    for (const BoxPlotData &s : sets)
+        nameWidth = std::max(nameWidth, canvas.TextWidth(s.name));
+    const int left = rect.left + std::max(leftRoom, 12 + nameWidth + (nameWidth > 0 ? 8 : 0));
+    return {left, rect.left + rect.width - sizesFor(canvas).rightRoom};
+}
+
+int boxPlotX(const BoxScale &scale, BoxPlotArea area, long double v) {
+    const ext span = scale.high - scale.low;
+    return area.left + toInt((v - scale.low) / span * (area.right - area.left) + 0.5L);
+}
+
+void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale, ChartRect rect,
+                  int leftRoom) {
     DrawingScope drawing(canvas);
     canvas.SetBrushColor(clWhite);
     canvas.pen.style = PenStyle::psSolid;
@@ -46,14 +69,13 @@ void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const Bo
     canvas.font.color = clBlack;
     canvas.Rectangle(rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
 
-    int nameWidth = 0;
-    for (const BoxPlotData &s : sets)
-        nameWidth = std::max(nameWidth, canvas.TextWidth(s.name));
-    const int plotLeft = rect.left + 12 + nameWidth + (nameWidth > 0 ? 8 : 0);
-    const int plotRight = rect.left + rect.width - kRightRoom;
-    const int axisY = rect.top + rect.height - kAxisRoom;
+    const BoxPlotArea area = boxPlotArea(canvas, sets, rect, leftRoom);
+    const int plotLeft = area.left;
+    const int plotRight = area.right;
+    const Sizes sizes = sizesFor(canvas);
+    const int axisY = rect.top + rect.height - sizes.axisRoom;
     const ext span = scale.high - scale.low;
-    const auto xOf = [&](ext v) { return plotLeft + toInt((v - scale.low) / span * (plotRight - plotLeft) + 0.5L); };
+    const auto xOf = [&](ext v) { return boxPlotX(scale, area, v); };
 
     // Scale: axis line, dotted grid lines and labels at every step.
     const std::int64_t steps = std::llround(span / scale.step);
@@ -63,27 +85,27 @@ void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const Bo
         const int x = xOf(v);
         canvas.pen.style = PenStyle::psDot;
         canvas.pen.color = clMedGray;
-        canvas.MoveTo(x, rect.top + kTopRoom);
+        canvas.MoveTo(x, rect.top + sizes.topRoom);
         canvas.LineTo(x, axisY);
         canvas.pen.style = PenStyle::psSolid;
         canvas.pen.color = clBlack;
         canvas.MoveTo(x, axisY);
-        canvas.LineTo(x, axisY + 4);
+        canvas.LineTo(x, axisY + sizes.tick);
         // Labels from the step's own decimal digits, so that 0.1 steps read 0.3 and not 0.30000000000000004.
         const std::string label = rt::FloatToStr(std::round(v / scale.step) * scale.step);
         canvas.SetBrushColor(clWhite);
-        canvas.TextOut(x - canvas.TextWidth(label) / 2, axisY + 5, label);
+        canvas.TextOut(x - canvas.TextWidth(label) / 2, axisY + sizes.tick + 1, label);
     }
     canvas.MoveTo(plotLeft, axisY);
     canvas.LineTo(plotRight + 1, axisY);
 
     if (sets.empty())
         return;
-    const int rowHeight = (axisY - rect.top - kTopRoom) / static_cast<int>(sets.size());
-    const int boxHalf = std::max(3, std::min(rowHeight / 4, 18));
+    const int rowHeight = (axisY - rect.top - sizes.topRoom) / static_cast<int>(sets.size());
+    const int boxHalf = std::max(3, std::min(rowHeight / 4, sizes.boxHalfMost));
     for (std::size_t r = 0; r < sets.size(); ++r) {
         const BoxPlotData &s = sets[r];
-        const int cy = rect.top + kTopRoom + static_cast<int>(r) * rowHeight + rowHeight / 2;
+        const int cy = rect.top + sizes.topRoom + static_cast<int>(r) * rowHeight + rowHeight / 2;
         canvas.pen.color = clBlack;
         canvas.SetBrushColor(clWhite);
         canvas.TextOut(rect.left + 8, cy - textHeight / 2, s.name);
@@ -115,7 +137,7 @@ void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const Bo
         canvas.SetBrushColor(clWhite);
         for (double v : s.outliers) {
             const int x = xOf(v);
-            canvas.Ellipse(x - 3, cy - 3, x + 4, cy + 4);
+            canvas.Ellipse(x - sizes.circle, cy - sizes.circle, x + sizes.circle + 1, cy + sizes.circle + 1);
         }
     }
     canvas.pen.color = clBlack;

@@ -24,8 +24,19 @@ struct BoxScale {
 // A scale that holds every value from `minimum` to `maximum` with about five steps.
 BoxScale boxScaleFor(double minimum, double maximum);
 
+// Where the scale's low and high lie across `rect`: right of the longest name, and at least `leftRoom`
+// pixels from the rectangle's left edge (a chart drawn below on the same scale keeps its own labels there).
+struct BoxPlotArea {
+    int left = 0;
+    int right = 0;
+};
+BoxPlotArea boxPlotArea(Canvas &canvas, const std::vector<BoxPlotData> &sets, ChartRect rect, int leftRoom = 0);
+// The column of the value `v` in the area.
+int boxPlotX(const BoxScale &scale, BoxPlotArea area, long double v);
+
 // Frame, dotted grid lines and labels at the scale's steps, then for each row: whiskers with end caps, the
 // box from Q1 to Q3 (sky blue, black outline), the median line, the mean as a red "+", outliers as circles.
-void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale, ChartRect rect);
+void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale, ChartRect rect,
+                  int leftRoom = 0);
 
 } // namespace plot

@@ -21,7 +21,8 @@ inline constexpr int colorRed(Color c) { return static_cast<int>(c & 0xFF); }
 inline constexpr int colorGreen(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
 inline constexpr int colorBlue(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
 
-enum class PenStyle { psSolid, psDot, psClear };
+// Dashes tell overlaid series apart where colours alone would not (a grey printout, colour-blind eyes).
+enum class PenStyle { psSolid, psDot, psClear, psDash, psDashDot };
 enum class BrushStyle { bsSolid, bsClear };
 
 struct Pen {

@@ -1,9 +1,11 @@
 #include "shell/FixedWindow.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMargins>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
 #include <algorithm>
 
 FixedWindow::FixedWindow(const QString &caption, int clientWidth, int clientHeight, QWidget *parent)
@@ -49,4 +51,17 @@ QPoint placeInside(const QRect &outer, const QRect &area) {
     const int x = std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width()));
     const int y = std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height()));
     return QPoint(x, y);
+}
+
+void moveInsideScreen(QWidget *window) {
+    QScreen *screen = QGuiApplication::screenAt(window->pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = window->frameGeometry() != window->geometry() ? QMargins() : designedFrame();
+    const QRect outer(window->pos(), window->frameGeometry().size().grownBy(frame));
+    const QPoint to = placeInside(outer, screen->availableGeometry());
+    if (to != outer.topLeft())
+        window->move(to);
 }

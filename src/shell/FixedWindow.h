@@ -33,3 +33,7 @@ QMargins designedFrame();
 // when it fits there already, else moved the least distance in, its top left corner inside when it is
 // larger than the area.
 QPoint placeInside(const QRect &outer, const QRect &area);
+
+// Moves a window that is about to be shown inside the available area of its screen when part of it would
+// lie outside (a small laptop screen); the designed frame is counted while the real one is not known yet.
+void moveInsideScreen(QWidget *window);

@@ -1,6 +1,9 @@
 #include "shell/MainWindow.h"
 
 #include "chart/ChartCommandTexts.h"
+#include "data/AnalysisTexts.h"
+#include "data/ComparisonWindow.h"
+#include "data/QuartilesWindow.h"
 #include "data/DataEntryWindow.h"
 #include "guide/GuideWindow.h"
 #include "platform/Dialogs.h"
@@ -238,6 +241,9 @@ void MainWindow::createMenus() {
     optionsAction = chartMenu->addAction(qs("オプション"));
     analysisMenu = bar->addMenu(qs("分析"));
     detailedTableAction = analysisMenu->addAction(qs("詳しい度数分布表"));
+
+    quartilesAction = analysisMenu->addAction(qs(analysis::text::QuartilesCaption));
+    comparisonAction = analysisMenu->addAction(qs(analysis::text::ComparisonCaption));
     helpMenu = bar->addMenu(qs("ヘルプ"));
     guideAction = helpMenu->addAction(qs("使い方"));
     aboutAction = helpMenu->addAction(qs("バージョン情報"));
@@ -281,6 +287,9 @@ void MainWindow::connectHandlers() {
     onTrigger(previewChartAction, [this] { previewTableAndChartPrint(); });
     onTrigger(optionsAction, [this] { openOptions(); });
     onTrigger(detailedTableAction, [this] { openDetailedTable(); });
+
+    onTrigger(quartilesAction, [this] { openQuartiles(); });
+    onTrigger(comparisonAction, [this] { openComparison(); });
     onTrigger(guideAction, [this] { openGuide(); });
     onTrigger(aboutAction, [this] { showAbout(); });
     onTrigger(copyChartAction, [this] { copyChart(); });
@@ -359,7 +368,25 @@ void MainWindow::openOptions() { optionsWindow->Show(); }
 
 void MainWindow::openGuide() { guideWindow->Show(); }
 
-void MainWindow::openDetailedTable() { detailedTableWindow->open(); }
+void MainWindow::openDetailedTable() {
+    if (!detailedTableWindow->isVisible())
+        moveInsideScreen(detailedTableWindow);
+    detailedTableWindow->open();
+}
+
+void MainWindow::openQuartiles() {
+    quartilesWindow->refresh();
+    if (!quartilesWindow->isVisible())
+        moveInsideScreen(quartilesWindow);
+    quartilesWindow->Show();
+}
+
+void MainWindow::openComparison() {
+    comparisonWindow->prepare();
+    if (!comparisonWindow->isVisible())
+        moveInsideScreen(comparisonWindow);
+    comparisonWindow->Show();
+}
 
 void MainWindow::showAbout() {
     const QString text = qs("Kestrila Ver ") + qs(KESTRILA_VERSION) + qs("\r\n製作者：Kestrila 開発チーム\r\n\r\nEmail:") +

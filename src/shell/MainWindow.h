@@ -72,6 +72,8 @@ public:
     QAction *optionsAction = nullptr; // オプション
     QMenu *analysisMenu = nullptr; // 分析
     QAction *detailedTableAction = nullptr; // 詳しい度数分布表
+    QAction *quartilesAction = nullptr; // 箱ひげ図と四分位数
+    QAction *comparisonAction = nullptr; // データの比較
     QMenu *helpMenu = nullptr;  // ヘルプ
     QAction *guideAction = nullptr; // 使い方: opens the guide menu (guideButton stays hidden)
     QAction *aboutAction = nullptr; // バージョン情報
@@ -93,6 +95,8 @@ public:
     void showAbout();
     void openGuide();
     void openDetailedTable();
+    void openQuartiles();
+    void openComparison();
 
     // Loading and representative values (data/)
     // The load: asks for a data file, or takes `given` (a path from the command line) as if the file dialog

@@ -1,7 +1,9 @@
 #include "shell/Startup.h"
 
 #include "chart/ChartCopyWindow.h"
+#include "data/ComparisonWindow.h"
 #include "data/DataEntryWindow.h"
+#include "data/QuartilesWindow.h"
 #include "guide/GuideTopicWindow.h"
 #include "guide/GuideWindow.h"
 #include "platform/Fonts.h"
@@ -42,6 +44,8 @@ void createWindows() {
     optionsWindow = new OptionsWindow;
     chartCopyWindow = new ChartCopyWindow;
     detailedTableWindow = new DetailedTableWindow;
+    quartilesWindow = new QuartilesWindow;
+    comparisonWindow = new ComparisonWindow;
 }
 
 void destroyWindows() {
@@ -53,6 +57,8 @@ void destroyWindows() {
     optionsWindow = nullptr;
     chartCopyWindow = nullptr;
     detailedTableWindow = nullptr;
+    quartilesWindow = nullptr;
+    comparisonWindow = nullptr;
     // Chart copy windows have no owner; they go with the top-level windows.
     QList<QPointer<QWidget>> windows;
     for (QWidget *w : QApplication::topLevelWidgets())

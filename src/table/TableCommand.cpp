@@ -1,4 +1,5 @@
 // The frequency table: build, cell drawing and copy.
+#include "data/QuartilesWindow.h"
 #include "platform/PictureBox.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
@@ -9,6 +10,9 @@ void MainWindow::buildTable() {
     WindowTableInputs in(*this, *optionsWindow);
     GridTableOutput out(*tableGrid);
     table::BuildFrequencyTable(in, out);
+    // An open box plot window draws its histogram on the classes just built.
+    if (quartilesWindow && quartilesWindow->isVisible())
+        quartilesWindow->refresh();
 }
 
 void drawTableGridCell(const platform::StringGrid &grid, platform::QtCanvas &canvas, int col, int row,

@@ -54,3 +54,22 @@ TEST(BoxPlots, TwoRowsOnOneScale) {
         red += op.pen.color == plot::clRed;
     EXPECT_EQ(red, 4u);
 }
+
+TEST(BoxPlots, OnAPrinterPageTheyGrowWithTheText) {
+    // 9 points at 600 dpi: text 75 pixels high. The labels stay inside the frame and the box is not flat.
+    RecordingCanvas canvas(25, 75);
+    const plot::BoxScale scale{0, 20, 5};
+    const plot::BoxPlotData set{"A", 5, 10, 15, 9, 0, 20, {19.5}};
+    const plot::ChartRect rect{100, 100, 4000, 1500};
+    plot::drawBoxPlots(canvas, {set}, scale, rect);
+    for (const RecordedOp &label : canvas.of(Kind::TextOut)) {
+        EXPECT_LE(label.args[1] + 75, rect.top + rect.height) << label.text;
+        EXPECT_LE(label.args[0] + canvas.TextWidth(label.text), rect.left + rect.width) << label.text;
+    }
+    const auto boxes = canvas.of(Kind::Rectangle);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_GE(boxes[1].args[3] - boxes[1].args[1], 2 * 75) << "the box as high as two lines of text";
+    const auto circles = canvas.of(Kind::Ellipse);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_GE(circles[0].args[2] - circles[0].args[0], 75 / 2);
+}

@@ -2,6 +2,8 @@
 // would leave the statistics grid below the screen's edge, so it moves up just enough.
 #include "WindowFixture.h"
 
+#include "data/ComparisonWindow.h"
+#include "data/QuartilesWindow.h"
 #include "shell/MainWindow.h"
 
 #include <QGuiApplication>
@@ -16,6 +18,16 @@ TEST_F(LaptopScreenTest, TheMainWindowMovesUpToFitTheScreen) {
     const QRect frame = mainWindow->frameGeometry();
     EXPECT_EQ(frame.left(), 130) << "it keeps its left edge";
     EXPECT_EQ(frame.bottom(), 767) << "and comes up just far enough";
+}
+
+TEST_F(LaptopScreenTest, TheAnalysisWindowsOpenInsideTheScreen) {
+    chooseMenuItem(mainWindow->analysisMenu, mainWindow->quartilesAction);
+    chooseMenuItem(mainWindow->analysisMenu, mainWindow->comparisonAction);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QWidget *w : {static_cast<QWidget *>(quartilesWindow), static_cast<QWidget *>(comparisonWindow)}) {
+        ASSERT_TRUE(w->isVisible());
+        EXPECT_TRUE(screen.contains(w->frameGeometry())) << w->windowTitle().toStdString();
+    }
 }
 
 } // namespace

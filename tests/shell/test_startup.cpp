@@ -60,7 +60,10 @@ TEST_F(StartupTest, MenusHoldTheirItemsInOrder) {
     for (QAction *a : mainWindow->menuBar()->actions())
         titles << a->text();
     EXPECT_EQ(titles, (QStringList{qs("ファイル"), qs("印刷"), qs("ヒストグラム"), qs("分析"), qs("ヘルプ")}));
-    EXPECT_EQ(mainWindow->detailedTableAction->text(), qs("詳しい度数分布表"));
+    QStringList analysis;
+    for (QAction *a : mainWindow->analysisMenu->actions())
+        analysis << a->text();
+    EXPECT_EQ(analysis, (QStringList{qs("詳しい度数分布表"), qs("箱ひげ図と四分位数"), qs("データの比較")}));
     EXPECT_EQ(mainWindow->loadAction->text(), qs("データの読み込み"));
     EXPECT_EQ(mainWindow->copyChartAction->text(), qs("クリップボードへコピー"));
     EXPECT_EQ(mainWindow->copyTableAction->text(), qs("クリップボードへコピー"));

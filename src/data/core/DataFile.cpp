@@ -30,6 +30,18 @@ std::size_t countDataLines(const std::string &path) {
     return count;
 }
 
+namespace {
+// A value joins the set: the sum rounded to a double after each addition, in file order.
+void addValue(DataSet &set, double v) {
+    set.sum = rt::RoundToDouble(static_cast<rt::extended>(set.sum) + v);
+    if (v < set.minimum)
+        set.minimum = v;
+    if (v > set.maximum)
+        set.maximum = v;
+    set.values.push_back(v);
+}
+} // namespace
+
 void readDataValues(const std::string &path, DataSet &out, std::size_t expected, rt::TextReader::Pipes pipes,
                     Texts texts) {
     out = DataSet{};
@@ -56,14 +68,19 @@ void readDataValues(const std::string &path, DataSet &out, std::size_t expected,
             v = isAscii(line) ? valueOf(line, reader.lineWasCut())
                               : valueOf(fileText(std::string(line)), reader.lineWasCut());
         }
-        out.sum = rt::RoundToDouble(static_cast<rt::extended>(out.sum) + v);
-        if (v < out.minimum)
-            out.minimum = v;
-        if (v > out.maximum)
-            out.maximum = v;
-        out.values.push_back(v);
+        addValue(out, v);
         line = reader.readLineView();
     }
+}
+
+DataSet dataSetOf(std::vector<double> values) {
+    DataSet set;
+    if (!values.empty())
+        set.minimum = set.maximum = values.front();
+    set.values.reserve(values.size());
+    for (double v : values)
+        addValue(set, v);
+    return set;
 }
 
 double meanOf(double sum, std::size_t count) {

@@ -37,6 +37,10 @@ void readDataValues(const std::string &path, DataSet &out, std::size_t expected 
                     rt::TextReader::Pipes pipes = rt::TextReader::Pipes::Refused,
                     Texts texts = Texts::Keep);
 
+// The set of values already read (in file order) with the minimum, maximum and sum the load computes for
+// them: the windows that work on the loaded values summarise them as the batch commands summarise a file.
+DataSet dataSetOf(std::vector<double> values);
+
 // The mean of `count` values whose sum is `sum`, rounded to a double.
 double meanOf(double sum, std::size_t count);
 

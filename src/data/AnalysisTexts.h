@@ -1,0 +1,31 @@
+#pragma once
+// Captions and messages of the box plot and comparison windows (UTF-8).
+
+namespace analysis::text {
+
+inline constexpr const char *QuartilesCaption = "箱ひげ図と四分位数";
+inline constexpr const char *ComparisonCaption = "データの比較";
+inline constexpr const char *ShowOutliers = "外れ値を示す";
+
+// Pop-up menu items of the charts and summary tables.
+inline constexpr const char *CopyPicture = "図をクリップボードへコピー";
+inline constexpr const char *CopySummary = "要約をタブ区切りでコピー";
+inline constexpr const char *Print = "印刷…";
+inline constexpr const char *SaveImage = "画像で保存…";
+
+// The comparison window.
+inline constexpr const char *AddFiles = "データを追加…";
+inline constexpr const char *Remove = "削除";
+inline constexpr const char *NameHeading = "名前";
+inline constexpr const char *ClassStartLabel = "最初の階級の最小値";
+inline constexpr const char *ClassWidthLabel = "階級の幅";
+inline constexpr const char *NoSetsYet = "「データを追加…」でデータファイルを選んでください";
+// A file that does not load: its name, then the load's message.
+inline constexpr const char *CannotLoad = "「%s」を読み込めません: %s";
+inline constexpr const char *TooManySets = "比較できるデータは %d 個までです。次のファイルは追加していません:";
+
+// File names proposed by the save dialogs (the format's suffix is added).
+inline constexpr const char *BoxPlotFileName = "箱ひげ図";
+inline constexpr const char *ComparisonFileName = "データの比較";
+
+} // namespace analysis::text

@@ -1,0 +1,284 @@
+#include "data/ComparisonWindow.h"
+
+#include "data/AnalysisOutput.h"
+#include "data/AnalysisTexts.h"
+#include "data/core/DataFile.h"
+#include "data/core/StatisticsTexts.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
+#include "platform/Fonts.h"
+#include "platform/PaintBox.h"
+#include "platform/QtCanvas.h"
+#include "platform/StringGrid.h"
+#include "platform/Text.h"
+#include "runtime/Error.h"
+#include "runtime/NumText.h"
+#include "shell/MainWindow.h"
+#include "table/core/SharedClasses.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+using platform::qs;
+
+ComparisonWindow *comparisonWindow = nullptr;
+
+namespace {
+
+constexpr int kSummaryRows = 10; // the heading and the nine quantities
+constexpr int kRowTop = 44;
+constexpr int kRowStep = 30;
+constexpr int kClientWidth = 1180;
+constexpr int kClientHeight = 700;
+constexpr int kPanelWidth = 450; // the sets, the fields and the summary, left of the charts
+constexpr int kBoxPlotHeight = 300;
+constexpr int kPolygonHeight = 376;
+constexpr int kChartGap = 8;
+
+QString colourName(plot::Color c) { return platform::QtCanvas::qcolor(c).name(); }
+
+} // namespace
+
+ComparisonWindow::ComparisonWindow(QWidget *parent)
+    : FixedWindow(qs(analysis::text::ComparisonCaption), kClientWidth, kClientHeight, parent) {
+    namespace text = analysis::text;
+    using platform::place;
+    setFont(platform::uiFont(12));
+    // Large: near the screen's top left corner.
+    move(40, 20);
+    addButton = platform::makeButton(this, qs(text::AddFiles), 8, 8, 140, 28);
+    outliersCheck = platform::makeCheckBox(this, qs(text::ShowOutliers), 164, 10, 160, 24);
+    for (std::size_t i = 0; i < setRows.size(); ++i) {
+        SetRow &row = setRows[i];
+        const int y = kRowTop + static_cast<int>(i) * kRowStep;
+        const plot::SeriesStyle style = plot::seriesStyle(i);
+        row.swatch = platform::makeLabel(this, QString(), 8, y + 5, 14, 14);
+        row.swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
+                                      .arg(colourName(style.color)));
+        row.nameEdit = platform::makeEdit(this, qs("名前 %1").arg(i + 1), 28, y, 160, 24);
+        row.fileLabel = platform::makeLabel(this, QString(), 196, y + 3, 190, 20);
+        row.removeButton = platform::makeButton(this, qs(text::Remove), 8 + kPanelWidth - 60, y, 60, 24);
+        row.removeButton->setAccessibleName(qs("%1 %2").arg(qs(text::Remove)).arg(i + 1));
+        connect(row.nameEdit, &QLineEdit::textChanged, this, [this] {
+            showSummary();
+            redraw();
+        });
+        platform::onClick(row.removeButton, [this, i] { removeSet(i); });
+    }
+    const int fieldsTop = kRowTop + static_cast<int>(setRows.size()) * kRowStep + 8;
+    QLabel *startLabel = platform::makeLabel(this, qs(text::ClassStartLabel), 8, fieldsTop + 2, 130, 20);
+    classStartEdit = platform::makeEdit(this, qs(text::ClassStartLabel), 140, fieldsTop, 90, 24);
+    QLabel *widthLabel = platform::makeLabel(this, qs(text::ClassWidthLabel), 8, fieldsTop + 32, 130, 20);
+    classWidthEdit = platform::makeEdit(this, qs(text::ClassWidthLabel), 140, fieldsTop + 30, 90, 24);
+    startLabel->setBuddy(classStartEdit);
+    widthLabel->setBuddy(classWidthEdit);
+    const int gridTop = fieldsTop + 64;
+    summaryGrid = place(new platform::StringGrid(this), 8, gridTop, kPanelWidth, kClientHeight - 8 - gridTop);
+    summaryGrid->SetColCount(1);
+    summaryGrid->SetRowCount(kSummaryRows);
+    summaryGrid->SetFixedRows(1);
+    summaryGrid->SetFixedCols(1);
+    summaryGrid->SetColWidth(0, 100);
+    summaryGrid->setAccessibleName(qs("要約"));
+    const int chartLeft = 8 + kPanelWidth + 8;
+    const int chartWidth = kClientWidth - 8 - chartLeft;
+    boxPlotArea = place(new platform::PaintBox(this), chartLeft, 8, chartWidth, kBoxPlotHeight);
+    boxPlotArea->setAccessibleName(qs("箱ひげ図"));
+    polygonArea = place(new platform::PaintBox(this), chartLeft, 8 + kBoxPlotHeight + kChartGap, chartWidth,
+                        kPolygonHeight);
+    polygonArea->setAccessibleName(qs("相対度数の折れ線"));
+
+    popup = new AnalysisPopup(
+        this, summaryGrid, qs(text::ComparisonFileName),
+        [this] { return QSize(boxPlotArea->Width(), boxPlotArea->Height() + kChartGap + polygonArea->Height()); },
+        [this](plot::Canvas &canvas, const plot::ChartRect &rect) { drawPicture(canvas, rect); });
+    popup->attach(boxPlotArea);
+    popup->attach(polygonArea);
+    popup->attach(summaryGrid);
+
+    platform::onClick(addButton, [this] { addFiles(); });
+    connect(outliersCheck, &QCheckBox::toggled, this, [this] { boxPlotArea->Invalidate(); });
+    connect(classStartEdit, &QLineEdit::editingFinished, this, [this] { platform::dispatch([this] { updateClasses(); }); });
+    connect(classWidthEdit, &QLineEdit::editingFinished, this, [this] { platform::dispatch([this] { updateClasses(); }); });
+    boxPlotArea->OnPaint = [this] {
+        platform::dispatch([this] { drawBoxPlots(boxPlotArea->canvas(), {0, 0, boxPlotArea->Width(), boxPlotArea->Height()}); });
+    };
+    polygonArea->OnPaint = [this] {
+        platform::dispatch([this] { drawPolygons(polygonArea->canvas(), {0, 0, polygonArea->Width(), polygonArea->Height()}); });
+    };
+    showSets();
+    showSummary();
+}
+
+void ComparisonWindow::prepare() {
+    if (classWidthEdit->text().isEmpty() && mainWindow)
+        classWidthEdit->setText(mainWindow->classWidthEdit->text());
+}
+
+std::string ComparisonWindow::nameOf(std::size_t index) const { return platform::ss(setRows[index].nameEdit->text()); }
+
+void ComparisonWindow::addFiles() {
+    namespace text = analysis::text;
+    const QStringList chosen = platform::chooseFilesToOpen(this, MainWindow::dataFileFilter());
+    if (chosen.isEmpty())
+        return;
+    QStringList failures, refused;
+    for (const QString &file : chosen) {
+        const QString fileName = QFileInfo(file).fileName();
+        if (m_sets.size() >= plot::kMaxSeries) {
+            refused << fileName;
+            continue;
+        }
+        LoadedSet set;
+        set.path = platform::pathBytes(QFileInfo(file).absoluteFilePath());
+        // Read as the load reads a data file, with its messages; a file that fails leaves the others.
+        try {
+            data::DataSet values;
+            data::readDataValues(set.path, values, 0, rt::TextReader::Pipes::Refused, data::Texts::Drop);
+            set.summary = data::summarise(std::move(values), &set.sorted);
+        } catch (const rt::Error &e) {
+            failures << qs(rt::format(text::CannotLoad, platform::ss(fileName), e.message()));
+            continue;
+        }
+        setRows[m_sets.size()].nameEdit->setText(platform::pathText(data::dataSetName(set.path)));
+        m_sets.push_back(std::move(set));
+    }
+    if (!m_sets.empty()) {
+        // The classes start at the smallest minimum, as a load starts them at its data's minimum.
+        double lowest = m_sets.front().summary.minimum;
+        for (const LoadedSet &s : m_sets)
+            lowest = std::min(lowest, s.summary.minimum);
+        classStartEdit->setText(qs(rt::FloatToStr(lowest)));
+        prepare();
+    }
+    showSets();
+    showSummary();
+    redraw();
+    if (!failures.isEmpty())
+        platform::showError(failures.join(QLatin1Char('\n')));
+    if (!refused.isEmpty())
+        platform::showWarning(qs(rt::format(text::TooManySets, static_cast<long long>(plot::kMaxSeries))) +
+                              QLatin1Char('\n') + refused.join(QLatin1Char('\n')));
+    if (!m_sets.empty())
+        updateClasses();
+}
+
+void ComparisonWindow::removeSet(std::size_t index) {
+    if (index >= m_sets.size())
+        return;
+    // The names move up with their sets.
+    for (std::size_t i = index; i + 1 < m_sets.size(); ++i)
+        setRows[i].nameEdit->setText(setRows[i + 1].nameEdit->text());
+    setRows[m_sets.size() - 1].nameEdit->clear();
+    m_sets.erase(m_sets.begin() + static_cast<std::ptrdiff_t>(index));
+    showSets();
+    showSummary();
+    redraw();
+    if (!m_sets.empty())
+        updateClasses();
+}
+
+void ComparisonWindow::updateClasses() {
+    // Until the fields give classes, no polygon is drawn.
+    m_boundaries.clear();
+    for (LoadedSet &s : m_sets)
+        s.frequencies.clear();
+    polygonArea->Invalidate();
+    if (m_sets.empty())
+        return;
+    const double start = rt::StrToFloat(platform::ss(classStartEdit->text()));
+    const double width = rt::StrToFloat(platform::ss(classWidthEdit->text()));
+    double highest = m_sets.front().summary.maximum;
+    for (const LoadedSet &s : m_sets)
+        highest = std::max(highest, s.summary.maximum);
+    std::vector<long double> boundaries = table::sharedBoundaries(start, width, highest);
+    for (LoadedSet &s : m_sets)
+        s.frequencies = table::classFrequencies(s.sorted, boundaries);
+    m_boundaries = std::move(boundaries);
+}
+
+void ComparisonWindow::showSets() {
+    for (std::size_t i = 0; i < setRows.size(); ++i) {
+        const bool used = i < m_sets.size();
+        SetRow &row = setRows[i];
+        row.swatch->setVisible(used);
+        row.nameEdit->setVisible(used);
+        row.fileLabel->setVisible(used);
+        row.removeButton->setVisible(used);
+        if (used) {
+            const QString path = platform::pathText(m_sets[i].path);
+            row.fileLabel->setText(row.fileLabel->fontMetrics().elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle,
+                                                                           row.fileLabel->width()));
+            row.fileLabel->setToolTip(path);
+        }
+    }
+    addButton->setEnabled(m_sets.size() < plot::kMaxSeries);
+    popup->copySummaryAction->setEnabled(!m_sets.empty());
+}
+
+void ComparisonWindow::showSummary() {
+    summaryGrid->SetColCount(static_cast<int>(m_sets.size()) + 1);
+    summaryGrid->SetCellText(0, 0, data::text::SummaryHeading);
+    const auto labels = data::summaryTableRows(data::Summary{});
+    for (std::size_t r = 0; r < labels.size(); ++r)
+        summaryGrid->SetCellText(0, static_cast<int>(r) + 1, labels[r].first);
+    for (std::size_t c = 0; c < m_sets.size(); ++c) {
+        const int col = static_cast<int>(c) + 1;
+        summaryGrid->SetCellText(col, 0, nameOf(c));
+        const auto rows = data::summaryTableRows(m_sets[c].summary);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            summaryGrid->SetCellText(col, static_cast<int>(r) + 1, rows[r].second);
+    }
+    // Each column as wide as its longest text, so a mean of 15 digits reads whole.
+    const QFontMetrics metrics = summaryGrid->fontMetrics();
+    for (int col = 0; col < summaryGrid->ColCount(); ++col) {
+        int width = 64;
+        for (int row = 0; row < kSummaryRows; ++row)
+            width = std::max(width, metrics.horizontalAdvance(summaryGrid->Cells(col, row)) + 12);
+        summaryGrid->SetColWidth(col, width);
+    }
+}
+
+void ComparisonWindow::redraw() {
+    boxPlotArea->Invalidate();
+    polygonArea->Invalidate();
+}
+
+void ComparisonWindow::drawBoxPlots(plot::Canvas &canvas, const plot::ChartRect &rect) const {
+    if (m_sets.empty()) {
+        plot::drawRequest(canvas, rect, analysis::text::NoSetsYet);
+        return;
+    }
+    std::vector<plot::BoxPlotData> sets;
+    double lowest = m_sets.front().summary.minimum, highest = m_sets.front().summary.maximum;
+    for (std::size_t i = 0; i < m_sets.size(); ++i) {
+        const data::Summary &s = m_sets[i].summary;
+        const data::Whiskers w = data::whiskersOf(s, m_sets[i].sorted, outliersCheck->isChecked());
+        sets.push_back({nameOf(i), s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers});
+        lowest = std::min(lowest, s.minimum);
+        highest = std::max(highest, s.maximum);
+    }
+    plot::drawBoxPlots(canvas, sets, plot::boxScaleFor(lowest, highest), rect);
+}
+
+void ComparisonWindow::drawPolygons(plot::Canvas &canvas, const plot::ChartRect &rect) const {
+    std::vector<plot::PolygonSeries> series;
+    for (std::size_t i = 0; i < m_sets.size(); ++i)
+        series.push_back({nameOf(i), m_sets[i].frequencies, static_cast<std::int64_t>(m_sets[i].summary.count)});
+    plot::drawRelativePolygons(canvas, m_boundaries, series, rect);
+}
+
+void ComparisonWindow::drawPicture(plot::Canvas &canvas, const plot::ChartRect &rect) const {
+    // The two charts in the proportions of the window's areas.
+    const int total = kBoxPlotHeight + kChartGap + kPolygonHeight;
+    const int upper = rect.height * kBoxPlotHeight / total;
+    const int gap = rect.height * kChartGap / total;
+    drawBoxPlots(canvas, {rect.left, rect.top, rect.width, upper});
+    drawPolygons(canvas, {rect.left, rect.top + upper + gap, rect.width, rect.height - upper - gap});
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The comparison window: up to eight data files, each under a name the user may change, shown side by side
+// as parallel box plots on one axis, a summary table with a column each, and relative-frequency polygons on
+// shared classes.
+#include "data/core/Quartiles.h"
+#include "plot/AnalysisCharts.h"
+#include "shell/FixedWindow.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class AnalysisPopup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace platform {
+class PaintBox;
+class StringGrid;
+} // namespace platform
+
+class ComparisonWindow : public FixedWindow {
+    Q_OBJECT
+public:
+    explicit ComparisonWindow(QWidget *parent = nullptr);
+
+    QPushButton *addButton = nullptr;
+    QCheckBox *outliersCheck = nullptr;
+    // One row per data set: its colour, its name, its file and the button that removes it.
+    struct SetRow {
+        QLabel *swatch = nullptr;
+        QLineEdit *nameEdit = nullptr;
+        QLabel *fileLabel = nullptr;
+        QPushButton *removeButton = nullptr;
+    };
+    std::array<SetRow, plot::kMaxSeries> setRows;
+    QLineEdit *classStartEdit = nullptr;
+    QLineEdit *classWidthEdit = nullptr;
+    platform::StringGrid *summaryGrid = nullptr;
+    platform::PaintBox *boxPlotArea = nullptr;
+    platform::PaintBox *polygonArea = nullptr;
+    AnalysisPopup *popup = nullptr;
+
+    // Asks for data files (several at once) and adds those that load, up to eight sets in all.
+    void addFiles();
+    void removeSet(std::size_t index);
+    // Counts every set on the classes the two fields give.
+    void updateClasses();
+    // Called when the window is opened: an empty class width takes the main window's.
+    void prepare();
+    int setCount() const { return static_cast<int>(m_sets.size()); }
+
+    void drawBoxPlots(plot::Canvas &canvas, const plot::ChartRect &rect) const;
+    void drawPolygons(plot::Canvas &canvas, const plot::ChartRect &rect) const;
+    // Both charts, one above the other: the picture the pop-up menu copies, prints and saves.
+    void drawPicture(plot::Canvas &canvas, const plot::ChartRect &rect) const;
+
+private:
+    struct LoadedSet {
+        std::string path;
+        data::Summary summary;
+        std::vector<double> sorted;
+        std::vector<std::int64_t> frequencies; // on the shared classes
+    };
+    std::string nameOf(std::size_t index) const;
+    void showSets();
+    void showSummary();
+    void redraw();
+    std::vector<LoadedSet> m_sets;
+    std::vector<long double> m_boundaries; // the shared classes; empty: none to draw
+};
+
+extern ComparisonWindow *comparisonWindow;

@@ -1,0 +1,126 @@
+#include "data/QuartilesWindow.h"
+
+#include "data/AnalysisOutput.h"
+#include "data/AnalysisTexts.h"
+#include "data/core/StatisticsTexts.h"
+#include "platform/Controls.h"
+#include "platform/Dispatch.h"
+#include "platform/Fonts.h"
+#include "platform/PaintBox.h"
+#include "platform/StringGrid.h"
+#include "platform/Text.h"
+#include "runtime/Error.h"
+#include "shell/MainWindow.h"
+#include "shell/OptionsWindow.h"
+#include "table/WindowTableIO.h"
+#include "table/core/MemoryTable.h"
+#include "table/core/TableMessages.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+
+using platform::qs;
+
+QuartilesWindow *quartilesWindow = nullptr;
+
+namespace {
+
+constexpr int kSummaryRows = 10; // the heading and the nine quantities
+
+// The classes of the main window's table as its build would make them now, or none when it builds no table
+// (no data, a field that does not convert, no class). The build's warnings are the main window's to show.
+std::optional<plot::ClassCounts> mainWindowClasses() {
+    WindowTableInputs in(*mainWindow, *optionsWindow);
+    table::MemoryGrid grid;
+    try {
+        table::BuildResult built = table::BuildFrequencyTable(in, grid);
+        if (!built.built || built.classCount <= 0)
+            return std::nullopt;
+        return plot::ClassCounts{std::move(built.boundaries), std::move(built.frequencies)};
+    } catch (const rt::Error &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QuartilesWindow::QuartilesWindow(QWidget *parent) : FixedWindow(qs(analysis::text::QuartilesCaption), 800, 560, parent) {
+    using platform::place;
+    setFont(platform::uiFont(12));
+    // Beside the main window's chart, over its left part, where the data it shows was loaded.
+    move(160, 110);
+    // Room for a value of 15 significant digits beside the longest label.
+    summaryGrid = place(new platform::StringGrid(this), 8, 8, 246, kSummaryRows * 25 + 4);
+    summaryGrid->SetColCount(2);
+    summaryGrid->SetRowCount(kSummaryRows);
+    summaryGrid->SetFixedRows(1);
+    summaryGrid->SetFixedCols(1);
+    summaryGrid->SetColWidth(0, 90);
+    summaryGrid->SetColWidth(1, 150);
+    summaryGrid->setAccessibleName(qs("要約"));
+    outliersCheck = platform::makeCheckBox(this, qs(analysis::text::ShowOutliers), 8, kSummaryRows * 25 + 20, 200, 24);
+    chartArea = place(new platform::PaintBox(this), 262, 8, 530, 544);
+    chartArea->setAccessibleName(qs("箱ひげ図とヒストグラム"));
+
+    popup = new AnalysisPopup(
+        this, summaryGrid, qs(analysis::text::BoxPlotFileName), [this] { return chartArea->size(); },
+        [this](plot::Canvas &canvas, const plot::ChartRect &rect) { drawChart(canvas, rect); });
+    popup->attach(chartArea);
+    popup->attach(summaryGrid);
+
+    chartArea->OnPaint = [this] {
+        platform::dispatch([this] { drawChart(chartArea->canvas(), {0, 0, chartArea->Width(), chartArea->Height()}); });
+    };
+    connect(outliersCheck, &QCheckBox::toggled, this, [this] { chartArea->Invalidate(); });
+    refresh();
+}
+
+bool QuartilesWindow::event(QEvent *e) {
+    // Coming back to the window after loading other data or changing the classes shows them.
+    if (e->type() == QEvent::WindowActivate && mainWindow)
+        platform::dispatch([this] { refresh(); });
+    return FixedWindow::event(e);
+}
+
+void QuartilesWindow::refresh() {
+    m_shown.reset();
+    summaryGrid->SetCellText(0, 0, data::text::SummaryHeading);
+    summaryGrid->SetCellText(1, 0, std::string());
+    if (mainWindow && !dataValues.empty()) {
+        Shown shown;
+        shown.name = data::dataSetName(platform::pathBytes(mainWindow->fileNameEdit->text()));
+        shown.summary = data::summarise(data::dataSetOf(dataValues), &shown.sorted);
+        shown.classes = mainWindowClasses();
+        m_shown = std::move(shown);
+    }
+    if (m_shown) {
+        summaryGrid->SetCellText(1, 0, m_shown->name);
+        const auto rows = data::summaryTableRows(m_shown->summary);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            summaryGrid->SetCellText(0, static_cast<int>(r) + 1, rows[r].first);
+            summaryGrid->SetCellText(1, static_cast<int>(r) + 1, rows[r].second);
+        }
+    } else {
+        // The labels stay, so the window shows what it will tell once data is loaded.
+        const auto rows = data::summaryTableRows(data::Summary{});
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            summaryGrid->SetCellText(0, static_cast<int>(r) + 1, rows[r].first);
+            summaryGrid->SetCellText(1, static_cast<int>(r) + 1, std::string());
+        }
+    }
+    popup->copySummaryAction->setEnabled(m_shown.has_value());
+    chartArea->Invalidate();
+}
+
+void QuartilesWindow::drawChart(plot::Canvas &canvas, const plot::ChartRect &rect) const {
+    if (!m_shown) {
+        plot::drawRequest(canvas, rect, table::msg::NoDataYet);
+        return;
+    }
+    const data::Summary &s = m_shown->summary;
+    const data::Whiskers w = data::whiskersOf(s, m_shown->sorted, outliersCheck->isChecked());
+    const plot::BoxPlotData set{m_shown->name, s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers};
+    const plot::ClassCounts *classes = m_shown->classes ? &*m_shown->classes : nullptr;
+    plot::drawBoxPlotOverHistogram(canvas, set, plot::stackedScale(s.minimum, s.maximum, classes), classes, rect);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The box plot and quartiles window: the summary table of the loaded data, its box plot over the histogram
+// of the main window's classes on one scale, and the choice to mark outliers.
+#include "data/core/Quartiles.h"
+#include "plot/AnalysisCharts.h"
+#include "shell/FixedWindow.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class AnalysisPopup;
+class QCheckBox;
+namespace platform {
+class PaintBox;
+class StringGrid;
+} // namespace platform
+
+class QuartilesWindow : public FixedWindow {
+    Q_OBJECT
+public:
+    explicit QuartilesWindow(QWidget *parent = nullptr);
+
+    platform::StringGrid *summaryGrid = nullptr;
+    QCheckBox *outliersCheck = nullptr;
+    platform::PaintBox *chartArea = nullptr;
+    AnalysisPopup *popup = nullptr;
+
+    // Reads the loaded values and the main window's classes again and shows them.
+    void refresh();
+    // The window's chart (or, with nothing loaded, the request to load data) in `rect`.
+    void drawChart(plot::Canvas &canvas, const plot::ChartRect &rect) const;
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    // What the window shows, as read at the last refresh.
+    struct Shown {
+        std::string name;
+        data::Summary summary;
+        std::vector<double> sorted;
+        std::optional<plot::ClassCounts> classes;
+    };
+    std::optional<Shown> m_shown;
+};
+
+extern QuartilesWindow *quartilesWindow;

@@ -1,0 +1,64 @@
+// `kestrila summary`, run as the built program, against the windows: the box plot window shows each file's
+// column and the comparison window all of them, cell for cell.
+#include "BatchRun.h"
+#include "WindowFixture.h"
+
+#include "data/ComparisonWindow.h"
+#include "data/QuartilesWindow.h"
+#include "platform/StringGrid.h"
+#include "platform/Text.h"
+#include "shell/MainWindow.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> lines(const std::string &text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+std::vector<std::string> gridLines(const platform::StringGrid *grid) {
+    std::vector<std::string> out;
+    for (int r = 0; r < grid->RowCount(); ++r) {
+        std::string line;
+        for (int c = 0; c < grid->ColCount(); ++c)
+            line += (c ? "\t" : "") + grid->CellText(c, r);
+        out.push_back(line);
+    }
+    return out;
+}
+
+class SummaryMatchesWindows : public WindowFixture {};
+
+TEST_F(SummaryMatchesWindows, TheSameNumbersForTheSameFiles) {
+    const QStringList files = {
+        testData(QStringLiteral("../../examples/sprint50m.dat")),
+        testData(QStringLiteral("../../examples/books.dat")),
+        writeFile(QStringLiteral("tenths.dat"), "0.1\n0.2\n0.7\n0.3\n"),
+        writeFile(QStringLiteral("exponents and negatives.dat"), "1.5e2\n-3.5\n1e-7\n2\n2\n"),
+    };
+    for (const QString &file : files) {
+        const batchtest::Outcome run = batchtest::runProgram({QStringLiteral("summary"), file});
+        ASSERT_EQ(run.status, 0) << run.err;
+        scripted.fileAnswers.push_back(file);
+        QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
+        chooseMenuItem(mainWindow->analysisMenu, mainWindow->quartilesAction);
+        EXPECT_EQ(gridLines(quartilesWindow->summaryGrid), lines(run.out)) << file.toStdString();
+    }
+
+    const batchtest::Outcome all = batchtest::runProgram(QStringList{QStringLiteral("summary")} + files);
+    ASSERT_EQ(all.status, 0) << all.err;
+    chooseMenuItem(mainWindow->analysisMenu, mainWindow->comparisonAction);
+    scripted.filesAnswers.push_back(files);
+    QTest::mouseClick(comparisonWindow->addButton, Qt::LeftButton);
+    EXPECT_EQ(gridLines(comparisonWindow->summaryGrid), lines(all.out));
+    EXPECT_TRUE(scripted.boxes.empty());
+}
+
+} // namespace
