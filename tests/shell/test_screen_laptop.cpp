@@ -5,6 +5,7 @@
 #include "data/ComparisonWindow.h"
 #include "data/QuartilesWindow.h"
 #include "shell/MainWindow.h"
+#include "table/DetailedTableWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,10 +22,12 @@ TEST_F(LaptopScreenTest, TheMainWindowMovesUpToFitTheScreen) {
 }
 
 TEST_F(LaptopScreenTest, TheAnalysisWindowsOpenInsideTheScreen) {
+    chooseMenuItem(mainWindow->analysisMenu, mainWindow->detailedTableAction);
     chooseMenuItem(mainWindow->analysisMenu, mainWindow->quartilesAction);
     chooseMenuItem(mainWindow->analysisMenu, mainWindow->comparisonAction);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (QWidget *w : {static_cast<QWidget *>(quartilesWindow), static_cast<QWidget *>(comparisonWindow)}) {
+    for (QWidget *w : {static_cast<QWidget *>(detailedTableWindow), static_cast<QWidget *>(quartilesWindow),
+                       static_cast<QWidget *>(comparisonWindow)}) {
         ASSERT_TRUE(w->isVisible());
         EXPECT_TRUE(screen.contains(w->frameGeometry())) << w->windowTitle().toStdString();
     }
