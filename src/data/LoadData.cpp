@@ -115,6 +115,7 @@ void MainWindow::loadData(const std::optional<QString> &given) {
 
         // The values are those the lines converted to, which is what converting the grid's texts gives.
         dataValues = std::move(set.values);
+        dataValuesPath = path;
 
         const auto lastIndex = static_cast<std::int64_t>(count) - 1;
         writeRow(statisticsGrid, 4, data::medianRow(computeMedian(lastIndex)));

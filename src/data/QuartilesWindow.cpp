@@ -89,7 +89,7 @@ void QuartilesWindow::refresh() {
     summaryGrid->SetCellText(1, 0, std::string());
     if (mainWindow && !dataValues.empty()) {
         Shown shown;
-        shown.name = data::dataSetName(platform::pathBytes(mainWindow->fileNameEdit->text()));
+        shown.name = data::dataSetName(dataValuesPath);
         shown.summary = data::summarise(data::dataSetOf(dataValues), &shown.sorted);
         shown.classes = mainWindowClasses();
         m_shown = std::move(shown);

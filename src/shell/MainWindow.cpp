@@ -39,6 +39,7 @@ using platform::qs;
 
 MainWindow *mainWindow = nullptr;
 std::vector<double> dataValues;
+std::string dataValuesPath;
 bool chartShown = false;
 std::int32_t copyNumber = 0;
 plot::ChartParams lastChartParams;
@@ -49,6 +50,7 @@ std::optional<ShownChart> shownChart;
 void resetMainWindowState() {
     dataValues.clear();
     dataValues.shrink_to_fit();
+    dataValuesPath.clear();
     chartShown = false;
     copyNumber = 0;
     lastChartParams = plot::ChartParams{};

@@ -10,6 +10,7 @@
 #include <optional>
 #include <QMainWindow>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -145,6 +146,8 @@ extern MainWindow *mainWindow;
 
 // Working variables of the main window's module; zero at start.
 extern std::vector<double> dataValues;
+// The file dataValues were read from: a failed load leaves both, while the file name field shows the new file.
+extern std::string dataValuesPath;
 extern bool chartShown;
 extern std::int32_t copyNumber;
 extern plot::ChartParams lastChartParams;

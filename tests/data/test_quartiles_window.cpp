@@ -254,4 +254,13 @@ TEST_F(QuartilesWindowTest, AnOpenWindowFollowsTheLoadAndTheTableBuild) {
     QTest::mouseClick(mainWindow->buildTableButton, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(skyBlue(drawing()).size(), 3u + 1u);
+
+    // A load that fails keeps the values it found, and so does the window: under their own name.
+    scripted.boxes.clear();
+    load(writeFile(QStringLiteral("broken.dat"), "1\nabc\n"));
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    scripted.boxes.clear();
+    EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, 0), "outliers");
+    open();
+    EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, 0), "outliers") << "also when it looks again";
 }
