@@ -7,7 +7,8 @@ build=${KESTRILA_BUILD_DIR:-build}
 out=${1:-docs}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=${KESTRILA_BUILD_TYPE:-RelWithDebInfo} >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kestrila_screenshots kestrila
-"$build/tools/kestrila_screenshots" docs/data/heights.dat "$out"
+# The comparison window puts the heights beside two more classes' heights.
+"$build/tools/kestrila_screenshots" docs/data/heights.dat "$out" docs/data/class2.dat docs/data/class3.dat
 # The printed page as a picture; PDFs carry their creation time, the pixels do not.
 pdftoppm -r 60 -png -singlefile "$out/print-chart.pdf" "$out/print-chart"
 rm "$out/print-chart.pdf"

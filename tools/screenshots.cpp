@@ -2,8 +2,10 @@
 // and key events, grabbed offscreen. The same build and data give the same bytes, so a change that must
 // not change what users see can be checked by comparing the pictures of two builds.
 //
-//   kestrila_screenshots DATA_FILE OUTPUT_FOLDER
+//   kestrila_screenshots DATA_FILE OUTPUT_FOLDER [COMPARED_FILE...]
 #include "chart/ChartCopyWindow.h"
+#include "data/ComparisonWindow.h"
+#include "data/QuartilesWindow.h"
 #include "data/DataEntryWindow.h"
 #include "guide/GuideTopicWindow.h"
 #include "guide/GuideWindow.h"
@@ -12,6 +14,7 @@
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 #include "shell/Startup.h"
+#include "table/DetailedTableWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,8 +62,8 @@ void typeInto(QLineEdit *edit, const QString &text) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: kestrila_screenshots DATA_FILE OUTPUT_FOLDER\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: kestrila_screenshots DATA_FILE OUTPUT_FOLDER [COMPARED_FILE...]\n");
         return 2;
     }
     if (!std::getenv("QT_QPA_PLATFORM"))
@@ -121,6 +124,29 @@ int main(int argc, char **argv) {
     ok = save(guideWindow, out, "guide-menu.png") && ok;
     click(guideWindow->runButton);
     ok = save(guideTopicWindow, out, "guide-topic.png") && ok;
+
+    // The analysis menu's windows on the same data and classes.
+    mainWindow->detailedTableAction->trigger();
+    ok = save(detailedTableWindow, out, "detailed-table.png") && ok;
+    choose(detailedTableWindow->chartKindGroup->Item(1));
+    ok = save(detailedTableWindow, out, "detailed-table-cumulative.png") && ok;
+    detailedTableWindow->hide();
+
+    mainWindow->quartilesAction->trigger();
+    click(quartilesWindow->outliersCheck);
+    ok = save(quartilesWindow, out, "quartiles.png") && ok;
+    quartilesWindow->hide();
+
+    if (argc > 3) {
+        QStringList compared{data};
+        for (int i = 3; i < argc; ++i)
+            compared << QString::fromLocal8Bit(argv[i]);
+        scripted.filesAnswers.push_back(compared);
+        mainWindow->comparisonAction->trigger();
+        click(comparisonWindow->addButton);
+        ok = save(comparisonWindow, out, "comparison.png") && ok;
+        comparisonWindow->hide();
+    }
 
     for (const platform::BoxRecord &box : scripted.boxes)
         std::fprintf(stderr, "box: %s\n", box.text.toUtf8().constData());
