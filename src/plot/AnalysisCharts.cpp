@@ -32,22 +32,6 @@ void resetTools(Canvas &canvas) {
     canvas.font.color = clBlack;
 }
 
-// A step of 1, 2 or 5 times a power of ten that divides 0 .. top into at most about five parts; at least
-// `smallest`.
-ext niceStep(ext top, ext smallest) {
-    if (!(top > 0))
-        return smallest;
-    const ext raw = top / 5;
-    const ext magnitude = std::pow(10.0L, std::floor(std::log10(raw)));
-    ext step = magnitude * 10;
-    for (ext m : {1.0L, 2.0L, 5.0L})
-        if (magnitude * m >= raw) {
-            step = magnitude * m;
-            break;
-        }
-    return std::max(step, smallest);
-}
-
 // A value's label from the step's own decimal digits (0.1 steps read 0.3, not 0.30000000000000004).
 std::string stepLabel(ext v, ext step) { return rt::FloatToStr(std::round(v / step) * step); }
 
@@ -129,7 +113,7 @@ void drawBoxPlotOverHistogram(Canvas &canvas, const BoxPlotData &set, const BoxS
     std::int64_t most = 0;
     for (std::int64_t f : classes->frequencies)
         most = std::max(most, f);
-    const ext step = niceStep(static_cast<ext>(most), 1);
+    const ext step = most > 0 ? niceStep(static_cast<ext>(most), 1) : 1;
     const auto steps = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(most / step)));
     int labelWidth = 0;
     for (std::int64_t i = 0; i <= steps; ++i)

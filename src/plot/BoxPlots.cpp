@@ -35,7 +35,12 @@ BoxScale boxScaleFor(double minimum, double maximum) {
         lo -= 1;
         hi += 1;
     }
-    const ext raw = (hi - lo) / 5;
+    const ext step = niceStep(hi - lo);
+    return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
+}
+
+long double niceStep(long double span, long double smallest) {
+    const ext raw = span / 5;
     const ext magnitude = std::pow(10.0L, std::floor(std::log10(raw)));
     ext step = magnitude * 10;
     for (ext m : {1.0L, 2.0L, 5.0L})
@@ -43,7 +48,7 @@ BoxScale boxScaleFor(double minimum, double maximum) {
             step = magnitude * m;
             break;
         }
-    return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
+    return std::max(step, smallest);
 }
 
 BoxPlotArea boxPlotArea(Canvas &canvas, const std::vector<BoxPlotData> &sets, ChartRect rect, int leftRoom) {

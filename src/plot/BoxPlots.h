@@ -23,6 +23,9 @@ struct BoxScale {
 };
 // A scale that holds every value from `minimum` to `maximum` with about five steps.
 BoxScale boxScaleFor(double minimum, double maximum);
+// A step of 1, 2 or 5 times a power of ten that divides 0 .. span (span > 0) into at most about five parts;
+// at least `smallest`.
+long double niceStep(long double span, long double smallest = 0);
 
 // Where the scale's low and high lie across `rect`: right of the longest name, and at least `leftRoom`
 // pixels from the rectangle's left edge (a chart drawn below on the same scale keeps its own labels there).
