@@ -1,12 +1,11 @@
 #include "data/AnalysisOutput.h"
 
-#include "chart/ChartCommandTexts.h"
+#include "chart/SaveChartImage.h"
 #include "data/AnalysisTexts.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/PictureBox.h"
 #include "platform/QtCanvas.h"
-#include "platform/SaveFile.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
 #include "plot/TextTable.h"
@@ -100,17 +99,4 @@ void AnalysisPopup::print() {
     painter.end();
 }
 
-void AnalysisPopup::saveImage() {
-    QStringList suffixes;
-    for (const char *s : chartcmd::SaveImageSuffixes)
-        suffixes << qs(s);
-    const std::optional<platform::SaveChoice> chosen = platform::chooseFileToSaveAs(
-        m_window, qs(chartcmd::SaveImageFilter), suffixes, m_fileName + QLatin1Char('.') + suffixes.front());
-    if (!chosen)
-        return;
-    const QSize size = m_size();
-    const QByteArray bytes = chart::chartImageBytes(static_cast<chart::ImageFormat>(chosen->filterIndex),
-                                                    size.width(), size.height(), m_draw);
-    // Written whole or not at all: a failed write leaves an older file of that name as it was.
-    platform::saveFile(chosen->path, bytes, platform::DirectWrite::Never);
-}
+void AnalysisPopup::saveImage() { chart::saveChartImageAs(m_window, m_fileName, m_size(), m_draw); }

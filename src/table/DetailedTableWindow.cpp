@@ -1,7 +1,7 @@
 #include "table/DetailedTableWindow.h"
 
 #include "chart/ChartCommandTexts.h"
-#include "chart/ChartImage.h"
+#include "chart/SaveChartImage.h"
 #include "chart/WindowChartInputs.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -10,7 +10,6 @@
 #include "platform/PaintBox.h"
 #include "platform/PictureBox.h"
 #include "platform/QtCanvas.h"
-#include "platform/SaveFile.h"
 #include "platform/SpinField.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
@@ -319,20 +318,8 @@ void DetailedTableWindow::previewPrint() {
 void DetailedTableWindow::saveChartImage() {
     if (!m_chart)
         return;
-    QStringList suffixes;
-    for (const char *s : chartcmd::SaveImageSuffixes)
-        suffixes << qs(s);
     const bool cumulative = chartKindGroup->ItemIndex() == CumulativeChoice;
-    const QString proposed =
-        qs(cumulative ? detailtext::Cumulative : detailtext::RelativePolygon) + QLatin1Char('.') + suffixes.front();
-    const std::optional<platform::SaveChoice> chosen =
-        platform::chooseFileToSaveAs(this, qs(chartcmd::SaveImageFilter), suffixes, proposed);
-    if (!chosen)
-        return;
-    const QByteArray bytes =
-        chart::chartImageBytes(static_cast<chart::ImageFormat>(chosen->filterIndex), chartArea->Width(),
-                               chartArea->Height(),
-                               [this](plot::Canvas &canvas, const plot::ChartRect &rect) { drawChart(canvas, rect); });
-    // Written whole or not at all, as the main window's chart image is.
-    platform::saveFile(chosen->path, bytes, platform::DirectWrite::Never);
+    chart::saveChartImageAs(this, qs(cumulative ? detailtext::Cumulative : detailtext::RelativePolygon),
+                            chartArea->size(),
+                            [this](plot::Canvas &canvas, const plot::ChartRect &rect) { drawChart(canvas, rect); });
 }
