@@ -1,6 +1,7 @@
 // The detailed frequency table window against the command line: the same inputs give the same cells, lines,
 // warnings and chart pixels. Everything is done through the windows as a user does it.
 #include "BatchRun.h"
+#include "PopupMenus.h"
 #include "WindowFixture.h"
 
 #include "platform/Controls.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,18 +75,6 @@ protected:
             out += platform::ss(detailedTableWindow->lineLabels[i]->text()) + "\t" +
                    platform::ss(detailedTableWindow->lineValues[i]->text()) + "\n";
         return out;
-    }
-
-    // A right click on `widget`, then a click on the item of the pop-up menu it opens. The right click is sent
-    // as what the window system makes of it: the test's mouse events do not pass through the window system.
-    static void choosePopupItem(QWidget *widget, QMenu *popup, QAction *item) {
-        const QPoint at(widget->width() / 2, widget->height() / 2);
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-        QApplication::sendEvent(widget, &rightClick);
-        QApplication::processEvents();
-        ASSERT_TRUE(popup->isVisible()) << "a right click opens the pop-up menu";
-        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(item).center());
-        QApplication::processEvents();
     }
 
     std::string warningLines() const {

@@ -1,6 +1,7 @@
 // `kestrila summary`, run as the built program, against the windows: the box plot window shows each file's
 // column and the comparison window all of them, cell for cell.
 #include "BatchRun.h"
+#include "GridLines.h"
 #include "WindowFixture.h"
 
 #include "data/ComparisonWindow.h"
@@ -14,25 +15,6 @@
 #include <sstream>
 
 namespace {
-
-std::vector<std::string> lines(const std::string &text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
-std::vector<std::string> gridLines(const platform::StringGrid *grid) {
-    std::vector<std::string> out;
-    for (int r = 0; r < grid->RowCount(); ++r) {
-        std::string line;
-        for (int c = 0; c < grid->ColCount(); ++c)
-            line += (c ? "\t" : "") + grid->CellText(c, r);
-        out.push_back(line);
-    }
-    return out;
-}
 
 class SummaryMatchesWindows : public WindowFixture {};
 

@@ -3,6 +3,7 @@
 // classes from its own fields, and the charts and summary that show them all.
 #include "PopupMenus.h"
 #include "RecordingCanvas.h"
+#include "GridLines.h"
 #include "WindowFixture.h"
 
 #include "batch/core/BatchCommands.h"
@@ -25,25 +26,6 @@ using platform::qs;
 using Kind = RecordedOp::Kind;
 
 namespace {
-
-std::vector<std::string> lines(const std::string &text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
-std::vector<std::string> gridLines(const platform::StringGrid *grid) {
-    std::vector<std::string> out;
-    for (int r = 0; r < grid->RowCount(); ++r) {
-        std::string line;
-        for (int c = 0; c < grid->ColCount(); ++c)
-            line += (c ? "\t" : "") + grid->CellText(c, r);
-        out.push_back(line);
-    }
-    return out;
-}
 
 std::vector<std::string> texts(const RecordingCanvas &canvas) {
     std::vector<std::string> out;

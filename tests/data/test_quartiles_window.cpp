@@ -3,6 +3,7 @@
 // classes, and the pop-up menu copies, prints and saves.
 #include "PopupMenus.h"
 #include "RecordingCanvas.h"
+#include "GridLines.h"
 #include "WindowFixture.h"
 
 #include "batch/core/BatchCommands.h"
@@ -32,25 +33,6 @@ namespace {
 
 // 0 and 40 lie beyond the fences: Q1 10.5, Q3 15.5, IQR 5, fences 3 and 23.
 constexpr const char *kOutliers = "12\n0\n10\n11\n13\n14\n15\n16\n40\n";
-
-std::vector<std::string> lines(const std::string &text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
-std::vector<std::string> gridLines(const platform::StringGrid *grid) {
-    std::vector<std::string> out;
-    for (int r = 0; r < grid->RowCount(); ++r) {
-        std::string line;
-        for (int c = 0; c < grid->ColCount(); ++c)
-            line += (c ? "\t" : "") + grid->CellText(c, r);
-        out.push_back(line);
-    }
-    return out;
-}
 
 std::vector<RecordedOp> skyBlue(const RecordingCanvas &canvas) {
     std::vector<RecordedOp> out;
