@@ -1,6 +1,7 @@
 #include "runtime/NumText.h"
 
 #include "runtime/Error.h"
+#include "runtime/ExactDecimal.h"
 #include "runtime/Extended.h"
 #include "runtime/Messages.h"
 #include "runtime/ShownText.h"
@@ -326,25 +327,11 @@ std::string FloatToStrFixed(long double value, int places) {
 
 std::string IntToStr(long long value) { return std::to_string(value); }
 
-namespace {
-// Decimals of the shortest text that reads back as v (0 for whole numbers); large for tiny values.
-int shortestDecimals(double v) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
-    const std::size_t e = text.find('e');
-    const std::size_t dot = text.find('.');
-    const int fraction = dot == std::string_view::npos ? 0 : static_cast<int>(e - dot - 1);
-    const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-    return std::max(0, fraction - exponent);
-}
-} // namespace
-
 double DecimalDifference(double a, double b) {
     const double d = RoundToDouble(static_cast<extended>(a) - b);
     if (!std::isfinite(a) || !std::isfinite(b))
         return d;
-    const int places = std::max(shortestDecimals(a), shortestDecimals(b));
+    const int places = std::max(ShortestDecimals(a), ShortestDecimals(b));
     if (places > 15)
         return d;
     // Locale-free conversions: the window program runs under the user's locale.

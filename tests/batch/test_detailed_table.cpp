@@ -9,9 +9,16 @@
 
 namespace {
 
+std::string repeat(const std::string &line, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i)
+        s += line;
+    return s;
+}
+
 struct DetailCase {
     const char *name;
-    const char *data;
+    std::string data;
     std::vector<std::string> options;
     const char *out;
     const char *err;
@@ -52,6 +59,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "4～6\t5\t4\t0.5000\t8\t1.0000\n"
                    "合計\t\t8\t1.0000\t\t\n"
                    "\n範囲\t4\n最頻値（階級値）\t5\n平均値（度数分布表から）\t3.75\n",
+                   ""},
+        // 29/40 = 0.725 and 39/40 = 0.975 round up as the pupil rounds the fraction, though their doubles
+        // lie just below the half.
+        DetailCase{"fortieths", repeat("1\n", 29) + repeat("11\n", 10) + "21\n",
+                   {"--start", "0", "--width", "10"},
+                   "以上　未満\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n"
+                   "0～10\t5\t29\t0.73\t29\t0.73\n"
+                   "10～20\t15\t10\t0.25\t39\t0.98\n"
+                   "20～30\t25\t1\t0.03\t40\t1.00\n"
+                   "合計\t\t40\t1.00\t\t\n"
+                   "\n範囲\t20\n最頻値（階級値）\t5\n平均値（度数分布表から）\t8\n",
+                   ""},
+        DetailCase{"hundredths_at_one_place", repeat("1\n", 15) + repeat("11\n", 85),
+                   {"--start", "0", "--width", "10", "--places", "1"},
+                   "以上　未満\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n"
+                   "0～10\t5\t15\t0.2\t15\t0.2\n"
+                   "10～20\t15\t85\t0.9\t100\t1.0\n"
+                   "合計\t\t100\t1.0\t\t\n"
+                   "\n範囲\t10\n最頻値（階級値）\t15\n平均値（度数分布表から）\t13.5\n",
                    ""},
         // Boundaries of 0.1 steps and their class marks; 1.4 / 6 in the mean.
         DetailCase{"tenths", "0.12\n0.15\n0.23\n0.28\n0.28\n0.31\n", {"--start", "0.1", "--width", "0.1"},

@@ -1,6 +1,7 @@
 // Numbers as text and back: the general and one-decimal formats, strict parsing and their messages.
 #include "RandomDecimals.h"
 #include "runtime/Error.h"
+#include "runtime/ExactDecimal.h"
 #include "runtime/NumText.h"
 #include "runtime/ShownText.h"
 
@@ -226,4 +227,34 @@ TEST(DecimalDifference, IsTheDifferenceOfTheDecimalTexts) {
                           {5.25, 5.25, "0"},     {100.125, 0.5, "99.625"}};
     for (const Case &c : cases)
         EXPECT_EQ(rt::FloatToStr(rt::DecimalDifference(c.a, c.b)), c.text) << c.a << " - " << c.b;
+}
+
+TEST(RoundedShare, RoundsTheExactFractionHalvesUp) {
+    struct Case {
+        std::int64_t count, total;
+        int places;
+        const char *text;
+    };
+    // 29/40, 39/40 and 85/100 lie on the half as fractions but just below it as doubles.
+    const Case cases[] = {{29, 40, 2, "0.73"}, {39, 40, 2, "0.98"},  {15, 100, 1, "0.2"},   {85, 100, 1, "0.9"},
+                          {1, 8, 2, "0.13"},   {1, 200, 2, "0.01"},  {1, 201, 2, "0.00"},   {0, 7, 3, "0.000"},
+                          {40, 40, 2, "1.00"}, {2, 3, 4, "0.6667"},  {1, 3, 1, "0.3"},      {5, 5, 0, "1"},
+                          {999999999999, 1000000000000, 4, "1.0000"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(rt::RoundedShare(c.count, c.total, c.places), c.text) << c.count << "/" << c.total;
+}
+
+TEST(ExactDecimal, DataDecimalsAndUnitsFollowTheShortestTexts) {
+    EXPECT_EQ(rt::DataDecimals({150.1, 155.25, 163, -0.125}), 3);
+    EXPECT_EQ(rt::DataDecimals({1, 2, 3}), 0);
+    EXPECT_EQ(rt::DataDecimals({1e-16}), -1);
+    std::int64_t units = 0;
+    ASSERT_TRUE(rt::ToUnits(163.85, 2, units));
+    EXPECT_EQ(units, 16385);
+    ASSERT_TRUE(rt::ToUnits(-0.1, 1, units));
+    EXPECT_EQ(units, -1);
+    EXPECT_FALSE(rt::ToUnits(1e15, 1, units)); // 10^16 units: neighbours no longer safely apart
+    EXPECT_EQ(rt::FloatToStr(rt::FromUnits(860, 2)), "8.6");
+    EXPECT_EQ(rt::FloatToStr(rt::FromUnits(-5, 3)), "-0.005");
+    EXPECT_EQ(rt::FromUnits(16385, 2), 163.85);
 }

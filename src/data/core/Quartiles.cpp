@@ -3,12 +3,49 @@
 #include "data/core/Statistics.h"
 #include "data/core/StatisticsTexts.h"
 #include "runtime/Error.h"
+#include "runtime/ExactDecimal.h"
 #include "runtime/Extended.h"
 #include "runtime/Messages.h"
 #include "runtime/NumText.h"
 #include "runtime/SortDoubles.h"
 
+#include <functional>
+
 namespace data {
+
+namespace {
+
+// The median of w[0 .. count) in units of 10^-(decimals + 1), from the values' units at `decimals`.
+std::int64_t medianUnits(const double *w, std::size_t count, int decimals) {
+    std::int64_t a = 0, b = 0;
+    const std::size_t mid = count / 2;
+    rt::ToUnits(w[mid], decimals, a);
+    if (count % 2 == 1)
+        return a * 10;
+    rt::ToUnits(w[mid - 1], decimals, b);
+    return (a + b) * 5;
+}
+
+// Range, IQR and the quartiles' units at the data's decimal scale; false where the data have none.
+bool exactSpreads(const std::vector<double> &w, std::size_t half, Summary &s) {
+    const int d = rt::DataDecimals(w);
+    std::int64_t low = 0, high = 0;
+    // Every value lies between the extremes, so their units bound all the others'.
+    if (d < 0 || !rt::ToUnits(s.minimum, d, low) || !rt::ToUnits(s.maximum, d, high))
+        return false;
+    s.decimals = d;
+    if (half == 0) {
+        s.q1Units = s.q3Units = medianUnits(w.data(), w.size(), d);
+    } else {
+        s.q1Units = medianUnits(w.data(), half, d);
+        s.q3Units = medianUnits(w.data() + (w.size() - half), half, d);
+    }
+    s.range = rt::FromUnits(high - low, d);
+    s.iqr = rt::FromUnits(s.q3Units - s.q1Units, d + 1);
+    return true;
+}
+
+} // namespace
 
 Summary summarise(DataSet set, std::vector<double> *sorted) {
     std::vector<double> &w = set.values;
@@ -27,8 +64,10 @@ Summary summarise(DataSet set, std::vector<double> *sorted) {
         s.q1 = medianOfSorted(w.data(), half);
         s.q3 = medianOfSorted(w.data() + (w.size() - half), half);
     }
-    s.range = rt::DecimalDifference(s.maximum, s.minimum);
-    s.iqr = rt::DecimalDifference(s.q3, s.q1);
+    if (!exactSpreads(w, half, s)) {
+        s.range = rt::DecimalDifference(s.maximum, s.minimum);
+        s.iqr = rt::DecimalDifference(s.q3, s.q1);
+    }
     s.mean = meanOf(set.sum, w.size());
     if (sorted)
         *sorted = std::move(w);
@@ -39,12 +78,31 @@ Whiskers whiskersOf(const Summary &s, const std::vector<double> &sorted, bool ou
     Whiskers w{s.minimum, s.maximum, {}};
     if (!outliers || sorted.empty())
         return w;
-    const rt::extended reach = static_cast<rt::extended>(s.iqr) * 1.5L;
-    const rt::extended lowFence = static_cast<rt::extended>(s.q1) - reach;
-    const rt::extended highFence = static_cast<rt::extended>(s.q3) + reach;
+    // outside(v): at or beyond a fence, and off the box (which the fences reach when the IQR is 0).
+    std::function<bool(double)> outside;
+    if (s.decimals >= 0) {
+        // Whole numbers of units of 10^-(d + 2): quartiles times 10, 1.5 IQR as 15 IQR units.
+        const std::int64_t reach = 15 * (s.q3Units - s.q1Units);
+        const std::int64_t q1 = s.q1Units * 10, q3 = s.q3Units * 10;
+        const std::int64_t lowFence = q1 - reach, highFence = q3 + reach;
+        const int d = s.decimals;
+        outside = [=](double v) {
+            std::int64_t units = 0;
+            rt::ToUnits(v, d, units);
+            units *= 100;
+            return (units <= lowFence && units < q1) || (units >= highFence && units > q3);
+        };
+    } else {
+        const rt::extended reach = static_cast<rt::extended>(s.iqr) * 1.5L;
+        const rt::extended lowFence = static_cast<rt::extended>(s.q1) - reach;
+        const rt::extended highFence = static_cast<rt::extended>(s.q3) + reach;
+        outside = [=](double v) {
+            return (v <= lowFence && v < s.q1) || (v >= highFence && v > s.q3);
+        };
+    }
     bool lowSet = false;
     for (double v : sorted) {
-        if (v < lowFence || v > highFence) {
+        if (outside(v)) {
             w.outliers.push_back(v);
             continue;
         }

@@ -6,6 +6,7 @@
 #include "data/core/DataFile.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,15 @@ struct Summary {
     double median = 0;
     double q3 = 0;
     double maximum = 0;
-    double range = 0; // maximum - minimum
-    double iqr = 0;   // q3 - q1
+    double range = 0; // maximum - minimum, exact at the data's decimals
+    double iqr = 0;   // q3 - q1, exact at one decimal more (a quartile may be a half-sum)
     double mean = 0;  // the representative values' mean
+    // The data's decimal scale d (-1 when the values have no exact decimal scale: more than 15 decimals, or
+    // too many digits) and, when d >= 0, Q1 and Q3 as exact whole numbers of units of 10^-(d + 1): the
+    // fences are compared with them in whole numbers, not in binary.
+    int decimals = -1;
+    std::int64_t q1Units = 0;
+    std::int64_t q3Units = 0;
 };
 
 // The summary of a data set with at least one value (none is the range check error). Pass the set by move
@@ -28,8 +35,10 @@ struct Summary {
 Summary summarise(DataSet set, std::vector<double> *sorted = nullptr);
 
 // Where a box plot's whiskers end: at the minimum and the maximum, or with `outliers` at the most extreme
-// values within the fences Q1 - 1.5 IQR and Q3 + 1.5 IQR (extended precision), the values beyond them
-// being the outliers (ascending).
+// values that are no outliers. An outlier lies at or below Q1 - 1.5 IQR or at or above Q3 + 1.5 IQR, the
+// fences compared exactly at the data's decimals plus two (in extended precision only for data without an
+// exact scale); when the IQR is 0 the fences are the box itself, and values on it stay inside. Outliers
+// ascending.
 struct Whiskers {
     double low = 0;
     double high = 0;

@@ -1,5 +1,6 @@
 #include "table/core/DetailedTable.h"
 
+#include "runtime/ExactDecimal.h"
 #include "runtime/Extended.h"
 #include "runtime/NumText.h"
 #include "table/core/MemoryTable.h"
@@ -31,10 +32,9 @@ private:
     TableInputs &m_in;
 };
 
-// count / T in extended precision, rounded to a double, with `places` decimals.
+// count / T as the pupil rounds it: the exact fraction, halves up (29 / 40 = 0.725 gives 0.73).
 std::string shareText(std::int64_t count, std::int64_t total, int places) {
-    const double share = rt::RoundToDouble(rt::Divide(static_cast<rt::extended>(count), total));
-    return rt::FloatToStrFixed(share, places);
+    return rt::RoundedShare(count, total, places);
 }
 
 } // namespace
