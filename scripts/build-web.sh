@@ -8,10 +8,21 @@ build=${KESTRILA_WEB_BUILD_DIR:-build-web}
 # emscripten's optimiser needs Debian's acorn.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 mkdir -p "$build/generated" "$build/generators"
-c++ -std=c++20 -O2 -Wall -Wextra -o "$build/generators/extended_tables" web/generators/extended_tables.cpp
-"$build/generators/extended_tables" > "$build/generated/ExtendedTables.inc.new"
-cmp -s "$build/generated/ExtendedTables.inc.new" "$build/generated/ExtendedTables.inc" 2>/dev/null ||
-    mv "$build/generated/ExtendedTables.inc.new" "$build/generated/ExtendedTables.inc"
-rm -f "$build/generated/ExtendedTables.inc.new"
+# Tables of the native C library's results (powl and log10l, iconv CP932), rewritten only when they change.
+generate() { # NAME SOURCE...
+    local name=$1
+    shift
+    c++ -std=c++20 -O2 -Wall -Wextra -Isrc -o "$build/generators/$name" "$@"
+    "$build/generators/$name" > "$build/generated/$name.inc.new"
+}
+generate ExtendedTables web/generators/extended_tables.cpp
+generate Cp932Tables web/generators/cp932_tables.cpp src/runtime/Cp932.cpp
+for table in ExtendedTables Cp932Tables; do
+    if cmp -s "$build/generated/$table.inc.new" "$build/generated/$table.inc"; then
+        rm "$build/generated/$table.inc.new"
+    else
+        mv "$build/generated/$table.inc.new" "$build/generated/$table.inc"
+    fi
+done
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKESTRILA_GENERATED_DIR="$PWD/$build/generated" >/dev/null
 cmake --build "$build" -j"$(nproc)"

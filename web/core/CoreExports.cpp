@@ -1,6 +1,7 @@
 // The entry points of the WebAssembly module: the command line run in memory, its output kept for the
 // JavaScript side to copy out.
 #include "batch/core/CommandLine.h"
+#include "runtime/Cp932.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 
@@ -35,6 +36,16 @@ EMSCRIPTEN_KEEPALIVE int kestrilaRun(const char *args, int count) {
     g_output[0] = out.str();
     g_output[1] = err.str();
     return status;
+}
+
+// CP932 bytes to UTF-8 as the program reads files (into standard output's slot).
+EMSCRIPTEN_KEEPALIVE void kestrilaCp932ToUtf8(const char *bytes, int size) {
+    g_output[0] = rt::Cp932ToUtf8(std::string(bytes, static_cast<std::size_t>(size)));
+}
+
+// UTF-8 to CP932 as the program saves files (into standard output's slot); false when it cannot be saved.
+EMSCRIPTEN_KEEPALIVE int kestrilaUtf8ToCp932(const char *utf8, int size) {
+    return rt::Utf8ToCp932(std::string(utf8, static_cast<std::size_t>(size)), g_output[0]) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char *kestrilaOutputData(int stream) { return g_output[stream].data(); }

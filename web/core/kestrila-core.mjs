@@ -29,8 +29,8 @@ class KestrilaCore {
     run(args, files = {}) {
         const written = this.#writeFiles(files);
         try {
-            const bytes = utf8.encode(args.map((a) => `${a}\0`).join(''));
             const engine = this.#engine;
+            const bytes = utf8.encode(args.map((a) => `${a}\0`).join(''));
             const pointer = engine._malloc(Math.max(bytes.length, 1));
             engine.HEAPU8.set(bytes, pointer);
             let status;
@@ -43,6 +43,28 @@ class KestrilaCore {
         } finally {
             for (const path of written)
                 this.#engine.FS.unlink(path);
+        }
+    }
+
+    // CP932 bytes as the program reads a file's text: invalid bytes become U+FFFD.
+    cp932ToUtf8(bytes) {
+        this.#call('_kestrilaCp932ToUtf8', bytes);
+        return this.#output(0);
+    }
+
+    // A text as the program saves it in CP932, or null when CP932 cannot hold it.
+    utf8ToCp932(text) {
+        return this.#call('_kestrilaUtf8ToCp932', utf8.encode(text)) ? this.outputBytes(0) : null;
+    }
+
+    #call(name, bytes) {
+        const engine = this.#engine;
+        const pointer = engine._malloc(Math.max(bytes.length, 1));
+        engine.HEAPU8.set(bytes, pointer);
+        try {
+            return engine[name](pointer, bytes.length);
+        } finally {
+            engine._free(pointer);
         }
     }
 
