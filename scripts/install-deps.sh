@@ -6,7 +6,8 @@ pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev qt6-qp
       qt6-translations-l10n)
 if [ "${1:-}" = "--tests" ]; then
     pkgs+=(libgtest-dev libgmock-dev xvfb xauth xclip xdotool poppler-utils imagemagick openbox x11-utils
-           dbus-daemon dbus-bin at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file)
+           dbus-daemon dbus-bin at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file
+           emscripten nodejs)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -11,7 +11,7 @@ namespace plot {
 
 namespace {
 
-using ext = long double;
+using ext = rt::extended;
 
 // Below an axis the labels, and the length of its ticks: screen pixels, grown with the text on a device of
 // a higher resolution as the box plots' are.
@@ -36,13 +36,13 @@ void resetTools(Canvas &canvas) {
 std::string stepLabel(ext v, ext step) { return rt::FloatToStr(std::round(v / step) * step); }
 
 // Labels under an axis at the boundaries' columns, leaving out one that would touch the one before it.
-void drawBoundaryLabels(Canvas &canvas, const std::vector<long double> &boundaries, int axisY,
+void drawBoundaryLabels(Canvas &canvas, const std::vector<ext> &boundaries, int axisY,
                         const std::function<int(ext)> &xOf) {
     int lastRight = -1000000000;
     const int tick = tickFor(canvas);
     const int space = canvas.TextWidth("0") / 2;
     canvas.SetBrushColor(clWhite);
-    for (long double b : boundaries) {
+    for (ext b : boundaries) {
         const int x = xOf(b);
         canvas.MoveTo(x, axisY);
         canvas.LineTo(x, axisY + tick);
@@ -173,7 +173,7 @@ SeriesStyle seriesStyle(std::size_t index) {
     return {palette[index % kMaxSeries], styles[index % 4]};
 }
 
-void drawRelativePolygons(Canvas &canvas, const std::vector<long double> &boundaries,
+void drawRelativePolygons(Canvas &canvas, const std::vector<ext> &boundaries,
                           const std::vector<PolygonSeries> &series, ChartRect rect) {
     DrawingScope drawing(canvas);
     resetTools(canvas);

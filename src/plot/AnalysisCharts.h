@@ -4,6 +4,7 @@
 #include "plot/BoxPlots.h"
 #include "plot/Canvas.h"
 #include "plot/Charts.h"
+#include "runtime/Extended.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace plot {
 
 // Classes and their frequencies: boundaries B(0) .. B(k), frequencies f(1) .. f(k) as elements 0 .. k-1.
 struct ClassCounts {
-    std::vector<long double> boundaries;
+    std::vector<rt::extended> boundaries;
     std::vector<std::int64_t> frequencies;
 };
 
@@ -50,7 +51,7 @@ struct PolygonSeries {
 // Each series' relative-frequency polygon over the classes B(0) .. B(k) (the points at the class marks,
 // closed at 0 half a width outside the first and the last class), on a scale of shares, the legend at the
 // right. No classes: the frame and the legend only.
-void drawRelativePolygons(Canvas &canvas, const std::vector<long double> &boundaries,
+void drawRelativePolygons(Canvas &canvas, const std::vector<rt::extended> &boundaries,
                           const std::vector<PolygonSeries> &series, ChartRect rect);
 
 } // namespace plot

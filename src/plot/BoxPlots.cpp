@@ -10,7 +10,7 @@ namespace plot {
 
 namespace {
 
-using ext = long double;
+using ext = rt::extended;
 
 // Rooms and marks in pixels of a screen, grown with the text on a device of a higher resolution (a printer
 // page, a PDF), so the plot keeps its proportions there: below the axis the labels, right of the plot half
@@ -39,7 +39,7 @@ BoxScale boxScaleFor(double minimum, double maximum) {
     return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
 }
 
-long double niceStep(long double span, long double smallest) {
+ext niceStep(ext span, ext smallest) {
     const ext raw = span / 5;
     const ext magnitude = std::pow(10.0L, std::floor(std::log10(raw)));
     ext step = magnitude * 10;
@@ -59,7 +59,7 @@ BoxPlotArea boxPlotArea(Canvas &canvas, const std::vector<BoxPlotData> &sets, Ch
     return {left, rect.left + rect.width - sizesFor(canvas).rightRoom};
 }
 
-int boxPlotX(const BoxScale &scale, BoxPlotArea area, long double v) {
+int boxPlotX(const BoxScale &scale, BoxPlotArea area, ext v) {
     const ext span = scale.high - scale.low;
     return area.left + toInt((v - scale.low) / span * (area.right - area.left) + 0.5L);
 }

@@ -2,12 +2,13 @@
 // The frame both chart renderers share (border, title line, axes, scales, unit captions, markers) and the
 // chart geometry the plots use, all in extended precision in the order the drawing rules fix.
 #include "plot/Charts.h"
+#include "runtime/Extended.h"
 
 #include <cstdint>
 
 namespace plot::detail {
 
-using ext = long double;
+using ext = rt::extended;
 
 // trunc(x) as a position term: the run time's truncation (an error beyond the 64-bit range), then held
 // within +-2^40 so that sums of a few such terms cannot overflow 64 bits.

@@ -1,8 +1,16 @@
 #include "runtime/Cp932.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <utility>
+
+// Where the C library has no CP932 (emscripten's iconv), tables made from glibc's at build time.
+#ifdef KESTRILA_CP932_TABLES
+#include "Cp932Tables.inc"
+#include <algorithm>
+#else
 #include <iconv.h>
+#endif
 
 namespace rt {
 
@@ -70,6 +78,56 @@ bool Utf8ToCp932(const std::string &utf8, std::string &out, std::size_t *badChar
 
 namespace {
 
+#ifdef KESTRILA_CP932_TABLES
+// One UTF-8 character at `i`: its code point and length, or false for a malformed sequence.
+bool nextCharacter(const std::string &utf8, std::size_t i, std::uint32_t &c, std::size_t &length) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
+    const unsigned char b = byte(i);
+    length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || i + length > utf8.size())
+        return false;
+    c = length == 1 ? b : length == 2 ? b & 0x1Fu : length == 3 ? b & 0x0Fu : b & 0x07u;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return false;
+        c = c << 6 | (byte(i + k) & 0x3Fu);
+    }
+    static constexpr std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    return c >= least[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
+bool encodeRaw(const std::string &utf8, std::string &out, std::size_t *badChar) {
+    out.clear();
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::uint32_t c = 0;
+        std::size_t length = 0;
+        const Cp932Encoding *found = nullptr;
+        if (nextCharacter(utf8, i, c, length)) {
+            if (c == 0) {
+                out += '\0';
+                i += length;
+                continue;
+            }
+            const auto end = std::end(kCp932Encodings);
+            const auto *at = std::lower_bound(std::begin(kCp932Encodings), end, c,
+                                              [](const Cp932Encoding &e, std::uint32_t v) { return e.character < v; });
+            if (at != end && at->character == c)
+                found = at;
+        }
+        if (!found) {
+            if (badChar)
+                *badChar = charCount(utf8, i);
+            out.clear();
+            return false;
+        }
+        if (found->bytes > 0xFF)
+            out += static_cast<char>(found->bytes >> 8);
+        out += static_cast<char>(found->bytes & 0xFF);
+        i += length;
+    }
+    return true;
+}
+#else
 bool encodeRaw(const std::string &utf8, std::string &out, std::size_t *badChar) {
     out.clear();
     iconv_t cd = iconv_open("CP932", "UTF-8");
@@ -96,8 +154,48 @@ bool encodeRaw(const std::string &utf8, std::string &out, std::size_t *badChar) 
     return ok;
 }
 
+#endif
+
 } // namespace
 
+#ifdef KESTRILA_CP932_TABLES
+std::string Cp932ToUtf8(const std::string &bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 3);
+    const auto append = [&out](std::uint32_t c) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    };
+    for (std::size_t i = 0; i < bytes.size();) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (kCp932Single[b] != 0xFFFF) {
+            append(kCp932Single[b]);
+            ++i;
+            continue;
+        }
+        if (b >= kCp932FirstLead && b <= kCp932LastLead && i + 1 < bytes.size()) {
+            const std::uint16_t c = kCp932Pairs[(b - kCp932FirstLead) * 256 + static_cast<unsigned char>(bytes[i + 1])];
+            if (c != 0) {
+                append(c);
+                i += 2;
+                continue;
+            }
+        }
+        // As iconv's reading: an invalid or truncated sequence is one replacement character for one byte.
+        append(0xFFFD);
+        ++i;
+    }
+    return out;
+}
+#else
 std::string Cp932ToUtf8(const std::string &bytes) {
     iconv_t cd = iconv_open("UTF-8", "CP932");
     if (cd == reinterpret_cast<iconv_t>(-1))
@@ -126,6 +224,8 @@ std::string Cp932ToUtf8(const std::string &bytes) {
     out.resize(out.size() - outLeft);
     return out;
 }
+
+#endif
 
 int Cp932Length(const std::string &utf8) {
     int n = 0;

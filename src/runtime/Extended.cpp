@@ -4,7 +4,10 @@
 #include "runtime/Messages.h"
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace rt {
 
@@ -34,6 +37,21 @@ void RaiseNotFinite(double rounded) {
         raise(msg::InvalidOp);
     raise(msg::Overflow);
 }
+
+#ifdef KESTRILA_EXTENDED_IN_SOFTWARE
+std::string ExtendedScientific(extended x, int precision) { return ScientificText(std::fabs(x), precision); }
+extended ExtendedFromDecimal(const std::string &text) { return ParseDecimal(text.c_str()); }
+#else
+std::string ExtendedScientific(extended x, int precision) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*Le", precision, fabsl(x));
+    return buf;
+}
+extended ExtendedFromDecimal(const std::string &text) {
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtold_l(text.c_str(), nullptr, cLocale);
+}
+#endif
 
 std::int64_t CheckedLength(std::int64_t n) {
     if (n < 0)

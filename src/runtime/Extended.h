@@ -1,11 +1,30 @@
 #pragma once
 // Extended-precision arithmetic (the 80-bit format on x86-64) with the run time's errors as explicit checks.
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <string>
+
+// Where long double is not the 80-bit format (WebAssembly's is binary128), the format in software: the
+// results must be the desktop's to the last digit.
+#if LDBL_MANT_DIG != 64 || defined(KESTRILA_SOFT_EXTENDED)
+#define KESTRILA_EXTENDED_IN_SOFTWARE 1
+#include "runtime/SoftExtended.h"
+#endif
 
 namespace rt {
 
+#ifdef KESTRILA_EXTENDED_IN_SOFTWARE
+using extended = SoftExtended;
+#else
 using extended = long double;
+#endif
+
+// |x| as glibc's "%.*Le" prints it: d.ddd...e+XX, `precision` digits after the point, correctly rounded.
+std::string ExtendedScientific(extended x, int precision);
+// A checked decimal number text (sign, digits, ".", exponent) read with one rounding, as the C locale's
+// strtold reads it.
+extended ExtendedFromDecimal(const std::string &text);
 
 // a / b; a non-zero a over zero is the division error, 0 / 0 the invalid operation.
 extended Divide(extended a, extended b);

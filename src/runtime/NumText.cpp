@@ -28,9 +28,9 @@ struct Decimal {
     int exponent = 0;
 };
 
-Decimal decimal18(long double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", fabsl(value));
+Decimal decimal18(extended value) {
+    const std::string text = ExtendedScientific(value, 17);
+    const char *buf = text.c_str();
     // buf: d.ddddddddddddddddde±XX
     Decimal d;
     d.digits.push_back(buf[0]);
@@ -130,8 +130,8 @@ enum class Reading {
 // 10^e; for |e| <= 27 both M and 10^e are exact in the 64-bit significand of the extended type, so one
 // multiplication or division rounds once, correctly, to the value strtold gives. The syntax is checked on the
 // way, as checkFloatSyntax() checks it, so a usual data line is read in one pass.
-Reading readDecimal(std::string_view core, long double &out) {
-    static constexpr long double kPowers[28] = {
+Reading readDecimal(std::string_view core, extended &out) {
+    static constexpr extended kPowers[28] = {
         1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
         1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
     std::size_t i = 0;
@@ -188,32 +188,31 @@ Reading readDecimal(std::string_view core, long double &out) {
     }
     if (exponent < -27 || exponent > 27)
         return Reading::Other;
-    const long double mantissa = static_cast<long double>(m);
-    const long double v = exponent >= 0 ? mantissa * kPowers[exponent] : mantissa / kPowers[-exponent];
+    const extended mantissa = static_cast<extended>(m);
+    const extended v = exponent >= 0 ? mantissa * kPowers[exponent] : mantissa / kPowers[-exponent];
     out = negative ? -v : v;
     return Reading::Exact;
 }
 
 } // namespace
 
-bool detail::ReadShortDecimal(std::string_view core, long double &out) {
+bool detail::ReadShortDecimal(std::string_view core, extended &out) {
     return readDecimal(core, out) == Reading::Exact;
 }
 
 namespace {
 
-long double parseC(std::string_view core) {
-    long double v;
+extended parseC(std::string_view core) {
+    extended v;
     if (detail::ReadShortDecimal(core, v))
         return v;
     // The syntax is already checked and uses "." only, so the C locale's strtold reads it exactly.
-    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtold_l(std::string(core).c_str(), nullptr, cLocale);
+    return ExtendedFromDecimal(std::string(core));
 }
 
 } // namespace
 
-std::string FloatToStr(long double value) {
+std::string FloatToStr(extended value) {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
@@ -256,7 +255,7 @@ std::string FloatToStr(long double value) {
     return out;
 }
 
-std::string FloatToStrF1(long double value) {
+std::string FloatToStrF1(extended value) {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
@@ -301,7 +300,7 @@ std::string FloatToStrF1(long double value) {
     return sign + intPart + "." + frac;
 }
 
-std::string FloatToStrFixed(long double value, int places) {
+std::string FloatToStrFixed(extended value, int places) {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
@@ -345,7 +344,7 @@ double DecimalDifference(double a, double b) {
 bool TryStrToFloat(std::string_view text, double &value) {
     std::size_t b, e;
     trimSpaces(text, b, e);
-    long double exact;
+    extended exact;
     switch (readDecimal(text.substr(b, e - b), exact)) {
     case Reading::Exact:
         value = static_cast<double>(exact); // never beyond the double range
@@ -358,7 +357,7 @@ bool TryStrToFloat(std::string_view text, double &value) {
     std::string_view core;
     if (!checkFloatSyntax(text, core))
         return false;
-    long double v = parseC(core);
+    extended v = parseC(core);
     if (std::isinf(v))
         return false;
     double d = static_cast<double>(v);
@@ -371,7 +370,7 @@ bool TryStrToFloat(std::string_view text, double &value) {
 double StrToFloat(std::string_view text) {
     std::size_t b, e;
     trimSpaces(text, b, e);
-    long double exact;
+    extended exact;
     switch (readDecimal(text.substr(b, e - b), exact)) {
     case Reading::Exact:
         return RoundToDouble(exact);
@@ -383,7 +382,7 @@ double StrToFloat(std::string_view text) {
     std::string_view core;
     if (!checkFloatSyntax(text, core))
         raise(format(msg::NotAFloat, shownText(std::string(text))));
-    long double v = parseC(core);
+    extended v = parseC(core);
     if (std::isinf(v))
         raise(msg::Overflow);
     return RoundToDouble(v);

@@ -1,18 +1,20 @@
 #pragma once
 // Numbers as text and back, with the program's own formatting and rounding rules.
+#include "runtime/Extended.h"
+
 #include <string>
 #include <string_view>
 
 namespace rt {
 
 // General number text: at most 15 significant digits, fixed or exponent form (1E-5, 1E16).
-std::string FloatToStr(long double value);
+std::string FloatToStr(extended value);
 // Fixed-point text with exactly one decimal (precision 4): 6.25 gives 6.3.
-std::string FloatToStrF1(long double value);
+std::string FloatToStrF1(extended value);
 // Fixed-point text with exactly `places` decimals (0 to 18), rounded halves away from zero on the
 // 18-significant-digit decimal form as FloatToStrF1 rounds, without its limit of significant digits:
 // 0.125 with 2 places gives 0.13, 1 gives 1.00.
-std::string FloatToStrFixed(long double value, int places);
+std::string FloatToStrFixed(extended value, int places);
 std::string IntToStr(long long value);
 
 // a - b for values read from decimal texts, as the decimal difference: the extended difference rounded to a
@@ -34,7 +36,7 @@ namespace detail {
 // The exact fast reading behind StrToFloat, for texts that passed its syntax check (without blanks): true
 // with the value strtold gives when the text has at most 19 significant digits and a decimal exponent within
 // +-27; false otherwise (the caller then asks strtold).
-bool ReadShortDecimal(std::string_view core, long double &out);
+bool ReadShortDecimal(std::string_view core, extended &out);
 } // namespace detail
 
 } // namespace rt

@@ -2,6 +2,8 @@
 // The frequency table build: reads its inputs through TableInputs at the moment each is needed and writes
 // the grid through TableOutput step by step, so a failure leaves exactly what was written before it. The
 // main window's button and the command-line commands run this one routine.
+#include "runtime/Extended.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,7 +48,7 @@ struct BuildResult {
     bool built = false;          // false: ended at the "no data" warning
     std::int32_t classCount = 0; // valid when built
     // What the rows were written from, valid when built: B(0) .. B(classCount) and each class's frequency.
-    std::vector<long double> boundaries;
+    std::vector<rt::extended> boundaries;
     std::vector<std::int64_t> frequencies;
     std::int64_t total = 0;
 };

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the browser edition's core into build-web/: build-web/site/kestrila-core.mjs and its WebAssembly
+# module, with Debian's emscripten. The tables the core reads in WebAssembly come from this machine's
+# native C library first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${KESTRILA_WEB_BUILD_DIR:-build-web}
+# emscripten's optimiser needs Debian's acorn.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+mkdir -p "$build/generated" "$build/generators"
+# Tables of the native C library's results (powl and log10l, iconv CP932), rewritten only when they change.
+generate() { # NAME SOURCE...
+    local name=$1
+    shift
+    c++ -std=c++20 -O2 -Wall -Wextra -Isrc -o "$build/generators/$name" "$@"
+    "$build/generators/$name" > "$build/generated/$name.inc.new"
+}
+generate ExtendedTables web/generators/extended_tables.cpp
+generate Cp932Tables web/generators/cp932_tables.cpp src/runtime/Cp932.cpp
+for table in ExtendedTables Cp932Tables; do
+    if cmp -s "$build/generated/$table.inc.new" "$build/generated/$table.inc"; then
+        rm "$build/generated/$table.inc.new"
+    else
+        mv "$build/generated/$table.inc.new" "$build/generated/$table.inc"
+    fi
+done
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKESTRILA_GENERATED_DIR="$PWD/$build/generated" >/dev/null
+cmake --build "$build" -j"$(nproc)"

@@ -1,0 +1,54 @@
+// The entry points of the WebAssembly module: the command line run in memory, its output kept for the
+// JavaScript side to copy out.
+#include "batch/core/CommandLine.h"
+#include "runtime/Cp932.h"
+#include "runtime/Error.h"
+#include "runtime/Messages.h"
+
+#include <emscripten/emscripten.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string g_output[2]; // standard output, standard error of the last run
+
+} // namespace
+
+extern "C" {
+
+// Runs the command line whose `count` arguments lie one after another in `args`, each ended by a zero byte.
+EMSCRIPTEN_KEEPALIVE int kestrilaRun(const char *args, int count) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) {
+        arguments.emplace_back(args);
+        args += arguments.back().size() + 1;
+    }
+    std::ostringstream out, err;
+    int status = batch::runCommandLine(arguments, out, err);
+    if (status == batch::kNeedsWindowLibrary) {
+        // The window program and the drawing commands have no window library here.
+        err << rt::errorBoxText(rt::format(msg::CannotLoadWindows, "kestrila-window.so", "")) << '\n';
+        status = batch::kFailed;
+    }
+    g_output[0] = out.str();
+    g_output[1] = err.str();
+    return status;
+}
+
+// CP932 bytes to UTF-8 as the program reads files (into standard output's slot).
+EMSCRIPTEN_KEEPALIVE void kestrilaCp932ToUtf8(const char *bytes, int size) {
+    g_output[0] = rt::Cp932ToUtf8(std::string(bytes, static_cast<std::size_t>(size)));
+}
+
+// UTF-8 to CP932 as the program saves files (into standard output's slot); false when it cannot be saved.
+EMSCRIPTEN_KEEPALIVE int kestrilaUtf8ToCp932(const char *utf8, int size) {
+    return rt::Utf8ToCp932(std::string(utf8, static_cast<std::size_t>(size)), g_output[0]) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *kestrilaOutputData(int stream) { return g_output[stream].data(); }
+EMSCRIPTEN_KEEPALIVE int kestrilaOutputSize(int stream) { return static_cast<int>(g_output[stream].size()); }
+
+} // extern "C"
