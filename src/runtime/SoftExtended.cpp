@@ -158,7 +158,7 @@ constexpr int kSmallestDecimalExponent = -4980;
 
 std::string ScientificText(SoftExtended x, int precision) {
     if (x.isZero())
-        return "0." + std::string(static_cast<std::size_t>(precision), '0') + "e+00";
+        return precision == 0 ? "0e+00" : "0." + std::string(static_cast<std::size_t>(precision), '0') + "e+00";
     // |x| = significand * 2^e exactly; its decimal digits are those of significand * 2^e, or of
     // significand * 5^-e with the point moved -e places.
     const int e = x.exponent() - 63;
@@ -295,34 +295,8 @@ SoftExtended ParseDecimal(const char *text) {
     // At least 66 bits in `top` whenever sticky can be set, so the sticky bit stays below the rounding bit.
     if (sticky)
         top = (top << 1) | 1, --binaryExponent;
-    // Round top to 64 bits: the one rounding of the conversion.
-    const int topBits = 128 - (static_cast<std::uint64_t>(top >> 64) != 0
-                                   ? std::countl_zero(static_cast<std::uint64_t>(top >> 64))
-                                   : 64 + std::countl_zero(static_cast<std::uint64_t>(top)));
-    int scale = binaryExponent;
-    if (topBits > 64) {
-        const int drop = topBits - 64;
-        Wide kept = top >> drop;
-        const Wide rest = top & ((Wide(1) << drop) - 1);
-        const Wide half = Wide(1) << (drop - 1);
-        if (rest > half || (rest == half && (kept & 1) != 0))
-            ++kept;
-        top = kept;
-        scale += drop;
-    }
-    if ((top >> 64) != 0) { // the rounding carried to 2^64
-        top >>= 1;
-        ++scale;
-    }
-    const std::uint64_t significand = static_cast<std::uint64_t>(top);
-    const int leading = 63 - std::countl_zero(significand);
-    const int exponent = scale + leading; // of the leading bit
-    if (exponent > 16383)
-        return negative ? -SoftExtended(__builtin_infl()) : SoftExtended(__builtin_infl());
-    // Exponents below the format's normal range keep full precision here: such values only ever round on to
-    // a double (zero) in this program.
-    const SoftExtended result = SoftExtended::fromParts(false, significand << (63 - leading), exponent);
-    return negative ? -result : result;
+    // The one rounding of the conversion, subnormal results and overflow included.
+    return SoftExtended::rounded(negative, top, binaryExponent);
 }
 
 namespace {

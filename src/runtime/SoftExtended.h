@@ -58,6 +58,12 @@ class SoftExtended {
         return x;
     }
 
+    // value * 2^shift rounded once to the format, value != 0; bits below the rounding bit only count as
+    // "some", so a sticky bit must have at least one bit above it that is dropped.
+    static constexpr SoftExtended rounded(bool negative, unsigned __int128 value, int shift) {
+        return round(negative, value, shift);
+    }
+
     constexpr explicit operator double() const { return toDouble(); }
     constexpr explicit operator float() const { return static_cast<float>(toDouble()); }
     // Truncation toward zero, as the hardware conversion does for values in range.
@@ -139,33 +145,50 @@ class SoftExtended {
         return x;
     }
 
-    // value * 2^shift, value != 0, rounded to 64 bits (ties to even). Any sticky information must sit below
-    // the rounding bit, which the callers ensure by leaving at least two bits to drop when they fold it in.
+    // The exponent of the leading bit of the smallest normal value; below it the unit of the last bit stays
+    // at 2^(kLowestExponent - 63), as the hardware's subnormal numbers have it.
+    static constexpr int kLowestExponent = -16382;
+    static constexpr int kHighestExponent = 16383;
+
+    // value * 2^shift, value != 0, rounded to 64 bits (ties to even), or to fewer in the subnormal range. Any
+    // sticky information must sit below the rounding bit, which the callers ensure by leaving at least two
+    // bits to drop when they fold it in.
     static constexpr SoftExtended round(bool negative, Wide value, int shift) {
         const int top = 127 - (static_cast<std::uint64_t>(value >> 64) != 0
                                    ? std::countl_zero(static_cast<std::uint64_t>(value >> 64))
                                    : 64 + std::countl_zero(static_cast<std::uint64_t>(value)));
+        const int lowestUnit = kLowestExponent - 63 - shift; // the subnormal unit, in bits of value
+        const int drop = top - 63 > lowestUnit ? top - 63 : lowestUnit;
+        Wide kept = value;
+        if (drop >= 128) {
+            // Below half the smallest subnormal, or exactly half (a tie, to the even zero): zero.
+            kept = drop == 128 && value > (Wide(1) << 127) ? 1 : 0;
+        } else if (drop > 0) {
+            kept = value >> drop;
+            const Wide rest = value & ((Wide(1) << drop) - 1);
+            const Wide half = Wide(1) << (drop - 1);
+            if (rest > half || (rest == half && (kept & 1) != 0))
+                ++kept; // may carry to 2^64, or from the subnormal range into the normal one
+        }
+        const int unit = shift + (drop > 0 ? drop : 0);
+        if (kept == 0)
+            return special(Kind::Zero, negative);
+        if ((kept >> 64) != 0) { // carried out of 64 bits: kept is 2^64
+            kept >>= 1;
+            return fromKept(negative, static_cast<std::uint64_t>(kept), unit + 1);
+        }
+        return fromKept(negative, static_cast<std::uint64_t>(kept), unit);
+    }
+
+    // kept * 2^unit, kept != 0 and exact, or infinity beyond the format's range.
+    static constexpr SoftExtended fromKept(bool negative, std::uint64_t kept, int unit) {
+        const int zeros = std::countl_zero(kept);
         SoftExtended x;
         x.m_kind = Kind::Finite;
         x.m_negative = negative;
-        x.m_exponent = top + shift; // of the leading bit
-        if (top <= 63) {
-            x.m_significand = static_cast<std::uint64_t>(value) << (63 - top);
-        } else {
-            const int drop = top - 63;
-            std::uint64_t kept = static_cast<std::uint64_t>(value >> drop);
-            const Wide rest = value & ((Wide(1) << drop) - 1);
-            const Wide half = Wide(1) << (drop - 1);
-            if (rest > half || (rest == half && (kept & 1) != 0)) {
-                ++kept;
-                if (kept == 0) { // carried out of 64 bits
-                    kept = std::uint64_t(1) << 63;
-                    ++x.m_exponent;
-                }
-            }
-            x.m_significand = kept;
-        }
-        if (x.m_exponent > 16383)
+        x.m_significand = kept << zeros;
+        x.m_exponent = unit + 63 - zeros;
+        if (x.m_exponent > kHighestExponent)
             return special(Kind::Infinite, negative);
         return x;
     }

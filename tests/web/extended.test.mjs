@@ -44,6 +44,16 @@ const cases = [
         args: ['stats', 'data.dat'],
         check: (out) => assert.match(out, /^平均値\t0$/m),
     },
+    {
+        name: 'reading: just above 1 + 2^-53 + 2^-64, the midpoint between two 80-bit values, rounds up once',
+        // Read once to 80-bit the text is 1 + 2^-53 + 2^-63, above the double tie: the double 1 + 2^-52, and
+        // the mean of it and -1 is 1.11022302462516E-16 (strtod to double agrees). binary128 reads the midpoint
+        // 1 + 2^-53 + 2^-64 itself (the 10^-86 is lost), whose rounding to 64 bits ties to the even 1 + 2^-53,
+        // the double tie that goes to 1: the mean would print 0.
+        data: '1.00000000000000011107651257113992926406353944912552833557128906250000000000000000000001\n-1\n',
+        args: ['stats', 'data.dat'],
+        check: (out) => assert.match(out, /^平均値\t1\.11022302462516E-16$/m),
+    },
 ];
 
 for (const { name, data, args, check } of cases) {
