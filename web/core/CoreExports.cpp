@@ -4,6 +4,10 @@
 #include "runtime/Cp932.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
+#include "web/core/PageApi.h"
+#include "web/core/PageDrawing.h"
+#include "web/core/PageRequest.h"
+#include "web/core/WebCanvas.h"
 
 #include <emscripten/emscripten.h>
 
@@ -15,17 +19,23 @@ namespace {
 
 std::string g_output[2]; // standard output, standard error of the last run
 
+// `count` texts one after another in `texts`, each ended by a zero byte.
+std::vector<std::string> textsOf(const char *texts, int count) {
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) {
+        out.emplace_back(texts);
+        texts += out.back().size() + 1;
+    }
+    return out;
+}
+
 } // namespace
 
 extern "C" {
 
 // Runs the command line whose `count` arguments lie one after another in `args`, each ended by a zero byte.
 EMSCRIPTEN_KEEPALIVE int kestrilaRun(const char *args, int count) {
-    std::vector<std::string> arguments;
-    for (int i = 0; i < count; ++i) {
-        arguments.emplace_back(args);
-        args += arguments.back().size() + 1;
-    }
+    const std::vector<std::string> arguments = textsOf(args, count);
     std::ostringstream out, err;
     int status = batch::runCommandLine(arguments, out, err);
     if (status == batch::kNeedsWindowLibrary) {
@@ -46,6 +56,28 @@ EMSCRIPTEN_KEEPALIVE void kestrilaCp932ToUtf8(const char *bytes, int size) {
 // UTF-8 to CP932 as the program saves files (into standard output's slot); false when it cannot be saved.
 EMSCRIPTEN_KEEPALIVE int kestrilaUtf8ToCp932(const char *utf8, int size) {
     return rt::Utf8ToCp932(std::string(utf8, static_cast<std::size_t>(size)), g_output[0]) ? 1 : 0;
+}
+
+// The pages' calls; each answers with JSON text in standard output's slot.
+EMSCRIPTEN_KEEPALIVE void kestrilaLoad(const char *path) { g_output[0] = web::loadDataFile(path); }
+EMSCRIPTEN_KEEPALIVE const double *kestrilaLoadedValues() { return web::loadedValues().data(); }
+EMSCRIPTEN_KEEPALIVE int kestrilaLoadedCount() { return static_cast<int>(web::loadedValues().size()); }
+
+// The table of the file named in the settings (name and text pairs, see PageRequest.h).
+EMSCRIPTEN_KEEPALIVE void kestrilaTable(const char *texts, int count) {
+    g_output[0] = web::buildTable(web::requestOf(textsOf(texts, count), 0));
+}
+
+// A chart onto the page's canvas through Module.kestrilaPainter: kind, width and height in pixels, then the
+// settings' name and text pairs.
+EMSCRIPTEN_KEEPALIVE void kestrilaDraw(const char *texts, int count) {
+    const std::vector<std::string> t = textsOf(texts, count);
+    web::WebCanvas canvas;
+    g_output[0] = web::drawChart(canvas, t.at(0), web::requestOf(t, 3), {0, 0, std::stoi(t.at(1)), std::stoi(t.at(2))});
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrilaSummary(const char *paths, int count) {
+    g_output[0] = web::summaryOfSets(textsOf(paths, count));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *kestrilaOutputData(int stream) { return g_output[stream].data(); }

@@ -2,6 +2,9 @@
 // The default export is an async factory; its object runs the command line in memory.
 import createEngine from './kestrila-core-engine.mjs';
 
+export { CanvasPainter } from './canvas-painter.mjs';
+import { CanvasPainter } from './canvas-painter.mjs';
+
 const isNode = typeof process === 'object' && typeof process.versions?.node === 'string';
 
 export default async function createKestrilaCore(options = {}) {
@@ -15,6 +18,11 @@ export default async function createKestrilaCore(options = {}) {
 }
 
 const utf8 = new TextEncoder();
+// Where a loaded data file (and its problem file) stays for the tables built from it.
+const loadFolder = '/loaded';
+const baseName = (name) => name.split(/[\\/]/).pop() || 'data.dat';
+// As the program finds it: every ".dat" of the path becomes ".prob".
+const problemPath = (path) => path.replaceAll('.dat', '.prob');
 
 class KestrilaCore {
     #engine;
@@ -29,20 +37,142 @@ class KestrilaCore {
     run(args, files = {}) {
         const written = this.#writeFiles(files);
         try {
-            const engine = this.#engine;
-            const bytes = utf8.encode(args.map((a) => `${a}\0`).join(''));
-            const pointer = engine._malloc(Math.max(bytes.length, 1));
-            engine.HEAPU8.set(bytes, pointer);
-            let status;
-            try {
-                status = engine._kestrilaRun(pointer, args.length);
-            } finally {
-                engine._free(pointer);
-            }
+            const status = this.#callWithTexts('_kestrilaRun', args);
             return { status, stdout: this.#output(0), stderr: this.#output(1) };
         } finally {
             for (const path of written)
                 this.#engine.FS.unlink(path);
+        }
+    }
+
+    // The window's load of a data file (name -> its bytes), with its problem file's bytes when there is one:
+    // { lines, problem?, error? } and, when it loaded, { count, classStart, statistics: [[label, value]...],
+    // values: Float64Array }. Texts as the window shows them; error as its box does.
+    load(name, bytes, problemBytes = null) {
+        this.#clearLoadFolder();
+        const path = `${loadFolder}/${baseName(name)}`;
+        const files = { [path]: bytes };
+        if (problemBytes !== null && problemPath(path) !== path)
+            files[problemPath(path)] = problemBytes;
+        this.#writeFiles(files);
+        const engine = this.#engine;
+        this.#callWithText('_kestrilaLoad', path);
+        const answer = JSON.parse(this.#output(0));
+        if (!('error' in answer)) {
+            const start = engine._kestrilaLoadedValues() / Float64Array.BYTES_PER_ELEMENT;
+            answer.values = engine.HEAPF64.slice(start, start + engine._kestrilaLoadedCount());
+        }
+        return answer;
+    }
+
+    // The frequency table of the loaded file, as the main window builds it from the texts of its fields:
+    // settings { start, width, xmax, xunit, yunit, relative } (texts; start: the minimum when not given).
+    // Gives { built, rows: [[cell...]...], warnings: [...], error? }.
+    frequencyTable(settings = {}) {
+        return this.#table(settings, false);
+    }
+
+    // The detailed table of the loaded file: the same settings and places (1 to 4); also gives lines
+    // [[label, value]...] (range, mode and mean read from the table).
+    detailedTable(settings = {}) {
+        return this.#table(settings, true);
+    }
+
+    // The summary table of several data files (name -> bytes), one column each:
+    // { heading: [項目, name...], rows: [[label, value...]...] } or { error }.
+    summary(files) {
+        const folder = '/summary';
+        const written = this.#writeFiles(
+            Object.fromEntries(Object.entries(files).map(([name, bytes]) => [`${folder}/${name}`, bytes])));
+        // Run in their folder, so that a message names a file as the user knows it.
+        const FS = this.#engine.FS;
+        FS.chdir(folder);
+        try {
+            this.#callWithTexts('_kestrilaSummary', Object.keys(files));
+            return JSON.parse(this.#output(0));
+        } finally {
+            FS.chdir('/');
+            for (const path of written)
+                FS.unlink(path);
+        }
+    }
+
+    #table(settings, detail) {
+        const texts = this.#settingsTexts({ ...settings, detail }, [this.loadedPath ?? `${loadFolder}/`]);
+        this.#callWithTexts('_kestrilaTable', texts);
+        return JSON.parse(this.#output(0));
+    }
+
+    // Draws a chart onto a canvas 2D context, `width` x `height` pixels of the page, at `scale` device
+    // pixels per page pixel (the device pixel ratio). Kinds: 'histogram', 'polygon', 'relative-polygon',
+    // 'cumulative' and 'boxplot-histogram' of the loaded file with the table settings (and ystep, title,
+    // markers, outliers); 'boxplots' and 'polygons' of `files` (name -> bytes; polygons on classes from start
+    // and width). Gives { drawn, warnings, error? }.
+    draw(context, kind, { width, height, scale = 1, files = null, ...settings } = {}) {
+        const painter = new CanvasPainter(context, scale, this);
+        const written = files === null ? [] : this.#writeFiles(
+            Object.fromEntries(Object.entries(files).map(([name, bytes]) => [`/sets/${name}`, bytes])));
+        const given = files === null ? [this.loadedPath ?? `${loadFolder}/`] : written;
+        const texts = this.#settingsTexts(settings, given, [kind, String(width), String(height)]);
+        const engine = this.#engine;
+        engine.kestrilaPainter = painter;
+        try {
+            painter.begin();
+            this.#callWithTexts('_kestrilaDraw', texts);
+            return JSON.parse(this.#output(0));
+        } finally {
+            painter.end();
+            engine.kestrilaPainter = null;
+            for (const path of written)
+                engine.FS.unlink(path);
+        }
+    }
+
+    // The settings as the core reads them: name and text pairs after `head`, one "file" pair per file.
+    #settingsTexts(settings, files, head = []) {
+        const texts = [...head];
+        for (const file of files)
+            texts.push('file', file);
+        for (const name of ['start', 'width', 'xmax', 'xunit', 'yunit', 'places', 'ystep'])
+            if (settings[name] !== undefined)
+                texts.push(name, String(settings[name]));
+        for (const name of ['relative', 'detail', 'title', 'markers', 'outliers'])
+            if (settings[name])
+                texts.push(name, '');
+        return texts;
+    }
+
+    // The data file of the last load, kept in the module's memory for the tables.
+    get loadedPath() {
+        const FS = this.#engine.FS;
+        if (!FS.analyzePath(loadFolder).exists)
+            return null;
+        const name = FS.readdir(loadFolder).find((n) => n !== '.' && n !== '..' && !n.endsWith('.prob'));
+        return name === undefined ? null : `${loadFolder}/${name}`;
+    }
+
+    #clearLoadFolder() {
+        const FS = this.#engine.FS;
+        if (!FS.analyzePath(loadFolder).exists)
+            return;
+        for (const name of FS.readdir(loadFolder))
+            if (name !== '.' && name !== '..')
+                FS.unlink(`${loadFolder}/${name}`);
+    }
+
+    #callWithText(name, text) {
+        this.#call(name, utf8.encode(`${text}\0`));
+    }
+
+    #callWithTexts(name, texts) {
+        const engine = this.#engine;
+        const bytes = utf8.encode(texts.map((a) => `${a}\0`).join(''));
+        const pointer = engine._malloc(Math.max(bytes.length, 1));
+        engine.HEAPU8.set(bytes, pointer);
+        try {
+            return engine[name](pointer, texts.length);
+        } finally {
+            engine._free(pointer);
         }
     }
 

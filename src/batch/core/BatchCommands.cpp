@@ -57,20 +57,33 @@ BoxPlots loadBoxPlots(const Request &request) {
     return b;
 }
 
-void writeSummary(const std::vector<std::string> &paths, std::ostream &out) {
+SummaryTable summaryTable(const std::vector<std::string> &paths) {
     std::vector<std::vector<std::pair<std::string, std::string>>> columns;
     for (const std::string &path : paths)
         columns.push_back(data::summaryTableRows(summaryOf(path)));
-    out << data::text::SummaryHeading;
+    SummaryTable table;
+    table.heading.emplace_back(data::text::SummaryHeading);
     for (const std::string &path : paths)
-        out << '\t' << data::dataSetName(path);
-    out << '\n';
+        table.heading.push_back(data::dataSetName(path));
     for (std::size_t row = 0; row < columns.front().size(); ++row) {
-        out << columns.front()[row].first;
+        std::vector<std::string> cells{columns.front()[row].first};
         for (const auto &column : columns)
-            out << '\t' << column[row].second;
-        out << '\n';
+            cells.push_back(column[row].second);
+        table.rows.push_back(std::move(cells));
     }
+    return table;
+}
+
+void writeSummary(const std::vector<std::string> &paths, std::ostream &out) {
+    const SummaryTable table = summaryTable(paths);
+    const auto writeRow = [&out](const std::vector<std::string> &cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            out << (i > 0 ? "\t" : "") << cells[i];
+        out << '\n';
+    };
+    writeRow(table.heading);
+    for (const auto &row : table.rows)
+        writeRow(row);
 }
 
 BatchInputs loadInputs(const Request &request, bool withMedian) {

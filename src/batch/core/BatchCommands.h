@@ -56,8 +56,16 @@ table::MemoryGrid warningGrid(std::ostream &err);
 // The cells a grid shows (columns 0 .. ColCount-1, rows 0 .. RowCount-1), tab-separated, one row a line.
 void writeGrid(const table::MemoryGrid &grid, std::ostream &out);
 
-// `kestrila summary`: the summary table of every file, one column each. A file that fails to load ends it
-// with the load's message after the file's name. Throws rt::Error.
+// The summary table of every file, one column each: the heading row (項目 and the sets' names), then per
+// row its label and each set's value. A file that fails to load ends it with the load's message after the
+// file's name. Throws rt::Error.
+struct SummaryTable {
+    std::vector<std::string> heading;
+    std::vector<std::vector<std::string>> rows;
+};
+SummaryTable summaryTable(const std::vector<std::string> &paths);
+
+// `kestrila summary`: the summary table's cells, tab-separated, one row a line. Throws rt::Error.
 void writeSummary(const std::vector<std::string> &paths, std::ostream &out);
 
 // The box plots of the request's files, loaded as the summary loads them, and their shared scale.

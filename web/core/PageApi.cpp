@@ -1,0 +1,135 @@
+// What the pages call: the window's load of a data file, the frequency table, the detailed table and the
+// summary of several sets, each answered as JSON text (cells as the windows show them, messages as the
+// error box shows them) in standard output's slot.
+#include "web/core/PageApi.h"
+
+#include "batch/core/BatchCommands.h"
+#include "data/core/DataFile.h"
+#include "data/core/Statistics.h"
+#include "runtime/Error.h"
+#include "runtime/Messages.h"
+#include "runtime/NumText.h"
+#include "runtime/ShownText.h"
+#include "runtime/TextFile.h"
+#include "table/core/DetailedTable.h"
+#include "web/core/Json.h"
+
+#include <new>
+
+namespace web {
+
+namespace {
+
+// The values of the last load, in file order: the pages read them without a copy through JSON.
+std::vector<double> g_loadedValues;
+
+// The error box's text of whatever the computing threw.
+template <class Work>
+bool catchingErrors(Json &json, Work &&work) {
+    try {
+        work();
+        return true;
+    } catch (const rt::Error &e) {
+        json.field("error", rt::errorBoxText(e.message()));
+    } catch (const std::bad_alloc &) {
+        json.field("error", rt::errorBoxText(msg::OutOfMemory));
+    }
+    return false;
+}
+
+} // namespace
+
+std::string loadDataFile(const std::string &path) {
+    Json json;
+    json.beginObject();
+    g_loadedValues.clear();
+    // The problem file beside the data file, read first as the window does.
+    std::string problem;
+    bool hasProblem = false;
+    data::DataSet set;
+    const bool loaded = catchingErrors(json, [&] {
+        const std::string problemFile = data::problemPath(path);
+        if ((hasProblem = rt::FileExists(problemFile)))
+            problem = data::problemText(rt::ReadWholeFile(problemFile));
+        data::readDataValues(path, set, data::countDataLines(path));
+    });
+    if (hasProblem)
+        json.field("problem", problem);
+    // The data grid's texts, also when a line failed (that line last): control characters as pictures, a
+    // long line cut short.
+    json.key("lines").beginArray();
+    for (const std::string &t : set.texts)
+        json.value(rt::shownAsIs(t) ? t : rt::shownText(t));
+    json.endArray();
+    std::vector<data::StatRow> statistics;
+    std::vector<double> values = set.values;
+    if (loaded && catchingErrors(json, [&] { statistics = data::statisticsRows(data::computeStatistics(set)); })) {
+        json.field("count", rt::IntToStr(static_cast<long long>(values.size())));
+        // After a load the first-class lower bound holds the minimum.
+        json.field("classStart", rt::FloatToStr(set.minimum));
+        json.key("statistics").beginArray();
+        for (const data::StatRow &row : statistics)
+            json.beginArray().value(row.label).value(row.value).endArray();
+        json.endArray();
+        g_loadedValues = std::move(values);
+    }
+    json.endObject();
+    return json.text();
+}
+
+const std::vector<double> &loadedValues() { return g_loadedValues; }
+
+std::string buildTable(const batch::Request &request) {
+    Json json;
+    json.beginObject();
+    table::MemoryGrid grid; // records the warnings the window would show as boxes, in order
+    bool built = false;
+    table::DetailedResult detailed;
+    const bool finished = catchingErrors(json, [&] {
+        batch::BatchInputs in = batch::loadInputs(request, false);
+        if (request.table.detail) {
+            detailed = table::BuildDetailedTable(in, grid, request.table.places);
+            built = detailed.built;
+        } else {
+            built = table::BuildFrequencyTable(in, grid).built;
+        }
+    });
+    json.field("warnings", grid.warnings);
+    // A build that ended at the "no data" warning leaves the grid as it was: no rows.
+    json.field("built", finished && built);
+    if (finished && built) {
+        json.key("rows").beginArray();
+        for (int row = 0; row < grid.rowCount; ++row) {
+            json.beginArray();
+            for (int col = 0; col < grid.colCount; ++col)
+                json.value(grid.cell(col, row));
+            json.endArray();
+        }
+        json.endArray();
+        if (request.table.detail) {
+            json.key("lines").beginArray();
+            for (const auto &[label, value] : detailed.lines)
+                json.beginArray().value(label).value(value).endArray();
+            json.endArray();
+        }
+    }
+    json.endObject();
+    return json.text();
+}
+
+std::string summaryOfSets(const std::vector<std::string> &paths) {
+    Json json;
+    json.beginObject();
+    catchingErrors(json, [&] {
+        const batch::SummaryTable table = batch::summaryTable(paths);
+        json.field("heading", table.heading);
+        json.key("rows").beginArray();
+        for (const auto &cells : table.rows)
+            json.value(cells);
+        json.endArray();
+    });
+    json.endObject();
+    return json.text();
+}
+
+} // namespace web

@@ -1,0 +1,112 @@
+#include "web/core/PageDrawing.h"
+
+#include "batch/core/BatchCommands.h"
+#include "data/core/DataFile.h"
+#include "data/core/Quartiles.h"
+#include "plot/AnalysisCharts.h"
+#include "plot/BoxPlots.h"
+#include "runtime/Error.h"
+#include "runtime/Messages.h"
+#include "runtime/NumText.h"
+#include "table/core/FrequencyTable.h"
+#include "table/core/MemoryTable.h"
+#include "table/core/SharedClasses.h"
+#include "web/core/Json.h"
+
+#include <algorithm>
+#include <new>
+#include <optional>
+
+namespace web {
+
+namespace {
+
+// A data file's values in file order, read by the load's rules.
+std::vector<double> valuesOf(const std::string &path) {
+    data::DataSet set;
+    data::readDataValues(path, set, 0, rt::TextReader::Pipes::Refused, data::Texts::Drop);
+    return std::move(set.values);
+}
+
+// The box plot window's picture: the set's box plot over the histogram of the table the settings build (none
+// when that build gives no classes or fails: the main window shows why).
+bool drawBoxPlotOverHistogram(plot::Canvas &canvas, const batch::Request &request, plot::ChartRect rect) {
+    std::vector<double> sorted;
+    const data::Summary s = data::summarise(data::dataSetOf(valuesOf(request.file)), &sorted);
+    std::optional<plot::ClassCounts> classes;
+    try {
+        batch::BatchInputs in = batch::loadInputs(request, false);
+        table::MemoryGrid grid;
+        table::BuildResult built = table::BuildFrequencyTable(in, grid);
+        if (built.built && built.classCount > 0)
+            classes = plot::ClassCounts{std::move(built.boundaries), std::move(built.frequencies)};
+    } catch (const rt::Error &) {
+    }
+    const data::Whiskers w = data::whiskersOf(s, sorted, request.chart.outliers);
+    const plot::BoxPlotData set{data::dataSetName(request.file), s.q1, s.median, s.q3, s.mean, w.low, w.high,
+                                w.outliers};
+    const plot::ClassCounts *counts = classes ? &*classes : nullptr;
+    plot::drawBoxPlotOverHistogram(canvas, set, plot::stackedScale(s.minimum, s.maximum, counts), counts, rect);
+    return true;
+}
+
+// The comparison window's polygons: every set counted on the classes from the start and the width up to the
+// highest value of all.
+bool drawRelativePolygons(plot::Canvas &canvas, const batch::Request &request, plot::ChartRect rect) {
+    std::vector<plot::PolygonSeries> series;
+    std::vector<std::vector<double>> sorted(request.files.size());
+    double highest = 0;
+    for (std::size_t i = 0; i < request.files.size(); ++i) {
+        const data::Summary s = data::summarise(data::dataSetOf(valuesOf(request.files[i])), &sorted[i]);
+        highest = i == 0 ? s.maximum : std::max(highest, s.maximum);
+        series.push_back({data::dataSetName(request.files[i]), {}, static_cast<std::int64_t>(s.count)});
+    }
+    std::vector<rt::extended> boundaries;
+    if (!series.empty()) {
+        const double start = rt::StrToFloat(request.table.start.value_or(std::string()));
+        const double width = rt::StrToFloat(request.table.width);
+        boundaries = table::sharedBoundaries(start, width, highest);
+        for (std::size_t i = 0; i < series.size(); ++i)
+            series[i].frequencies = table::classFrequencies(sorted[i], boundaries);
+    }
+    plot::drawRelativePolygons(canvas, boundaries, series, rect);
+    return true;
+}
+
+} // namespace
+
+std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch::Request &request,
+                      plot::ChartRect rect) {
+    Json json;
+    json.beginObject();
+    table::MemoryGrid grid; // the warnings of a table build, in order
+    bool drawn = false;
+    try {
+        plot::DrawingScope drawing(canvas);
+        static const char *const chartKinds[] = {"histogram", "polygon", "relative-polygon", "cumulative"};
+        const auto chartKind = std::find(std::begin(chartKinds), std::end(chartKinds), kind);
+        if (chartKind != std::end(chartKinds)) {
+            batch::BatchInputs in = batch::loadInputs(request, true);
+            drawn = chart::RunChartCommand(in, grid, canvas, rect, static_cast<int>(chartKind - std::begin(chartKinds)))
+                        .drawn;
+        } else if (kind == "boxplots") {
+            const batch::BoxPlots plots = batch::loadBoxPlots(request);
+            plot::drawBoxPlots(canvas, plots.sets, plots.scale, rect);
+            drawn = true;
+        } else if (kind == "boxplot-histogram") {
+            drawn = drawBoxPlotOverHistogram(canvas, request, rect);
+        } else if (kind == "polygons") {
+            drawn = drawRelativePolygons(canvas, request, rect);
+        }
+    } catch (const rt::Error &e) {
+        json.field("error", rt::errorBoxText(e.message()));
+    } catch (const std::bad_alloc &) {
+        json.field("error", rt::errorBoxText(msg::OutOfMemory));
+    }
+    json.field("warnings", grid.warnings);
+    json.field("drawn", drawn);
+    json.endObject();
+    return json.text();
+}
+
+} // namespace web
