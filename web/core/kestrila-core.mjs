@@ -108,14 +108,17 @@ class KestrilaCore {
     // 'cumulative' and 'boxplot-histogram' of the loaded file with the table settings (and ystep, title,
     // markers, outliers); 'boxplots' and 'polygons' of `files` (name -> bytes; polygons on classes from start
     // and width). Gives { drawn, warnings, error? }.
-    draw(context, kind, { width, height, scale = 1, files = null, ...settings } = {}) {
+    draw(context, kind, { files = null, ...settings } = {}, { width, height, scale = 1 }) {
         const painter = new CanvasPainter(context, scale, this);
         const written = files === null ? [] : this.#writeFiles(
             Object.fromEntries(Object.entries(files).map(([name, bytes]) => [`/sets/${name}`, bytes])));
-        const given = files === null ? [this.loadedPath ?? `${loadFolder}/`] : written;
+        // Sets are named as the user knows their files: the drawing runs in their folder.
+        const given = files === null ? [this.loadedPath ?? `${loadFolder}/`] : Object.keys(files);
         const texts = this.#settingsTexts(settings, given, [kind, String(width), String(height)]);
         const engine = this.#engine;
         engine.kestrilaPainter = painter;
+        if (files !== null)
+            engine.FS.chdir('/sets');
         try {
             painter.begin();
             this.#callWithTexts('_kestrilaDraw', texts);
@@ -123,6 +126,7 @@ class KestrilaCore {
         } finally {
             painter.end();
             engine.kestrilaPainter = null;
+            engine.FS.chdir('/');
             for (const path of written)
                 engine.FS.unlink(path);
         }
