@@ -22,6 +22,11 @@ inline constexpr const char *ClassWidthLabel = "階級の幅";
 inline constexpr const char *NoSetsYet = "「データを追加…」でデータファイルを選んでください";
 // A file that does not load: its name, then the load's message.
 inline constexpr const char *CannotLoad = "「%s」を読み込めません: %s";
+// Sets with values outside the shared classes, in the words of the table build's warnings; %s: the sets'
+// names, each in 「」.
+inline constexpr const char *SetsWithSmallerData = "%sには、階級の範囲よりも小さなデータがあります";
+inline constexpr const char *SetsWithLargerData = "%sには、階級の範囲よりも大きなデータがあります";
+inline constexpr const char *SetsWithSmallerAndLargerData = "%sには、階級の範囲よりも小さなデータや大きなデータがあります";
 inline constexpr const char *TooManySets = "比較できるデータは %d 個までです。次のファイルは追加していません:";
 
 // File names proposed by the save dialogs (the format's suffix is added).
