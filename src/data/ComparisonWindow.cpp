@@ -2,6 +2,7 @@
 
 #include "data/AnalysisOutput.h"
 #include "data/AnalysisTexts.h"
+#include "data/SummaryGrid.h"
 #include "data/core/DataFile.h"
 #include "data/core/StatisticsTexts.h"
 #include "platform/Controls.h"
@@ -56,6 +57,7 @@ ComparisonWindow::ComparisonWindow(QWidget *parent)
     move(40, 20);
     addButton = platform::makeButton(this, qs(text::AddFiles), 8, 8, 140, 28);
     outliersCheck = platform::makeCheckBox(this, qs(text::ShowOutliers), 164, 10, 160, 24);
+    outliersCheck->setToolTip(qs(text::OutliersRule));
     for (std::size_t i = 0; i < setRows.size(); ++i) {
         SetRow &row = setRows[i];
         const int y = kRowTop + static_cast<int>(i) * kRowStep;
@@ -85,6 +87,7 @@ ComparisonWindow::ComparisonWindow(QWidget *parent)
     summaryGrid->SetFixedCols(1);
     summaryGrid->SetColWidth(0, 100);
     summaryGrid->setAccessibleName(qs("要約"));
+    alignSummaryNumbers(*summaryGrid);
     const int chartLeft = 8 + kPanelWidth + 8;
     const int chartWidth = kClientWidth - 8 - chartLeft;
     boxPlotArea = place(new platform::PaintBox(this), chartLeft, 8, chartWidth, kBoxPlotHeight);

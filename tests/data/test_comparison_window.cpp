@@ -3,6 +3,7 @@
 // classes from its own fields, and the charts and summary that show them all.
 #include "PopupMenus.h"
 #include "RecordingCanvas.h"
+#include "GridInk.h"
 #include "GridLines.h"
 #include "WindowFixture.h"
 
@@ -14,6 +15,7 @@
 #include "platform/Text.h"
 #include "shell/MainWindow.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -337,4 +339,15 @@ TEST_F(ComparisonWindowTest, LongFileNamesLeaveTheChartsTheirWidth) {
     }
     // And the two plots lie in the same columns, so a value is in one column in both.
     EXPECT_EQ(levelAxis(boxes), levelAxis(lines));
+}
+
+TEST_F(ComparisonWindowTest, TheSummarysNumbersAreRightAligned) {
+    open();
+    add({testData(QStringLiteral("../../examples/heights.dat")), writeFile(QStringLiteral("thirds.dat"), "1\n2\n2\n")});
+    platform::StringGrid &grid = *window()->summaryGrid;
+    // Below the current cell's row: short and long numbers all end near the cell's right edge.
+    for (int col = 1; col <= 2; ++col)
+        for (int row = 2; row < grid.RowCount(); ++row)
+            EXPECT_LE(cellInk(grid, col, row).fromRight, 7) << col << ", " << row << ": " << grid.CellText(col, row);
+    EXPECT_TRUE(window()->outliersCheck->toolTip().contains(qs("1.5×四分位範囲")));
 }
