@@ -17,6 +17,10 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -350,4 +354,36 @@ TEST_F(ComparisonWindowTest, TheSummarysNumbersAreRightAligned) {
         for (int row = 2; row < grid.RowCount(); ++row)
             EXPECT_LE(cellInk(grid, col, row).fromRight, 7) << col << ", " << row << ": " << grid.CellText(col, row);
     EXPECT_TRUE(window()->outliersCheck->toolTip().contains(qs("1.5×四分位範囲")));
+}
+
+TEST_F(ComparisonWindowTest, EightSetsPrintOnOnePage) {
+    open();
+    QStringList files;
+    for (int i = 1; i <= 8; ++i)
+        files << writeFile(qs("組%1.dat").arg(i), std::to_string(i) + "\n" + std::to_string(i + 1) + "\n" + std::to_string(i + 1) + "\n");
+    add(files);
+    ASSERT_EQ(window()->setCount(), 8);
+    const QString pdf = tempPath(QStringLiteral("comparison.pdf"));
+    scripted.printAnswers.push_back(true);
+    scripted.onPrint = [&](QPrinter &printer) {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    choosePopupItem(window()->summaryGrid, window()->popup->menu, window()->popup->printAction);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    // Each set's name and its mean (i + 2/3, fifteen digits) in the table under the picture.
+    const QString table = text.mid(text.indexOf(qs("項目")));
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_TRUE(table.contains(qs("組%1").arg(i))) << i << "\n" << text.toStdString();
+        EXPECT_TRUE(table.contains(qs(window()->summaryGrid->CellText(i, 9)))) << window()->summaryGrid->CellText(i, 9);
+    }
+    EXPECT_TRUE(scripted.boxes.empty());
 }

@@ -218,3 +218,28 @@ TEST(Comparison, TheBoxPlotsAndThePolygonsShareTheirColumns) {
         EXPECT_EQ(fills, (std::vector<plot::Color>{plot::boxFill(0), plot::boxFill(1)}));
     }
 }
+
+TEST(TextTable, AWideTableTakesSmallerTypeToFitItsWidth) {
+    RecordingCanvas canvas; // 3 pixels a byte at 9 points, 2 at 6, 1 at 4
+    canvas.setByteWidthForSize(6, 2);
+    canvas.setByteWidthForSize(5, 2);
+    canvas.setByteWidthForSize(4, 1);
+    canvas.font.size = 9;
+    const std::vector<std::vector<std::string>> rows{{"項目", "組1", "組2"}, {"平均値", "1.66666666666667", "2.66666666666667"}};
+    struct Case {
+        int maxWidth;
+        int size; // the type the table is drawn in
+    };
+    // 127 pixels wide at 9 points (and at 8 and 7, measured as 9 here), 89 at 6, 51 at 4.
+    for (const Case &c : {Case{0, 9}, Case{200, 9}, Case{127, 9}, Case{126, 6}, Case{89, 6}, Case{60, 4}}) {
+        RecordingCanvas drawn = canvas;
+        plot::drawTextTable(drawn, rows, 10, 20, c.maxWidth);
+        const auto cells = drawn.of(Kind::Rectangle);
+        ASSERT_FALSE(cells.empty());
+        for (const RecordedOp &text : drawn.of(Kind::TextOut))
+            EXPECT_EQ(text.font.size, c.size) << c.maxWidth << ": " << text.text;
+        if (c.maxWidth > 0) {
+            EXPECT_LE(cells.back().args[2] - 10, c.maxWidth) << c.maxWidth;
+        }
+    }
+}
