@@ -93,8 +93,10 @@ void AnalysisPopup::print() {
         for (int r = 0; r < m_summary->RowCount(); ++r)
             for (int c = 0; c < m_summary->ColCount(); ++c)
                 rows[static_cast<std::size_t>(r)].push_back(m_summary->CellText(c, r));
+        // As many sets as the page is wide: a wide table takes smaller type.
         canvas.font.size = 9;
-        plot::drawTextTable(canvas, rows, margin, margin + height + printer.resolution() / 4);
+        plot::drawTextTable(canvas, rows, margin, margin + height + printer.resolution() / 4,
+                            printer.width() - 2 * margin);
     }
     painter.end();
 }

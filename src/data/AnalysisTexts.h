@@ -6,6 +6,9 @@ namespace analysis::text {
 inline constexpr const char *QuartilesCaption = "箱ひげ図と四分位数";
 inline constexpr const char *ComparisonCaption = "データの比較";
 inline constexpr const char *ShowOutliers = "外れ値を示す";
+// The rule the check box applies, told where it is chosen.
+inline constexpr const char *OutliersRule =
+    "第1四分位数−1.5×四分位範囲 以下、または第3四分位数＋1.5×四分位範囲 以上の値を外れ値として○で示します";
 
 // Pop-up menu items of the charts and summary tables.
 inline constexpr const char *CopyPicture = "図をクリップボードへコピー";
@@ -22,6 +25,11 @@ inline constexpr const char *ClassWidthLabel = "階級の幅";
 inline constexpr const char *NoSetsYet = "「データを追加…」でデータファイルを選んでください";
 // A file that does not load: its name, then the load's message.
 inline constexpr const char *CannotLoad = "「%s」を読み込めません: %s";
+// Sets with values outside the shared classes, in the words of the table build's warnings; %s: the sets'
+// names, each in 「」.
+inline constexpr const char *SetsWithSmallerData = "%sには、階級の範囲よりも小さなデータがあります";
+inline constexpr const char *SetsWithLargerData = "%sには、階級の範囲よりも大きなデータがあります";
+inline constexpr const char *SetsWithSmallerAndLargerData = "%sには、階級の範囲よりも小さなデータや大きなデータがあります";
 inline constexpr const char *TooManySets = "比較できるデータは %d 個までです。次のファイルは追加していません:";
 
 // File names proposed by the save dialogs (the format's suffix is added).

@@ -2,6 +2,7 @@
 
 #include "data/AnalysisOutput.h"
 #include "data/AnalysisTexts.h"
+#include "data/SummaryGrid.h"
 #include "data/core/DataFile.h"
 #include "data/core/StatisticsTexts.h"
 #include "platform/Controls.h"
@@ -15,7 +16,9 @@
 #include "runtime/Error.h"
 #include "runtime/NumText.h"
 #include "shell/MainWindow.h"
+#include "table/core/Classes.h"
 #include "table/core/SharedClasses.h"
+#include "table/core/TableMessages.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -54,13 +57,11 @@ ComparisonWindow::ComparisonWindow(QWidget *parent)
     move(40, 20);
     addButton = platform::makeButton(this, qs(text::AddFiles), 8, 8, 140, 28);
     outliersCheck = platform::makeCheckBox(this, qs(text::ShowOutliers), 164, 10, 160, 24);
+    outliersCheck->setToolTip(qs(text::OutliersRule));
     for (std::size_t i = 0; i < setRows.size(); ++i) {
         SetRow &row = setRows[i];
         const int y = kRowTop + static_cast<int>(i) * kRowStep;
-        const plot::SeriesStyle style = plot::seriesStyle(i);
         row.swatch = platform::makeLabel(this, QString(), 8, y + 5, 14, 14);
-        row.swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
-                                      .arg(colourName(style.color)));
         row.nameEdit = platform::makeEdit(this, qs("名前 %1").arg(i + 1), 28, y, 160, 24);
         row.fileLabel = platform::makeLabel(this, QString(), 196, y + 3, 190, 20);
         row.removeButton = platform::makeButton(this, qs(text::Remove), 8 + kPanelWidth - 60, y, 60, 24);
@@ -86,6 +87,7 @@ ComparisonWindow::ComparisonWindow(QWidget *parent)
     summaryGrid->SetFixedCols(1);
     summaryGrid->SetColWidth(0, 100);
     summaryGrid->setAccessibleName(qs("要約"));
+    alignSummaryNumbers(*summaryGrid);
     const int chartLeft = 8 + kPanelWidth + 8;
     const int chartWidth = kClientWidth - 8 - chartLeft;
     boxPlotArea = place(new platform::PaintBox(this), chartLeft, 8, chartWidth, kBoxPlotHeight);
@@ -104,8 +106,14 @@ ComparisonWindow::ComparisonWindow(QWidget *parent)
 
     platform::onClick(addButton, [this] { addFiles(); });
     connect(outliersCheck, &QCheckBox::toggled, this, [this] { boxPlotArea->Invalidate(); });
-    connect(classStartEdit, &QLineEdit::editingFinished, this, [this] { platform::dispatch([this] { updateClasses(); }); });
-    connect(classWidthEdit, &QLineEdit::editingFinished, this, [this] { platform::dispatch([this] { updateClasses(); }); });
+    // A field left without a change (also when a box takes the focus from it) leaves the classes as they are.
+    for (QLineEdit *field : {classStartEdit, classWidthEdit})
+        connect(field, &QLineEdit::editingFinished, this, [this] {
+            if (classStartEdit->text() + QLatin1Char('\n') + classWidthEdit->text() != m_classesFrom)
+                platform::dispatch([this] { updateClasses(); });
+        });
+    // A start the user typed stays when sets come and go; an emptied field follows the data again.
+    connect(classStartEdit, &QLineEdit::textEdited, this, [this](const QString &text) { m_startTyped = !text.isEmpty(); });
     boxPlotArea->OnPaint = [this] {
         platform::dispatch([this] { drawBoxPlots(boxPlotArea->canvas(), {0, 0, boxPlotArea->Width(), boxPlotArea->Height()}); });
     };
@@ -136,6 +144,9 @@ void ComparisonWindow::addFiles() {
             continue;
         }
         LoadedSet set;
+        // The first colour no other set shows.
+        while (std::any_of(m_sets.begin(), m_sets.end(), [&](const LoadedSet &s) { return s.style == set.style; }))
+            ++set.style;
         set.path = platform::pathBytes(QFileInfo(file).absoluteFilePath());
         // Read as the load reads a data file, with its messages; a file that fails leaves the others.
         try {
@@ -150,11 +161,7 @@ void ComparisonWindow::addFiles() {
         m_sets.push_back(std::move(set));
     }
     if (!m_sets.empty()) {
-        // The classes start at the smallest minimum, as a load starts them at its data's minimum.
-        double lowest = m_sets.front().summary.minimum;
-        for (const LoadedSet &s : m_sets)
-            lowest = std::min(lowest, s.summary.minimum);
-        classStartEdit->setText(qs(rt::FloatToStr(lowest)));
+        followDefaultStart();
         prepare();
     }
     showSets();
@@ -177,6 +184,7 @@ void ComparisonWindow::removeSet(std::size_t index) {
         setRows[i].nameEdit->setText(setRows[i + 1].nameEdit->text());
     setRows[m_sets.size() - 1].nameEdit->clear();
     m_sets.erase(m_sets.begin() + static_cast<std::ptrdiff_t>(index));
+    followDefaultStart();
     showSets();
     showSummary();
     redraw();
@@ -184,8 +192,19 @@ void ComparisonWindow::removeSet(std::size_t index) {
         updateClasses();
 }
 
+void ComparisonWindow::followDefaultStart() {
+    if (m_startTyped || m_sets.empty())
+        return;
+    // The classes start at the smallest minimum, as a load starts them at its data's minimum.
+    double lowest = m_sets.front().summary.minimum;
+    for (const LoadedSet &s : m_sets)
+        lowest = std::min(lowest, s.summary.minimum);
+    classStartEdit->setText(qs(rt::FloatToStr(lowest)));
+}
+
 void ComparisonWindow::updateClasses() {
     // Until the fields give classes, no polygon is drawn.
+    m_classesFrom = classStartEdit->text() + QLatin1Char('\n') + classWidthEdit->text();
     m_boundaries.clear();
     for (LoadedSet &s : m_sets)
         s.frequencies.clear();
@@ -197,10 +216,37 @@ void ComparisonWindow::updateClasses() {
     double highest = m_sets.front().summary.maximum;
     for (const LoadedSet &s : m_sets)
         highest = std::max(highest, s.summary.maximum);
-    std::vector<long double> boundaries = table::sharedBoundaries(start, width, highest);
+    std::vector<rt::extended> boundaries = table::sharedBoundaries(start, width, highest);
     for (LoadedSet &s : m_sets)
         s.frequencies = table::classFrequencies(s.sorted, boundaries);
     m_boundaries = std::move(boundaries);
+    warnOfValuesOutside();
+}
+
+void ComparisonWindow::warnOfValuesOutside() {
+    if (m_boundaries.size() < 2)
+        return;
+    namespace text = analysis::text;
+    // By the table build's own rule, so a set warns here as its own table would.
+    const double start = rt::StrToFloat(platform::ss(classStartEdit->text()));
+    QString smaller, larger, both;
+    for (std::size_t i = 0; i < m_sets.size(); ++i) {
+        const data::Summary &s = m_sets[i].summary;
+        const char *warning = table::rangeWarning(s.minimum, start, m_boundaries.back(), s.maximum);
+        QString &names = warning == table::msg::SmallerData ? smaller
+                         : warning == table::msg::LargerData ? larger
+                                                              : both;
+        if (warning)
+            names += qs("「%1」").arg(setRows[i].nameEdit->text());
+    }
+    QStringList lines;
+    const std::pair<const QString *, const char *> kinds[] = {
+        {&smaller, text::SetsWithSmallerData}, {&larger, text::SetsWithLargerData}, {&both, text::SetsWithSmallerAndLargerData}};
+    for (const auto &[names, pattern] : kinds)
+        if (!names->isEmpty())
+            lines << qs(rt::format(pattern, platform::ss(*names)));
+    if (!lines.isEmpty())
+        platform::showWarning(lines.join(QLatin1Char('\n')));
 }
 
 void ComparisonWindow::showSets() {
@@ -212,6 +258,8 @@ void ComparisonWindow::showSets() {
         row.fileLabel->setVisible(used);
         row.removeButton->setVisible(used);
         if (used) {
+            row.swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
+                                          .arg(colourName(plot::seriesStyle(m_sets[i].style).color)));
             const QString path = platform::pathText(m_sets[i].path);
             row.fileLabel->setText(row.fileLabel->fontMetrics().elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle,
                                                                            row.fileLabel->width()));
@@ -250,28 +298,32 @@ void ComparisonWindow::redraw() {
     polygonArea->Invalidate();
 }
 
+plot::Comparison ComparisonWindow::comparison() const {
+    plot::Comparison c;
+    c.boundaries = m_boundaries;
+    for (std::size_t i = 0; i < m_sets.size(); ++i) {
+        const LoadedSet &set = m_sets[i];
+        const data::Summary &s = set.summary;
+        const data::Whiskers w = data::whiskersOf(s, set.sorted, outliersCheck->isChecked());
+        c.sets.push_back({nameOf(i), s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers,
+                          plot::boxFill(set.style)});
+        c.series.push_back({nameOf(i), set.frequencies, static_cast<std::int64_t>(s.count), set.style});
+        c.minimum = i == 0 ? s.minimum : std::min(c.minimum, s.minimum);
+        c.maximum = i == 0 ? s.maximum : std::max(c.maximum, s.maximum);
+    }
+    return c;
+}
+
 void ComparisonWindow::drawBoxPlots(plot::Canvas &canvas, const plot::ChartRect &rect) const {
     if (m_sets.empty()) {
         plot::drawRequest(canvas, rect, analysis::text::NoSetsYet);
         return;
     }
-    std::vector<plot::BoxPlotData> sets;
-    double lowest = m_sets.front().summary.minimum, highest = m_sets.front().summary.maximum;
-    for (std::size_t i = 0; i < m_sets.size(); ++i) {
-        const data::Summary &s = m_sets[i].summary;
-        const data::Whiskers w = data::whiskersOf(s, m_sets[i].sorted, outliersCheck->isChecked());
-        sets.push_back({nameOf(i), s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers});
-        lowest = std::min(lowest, s.minimum);
-        highest = std::max(highest, s.maximum);
-    }
-    plot::drawBoxPlots(canvas, sets, plot::boxScaleFor(lowest, highest), rect);
+    plot::drawComparisonBoxPlots(canvas, comparison(), rect);
 }
 
 void ComparisonWindow::drawPolygons(plot::Canvas &canvas, const plot::ChartRect &rect) const {
-    std::vector<plot::PolygonSeries> series;
-    for (std::size_t i = 0; i < m_sets.size(); ++i)
-        series.push_back({nameOf(i), m_sets[i].frequencies, static_cast<std::int64_t>(m_sets[i].summary.count)});
-    plot::drawRelativePolygons(canvas, m_boundaries, series, rect);
+    plot::drawComparisonPolygons(canvas, comparison(), rect);
 }
 
 void ComparisonWindow::drawPicture(plot::Canvas &canvas, const plot::ChartRect &rect) const {

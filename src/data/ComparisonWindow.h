@@ -6,6 +6,7 @@
 #include "plot/AnalysisCharts.h"
 #include "shell/FixedWindow.h"
 
+#include <QString>
 #include <array>
 #include <string>
 #include <vector>
@@ -59,16 +60,23 @@ public:
 private:
     struct LoadedSet {
         std::string path;
+        std::size_t style = 0; // its colour and line (plot::seriesStyle), kept while it stays
         data::Summary summary;
         std::vector<double> sorted;
         std::vector<std::int64_t> frequencies; // on the shared classes
     };
     std::string nameOf(std::size_t index) const;
+    // The start the classes take while the user has not typed one: the smallest minimum.
+    void followDefaultStart();
+    void warnOfValuesOutside();
+    plot::Comparison comparison() const;
     void showSets();
     void showSummary();
     void redraw();
     std::vector<LoadedSet> m_sets;
-    std::vector<long double> m_boundaries; // the shared classes; empty: none to draw
+    std::vector<rt::extended> m_boundaries; // the shared classes; empty: none to draw
+    bool m_startTyped = false;             // the start is the user's, not the default
+    QString m_classesFrom;                 // the fields' texts the classes were last made from
 };
 
 extern ComparisonWindow *comparisonWindow;

@@ -2,6 +2,7 @@
 
 #include "data/AnalysisOutput.h"
 #include "data/AnalysisTexts.h"
+#include "data/SummaryGrid.h"
 #include "data/core/StatisticsTexts.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
@@ -59,7 +60,9 @@ QuartilesWindow::QuartilesWindow(QWidget *parent) : FixedWindow(qs(analysis::tex
     summaryGrid->SetColWidth(0, 90);
     summaryGrid->SetColWidth(1, 150);
     summaryGrid->setAccessibleName(qs("要約"));
+    alignSummaryNumbers(*summaryGrid);
     outliersCheck = platform::makeCheckBox(this, qs(analysis::text::ShowOutliers), 8, kSummaryRows * 25 + 20, 200, 24);
+    outliersCheck->setToolTip(qs(analysis::text::OutliersRule));
     chartArea = place(new platform::PaintBox(this), 262, 8, 530, 544);
     chartArea->setAccessibleName(qs("箱ひげ図とヒストグラム"));
 

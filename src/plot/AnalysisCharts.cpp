@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace plot {
 
@@ -16,7 +17,10 @@ using ext = rt::extended;
 // Below an axis the labels, and the length of its ticks: screen pixels, grown with the text on a device of
 // a higher resolution as the box plots' are.
 int tickFor(Canvas &canvas) { return std::max(4, canvas.TextHeight("0") / 3); }
-int axisRoomFor(Canvas &canvas) { return std::max(24, tickFor(canvas) + 1 + canvas.TextHeight("0") + 2); }
+int axisRoomFor(Canvas &canvas) {
+    const int h = canvas.TextHeight("0");
+    return std::max(24, tickFor(canvas) + 1 + h + std::max(6, h / 2));
+}
 
 constexpr Color rgb(int r, int g, int b) {
     return static_cast<Color>(r) | (static_cast<Color>(g) << 8) | (static_cast<Color>(b) << 16);
@@ -35,24 +39,34 @@ void resetTools(Canvas &canvas) {
 // A value's label from the step's own decimal digits (0.1 steps read 0.3, not 0.30000000000000004).
 std::string stepLabel(ext v, ext step) { return rt::FloatToStr(std::round(v / step) * step); }
 
-// Labels under an axis at the boundaries' columns, leaving out one that would touch the one before it.
+// Labels under an axis at the boundaries' columns: ticks at every boundary, labels at every k-th, with k as
+// small as keeps them from touching, so the labelled boundaries stay evenly spaced.
 void drawBoundaryLabels(Canvas &canvas, const std::vector<ext> &boundaries, int axisY,
                         const std::function<int(ext)> &xOf) {
-    int lastRight = -1000000000;
     const int tick = tickFor(canvas);
-    const int space = canvas.TextWidth("0") / 2;
-    canvas.SetBrushColor(clWhite);
+    std::vector<int> centres;
+    std::vector<std::string> labels;
     for (ext b : boundaries) {
-        const int x = xOf(b);
+        centres.push_back(xOf(b));
+        labels.push_back(rt::FloatToStr(b));
+    }
+    const std::size_t stride = labelStride(canvas, centres, labels);
+    canvas.SetBrushColor(clWhite);
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        const int x = centres[i];
         canvas.MoveTo(x, axisY);
         canvas.LineTo(x, axisY + tick);
-        const std::string label = rt::FloatToStr(b);
-        const int w = canvas.TextWidth(label);
-        if (x - w / 2 < lastRight + space)
-            continue;
-        canvas.TextOut(x - w / 2, axisY + tick + 1, label);
-        lastRight = x - w / 2 + w;
+        if (i % stride == 0)
+            canvas.TextOut(x - canvas.TextWidth(labels[i]) / 2, axisY + tick + 1, labels[i]);
     }
+}
+
+// Half the widest boundary label and a space: what keeps a label at either end of an axis clear of the frame.
+int boundaryLabelRoom(Canvas &canvas, const std::vector<ext> &boundaries) {
+    int half = 0;
+    for (ext b : boundaries)
+        half = std::max(half, (canvas.TextWidth(rt::FloatToStr(b)) + 1) / 2);
+    return half + std::max(6, canvas.TextHeight("0") / 2);
 }
 
 // A horizontal scale of values 0 .. steps x step at the left of a plot: dotted grid lines and labels.
@@ -125,12 +139,14 @@ void drawBoxPlotOverHistogram(Canvas &canvas, const BoxPlotData &set, const BoxS
     canvas.FillRect(rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
     const int boxHeight = std::clamp(rect.height / 3, 64, std::max(130, textHeight * 10));
     const int gap = std::max(6, textHeight / 2);
-    drawBoxPlots(canvas, sets, scale, {rect.left, rect.top, rect.width, boxHeight}, leftRoom);
+    const int labelRoom = boundaryLabelRoom(canvas, classes->boundaries);
+    const PlotRooms rooms{std::max(leftRoom, labelRoom), labelRoom};
+    drawBoxPlots(canvas, sets, scale, {rect.left, rect.top, rect.width, boxHeight}, rooms);
     resetTools(canvas);
 
     const ChartRect h{rect.left, rect.top + boxHeight + gap, rect.width, rect.height - boxHeight - gap};
     canvas.Rectangle(h.left, h.top, h.left + h.width, h.top + h.height);
-    const BoxPlotArea area = boxPlotArea(canvas, sets, h, leftRoom);
+    const BoxPlotArea area = boxPlotArea(canvas, sets, scale, h, rooms);
     canvas.TextOut(h.left + 6, h.top + 4, text::Frequency);
     const int plotTop = h.top + 4 + textHeight + textHeight / 2;
     const int axisY = h.top + h.height - axisRoomFor(canvas);
@@ -173,21 +189,15 @@ SeriesStyle seriesStyle(std::size_t index) {
     return {palette[index % kMaxSeries], styles[index % 4]};
 }
 
-void drawRelativePolygons(Canvas &canvas, const std::vector<ext> &boundaries,
-                          const std::vector<PolygonSeries> &series, ChartRect rect) {
-    DrawingScope drawing(canvas);
-    resetTools(canvas);
-    canvas.Rectangle(rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
-    const int textHeight = canvas.TextHeight(text::RelativeFrequency);
+namespace {
 
-    // The legend's room at the right: a line sample and the name of each series.
-    const int kSample = canvas.TextWidth("0") * 7 / 2;
-    int nameWidth = 0;
-    for (const PolygonSeries &s : series)
-        nameWidth = std::max(nameWidth, canvas.TextWidth(s.name));
-    const int legendWidth = series.empty() ? 0 : 8 + kSample + textHeight / 2 + nameWidth + 8;
-
-    // The share scale: up to the largest share, in steps of 1, 2 or 5 times a power of ten.
+// The share scale of the polygons: up to the largest share, in steps of 1, 2 or 5 times a power of ten.
+struct ShareScale {
+    ext step;
+    std::int64_t steps;
+    int labelWidth;
+};
+ShareScale shareScaleOf(Canvas &canvas, const std::vector<PolygonSeries> &series) {
     ext most = 0;
     for (const PolygonSeries &s : series)
         for (std::int64_t f : s.frequencies)
@@ -196,27 +206,73 @@ void drawRelativePolygons(Canvas &canvas, const std::vector<ext> &boundaries,
     const ext step = most > 0 ? niceStep(most, 0.01L) : 0.2L;
     const auto steps = most > 0 ? std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(most / step - 1e-9L)))
                                 : std::int64_t{5};
-    const ext top = static_cast<ext>(steps) * step;
     int labelWidth = 0;
     for (std::int64_t i = 0; i <= steps; ++i)
         labelWidth = std::max(labelWidth, canvas.TextWidth(stepLabel(static_cast<ext>(i) * step, step)));
+    return {step, steps, labelWidth};
+}
 
-    const int left = rect.left + 8 + labelWidth + textHeight / 2;
-    const int right = rect.left + rect.width - 16 - legendWidth;
+// The legend's names are cut to an eighth of the chart's width: beside box plots that name the same sets at
+// their left, the plot keeps more than half the width.
+int legendNameWidthFor(int width) { return std::max(48, width / 8); }
+
+SeriesStyle styleOf(const std::vector<PolygonSeries> &series, std::size_t n) {
+    return seriesStyle(series[n].style.value_or(n));
+}
+
+} // namespace
+
+PlotRooms polygonRooms(Canvas &canvas, const std::vector<PolygonSeries> &series, int width) {
+    resetTools(canvas);
+    const int textHeight = canvas.TextHeight(text::RelativeFrequency);
+    // The legend's room at the right: a line sample and the name of each series.
+    const int sample = canvas.TextWidth("0") * 7 / 2;
+    int nameWidth = 0;
+    for (const PolygonSeries &s : series)
+        nameWidth = std::max(nameWidth, canvas.TextWidth(elidedText(canvas, s.name, legendNameWidthFor(width))));
+    const int legendWidth = series.empty() ? 0 : 8 + sample + textHeight / 2 + nameWidth + 8;
+    return {8 + shareScaleOf(canvas, series).labelWidth + textHeight / 2, 16 + legendWidth};
+}
+
+Color boxFill(std::size_t index) {
+    const Color c = seriesStyle(index).color;
+    const auto half = [](int channel) { return (channel + 256) / 2; };
+    return rgb(half(colorRed(c)), half(colorGreen(c)), half(colorBlue(c)));
+}
+
+void drawRelativePolygons(Canvas &canvas, const std::vector<ext> &boundaries,
+                          const std::vector<PolygonSeries> &series, ChartRect rect, const BoxScale *scale,
+                          PlotRooms atLeast) {
+    DrawingScope drawing(canvas);
+    resetTools(canvas);
+    canvas.Rectangle(rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
+    const int textHeight = canvas.TextHeight(text::RelativeFrequency);
+    const int sample = canvas.TextWidth("0") * 7 / 2;
+    const ShareScale shares = shareScaleOf(canvas, series);
+    const ext top = static_cast<ext>(shares.steps) * shares.step;
+
+    const PlotRooms rooms = widest(polygonRooms(canvas, series, rect.width), atLeast);
+    const int left = rect.left + rooms.left;
+    const int right = rect.left + rect.width - rooms.right;
     const int plotTop = rect.top + 4 + textHeight + textHeight / 2;
     const int axisY = rect.top + rect.height - axisRoomFor(canvas);
     canvas.TextOut(rect.left + 6, rect.top + 4, text::RelativeFrequency);
     const auto yOf = [&](ext v) { return axisY - toInt(v / top * (axisY - plotTop) + 0.5L); };
-    drawValueScale(canvas, left, right, steps, step, yOf);
+    drawValueScale(canvas, left, right, shares.steps, shares.step, yOf);
 
     if (boundaries.size() >= 2) {
-        // Half a class beyond each end, where the polygons close at 0, plus a margin of the other half.
+        // Half a class beyond each end, where the polygons close at 0; on a scale of their own, a margin of
+        // the other half.
         const ext width = (boundaries.back() - boundaries.front()) / static_cast<ext>(boundaries.size() - 1);
         const ext lo = boundaries.front() - width, hi = boundaries.back() + width;
-        const auto xOf = [&](ext v) { return left + toInt((v - lo) / (hi - lo) * (right - left) + 0.5L); };
+        const auto xOf = [&](ext v) {
+            if (scale)
+                return boxPlotX(*scale, {left, right}, v);
+            return left + toInt((v - lo) / (hi - lo) * (right - left) + 0.5L);
+        };
         for (std::size_t n = 0; n < series.size() && n < kMaxSeries; ++n) {
             const PolygonSeries &s = series[n];
-            const SeriesStyle style = seriesStyle(n);
+            const SeriesStyle style = styleOf(series, n);
             canvas.pen.color = style.color;
             canvas.pen.style = style.style;
             int px = xOf(boundaries.front() - width / 2), py = yOf(0);
@@ -252,13 +308,47 @@ void drawRelativePolygons(Canvas &canvas, const std::vector<ext> &boundaries,
     const int rowHeight = textHeight * 3 / 2;
     for (std::size_t n = 0; n < series.size() && n < kMaxSeries; ++n) {
         const int y = plotTop + static_cast<int>(n) * rowHeight;
-        const SeriesStyle style = seriesStyle(n);
+        const SeriesStyle style = styleOf(series, n);
         canvas.pen.color = style.color;
         canvas.pen.style = style.style;
-        thickLine(canvas, legendLeft + 8, y + textHeight / 2, legendLeft + 8 + kSample, y + textHeight / 2);
+        thickLine(canvas, legendLeft + 8, y + textHeight / 2, legendLeft + 8 + sample, y + textHeight / 2);
         resetTools(canvas);
-        canvas.TextOut(legendLeft + 8 + kSample + textHeight / 2, y, series[n].name);
+        canvas.TextOut(legendLeft + 8 + sample + textHeight / 2, y,
+                       elidedText(canvas, series[n].name, legendNameWidthFor(rect.width)));
     }
+}
+
+BoxScale comparisonScale(const Comparison &c) {
+    if (c.sets.empty())
+        return boxScaleFor(0, 1);
+    ext lo = c.minimum, hi = c.maximum;
+    if (c.boundaries.size() >= 2) {
+        // The polygons close at 0 half a class beyond the first and the last class.
+        const ext halfWidth = (c.boundaries.back() - c.boundaries.front()) / static_cast<ext>(c.boundaries.size() - 1) / 2;
+        lo = std::min(lo, c.boundaries.front() - halfWidth);
+        hi = std::max(hi, c.boundaries.back() + halfWidth);
+    }
+    return boxScaleFor(static_cast<double>(lo), static_cast<double>(hi));
+}
+
+PlotRooms comparisonRooms(Canvas &canvas, const Comparison &c, int width) {
+    const BoxScale scale = comparisonScale(c);
+    PlotRooms rooms = widest(boxPlotRooms(canvas, c.sets, scale, width), polygonRooms(canvas, c.series, width));
+    const int labelRoom = boundaryLabelRoom(canvas, c.boundaries);
+    return widest(rooms, {labelRoom, labelRoom});
+}
+
+void drawComparisonBoxPlots(Canvas &canvas, const Comparison &c, ChartRect rect) {
+    DrawingScope drawing(canvas);
+    const PlotRooms rooms = comparisonRooms(canvas, c, rect.width);
+    drawBoxPlots(canvas, c.sets, comparisonScale(c), rect, rooms);
+}
+
+void drawComparisonPolygons(Canvas &canvas, const Comparison &c, ChartRect rect) {
+    DrawingScope drawing(canvas);
+    const PlotRooms rooms = comparisonRooms(canvas, c, rect.width);
+    const BoxScale scale = comparisonScale(c);
+    drawRelativePolygons(canvas, c.boundaries, c.series, rect, &scale, rooms);
 }
 
 } // namespace plot

@@ -4,7 +4,31 @@
 
 namespace plot {
 
-int drawTextTable(Canvas &canvas, const std::vector<std::vector<std::string>> &rows, int left, int top) {
+namespace {
+
+// Padding in the font's own measure, so the table keeps its proportions at any resolution.
+int paddingOf(Canvas &canvas) { return std::max(2, canvas.TextWidth("0") / 2); }
+
+std::vector<int> columnWidths(Canvas &canvas, const std::vector<std::vector<std::string>> &rows, std::size_t cols) {
+    const int pad = paddingOf(canvas);
+    std::vector<int> widths(cols, 0);
+    for (const auto &row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], canvas.TextWidth(row[c]) + 2 * pad);
+    return widths;
+}
+
+int sum(const std::vector<int> &widths) {
+    int total = 0;
+    for (int w : widths)
+        total += w;
+    return total;
+}
+
+} // namespace
+
+int drawTextTable(Canvas &canvas, const std::vector<std::vector<std::string>> &rows, int left, int top,
+                  int maxWidth) {
     DrawingScope drawing(canvas);
     std::size_t cols = 0;
     for (const auto &row : rows)
@@ -14,13 +38,13 @@ int drawTextTable(Canvas &canvas, const std::vector<std::vector<std::string>> &r
     canvas.pen.style = PenStyle::psSolid;
     canvas.pen.color = clBlack;
     canvas.font.color = clBlack;
-    // Padding in the font's own measure, so the table keeps its proportions at any resolution.
-    const int pad = std::max(2, canvas.TextWidth("0") / 2);
+    std::vector<int> widths = columnWidths(canvas, rows, cols);
+    while (maxWidth > 0 && sum(widths) + 1 > maxWidth && canvas.font.size > 4) {
+        --canvas.font.size;
+        widths = columnWidths(canvas, rows, cols);
+    }
+    const int pad = paddingOf(canvas);
     const int rowHeight = canvas.TextHeight("0") + 2 * pad;
-    std::vector<int> widths(cols, 0);
-    for (const auto &row : rows)
-        for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], canvas.TextWidth(row[c]) + 2 * pad);
     int x = left;
     for (std::size_t c = 0; c < cols; ++c) {
         int y = top;

@@ -3,6 +3,7 @@
 // classes from its own fields, and the charts and summary that show them all.
 #include "PopupMenus.h"
 #include "RecordingCanvas.h"
+#include "GridInk.h"
 #include "GridLines.h"
 #include "WindowFixture.h"
 
@@ -14,7 +15,12 @@
 #include "platform/Text.h"
 #include "shell/MainWindow.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +44,29 @@ bool has(const std::vector<std::string> &list, const std::string &item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+// The fill colours of the boxes, top row first.
+std::vector<plot::Color> boxFills(const RecordingCanvas &canvas) {
+    std::vector<plot::Color> out;
+    for (const RecordedOp &r : canvas.of(Kind::Rectangle))
+        if (r.brush.color != plot::clWhite)
+            out.push_back(r.brush.color);
+    return out;
+}
+
+// The colours of the polygons' strokes (the frame's black and the grid's grey aside).
+std::set<plot::Color> polygonColours(const RecordingCanvas &canvas) {
+    std::set<plot::Color> out;
+    for (const RecordedOp &op : canvas.of(Kind::LineTo))
+        if (op.pen.color != plot::clBlack && op.pen.color != plot::clMedGray)
+            out.insert(op.pen.color);
+    return out;
+}
+
+QColor paletteColour(std::size_t slot) {
+    const plot::Color c = plot::seriesStyle(slot).color;
+    return QColor(plot::colorRed(c), plot::colorGreen(c), plot::colorBlue(c));
+}
+
 } // namespace
 
 class ComparisonWindowTest : public WindowFixture {
@@ -56,13 +85,14 @@ protected:
                 out.push_back(platform::ss(row.nameEdit->text()));
         return out;
     }
-    RecordingCanvas boxPlots() {
-        RecordingCanvas canvas;
+    // The charts as drawn now; the text metrics of the program's 9-point font when `screenFont`.
+    RecordingCanvas boxPlots(bool screenFont = false) {
+        RecordingCanvas canvas = screenFont ? RecordingCanvas(8, 13) : RecordingCanvas();
         window()->drawBoxPlots(canvas, {0, 0, window()->boxPlotArea->Width(), window()->boxPlotArea->Height()});
         return canvas;
     }
-    RecordingCanvas polygons() {
-        RecordingCanvas canvas;
+    RecordingCanvas polygons(bool screenFont = false) {
+        RecordingCanvas canvas = screenFont ? RecordingCanvas(8, 13) : RecordingCanvas();
         window()->drawPolygons(canvas, {0, 0, window()->polygonArea->Width(), window()->polygonArea->Height()});
         return canvas;
     }
@@ -226,4 +256,134 @@ TEST_F(ComparisonWindowTest, ThePopupMenuCopiesTheSummaryAsTabSeparatedText) {
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_EQ(copied.width(), window()->boxPlotArea->Width());
     EXPECT_GT(copied.height(), window()->boxPlotArea->Height() + window()->polygonArea->Height());
+}
+
+TEST_F(ComparisonWindowTest, SetsWithValuesBelowTheClassesAreNamedInOneWarning) {
+    open();
+    // Classes from 150 leave out 組2's 139.5 and 145 and 組3's 148; 組1 starts at 150.
+    add({writeFile(qs("組1.dat"), "150\n160\n170\n"), writeFile(qs("組2.dat"), "139.5\n145\n165\n171\n"),
+         writeFile(qs("組3.dat"), "148\n155\n")});
+    EXPECT_EQ(window()->classStartEdit->text(), QStringLiteral("139.5"));
+    EXPECT_TRUE(scripted.boxes.empty()) << "the default start holds every value";
+
+    typeInto(window()->classStartEdit, QStringLiteral("150"));
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(scripted.boxes[0].kind, platform::BoxKind::Warning);
+    EXPECT_EQ(scripted.boxes[0].caption, qs("警告"));
+    EXPECT_EQ(scripted.boxes[0].text, qs("「組2」「組3」には、階級の範囲よりも小さなデータがあります"));
+    // The polygons still show what the classes hold: the warning is the news.
+    EXPECT_TRUE(has(texts(polygons()), "150"));
+
+    // Leaving the field unchanged does not warn again; classes that hold everything do not warn.
+    QTest::mouseClick(window()->classWidthEdit, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(scripted.boxes.size(), 1u);
+    typeInto(window()->classStartEdit, QStringLiteral("135"));
+    EXPECT_EQ(scripted.boxes.size(), 1u);
+}
+
+TEST_F(ComparisonWindowTest, AStartTheUserTypedStaysWhenSetsComeAndGo) {
+    open();
+    add({writeFile(QStringLiteral("five.dat"), "5\n9\n"), writeFile(QStringLiteral("three.dat"), "3\n8\n")});
+    EXPECT_EQ(window()->classStartEdit->text(), QStringLiteral("3"));
+    // Not typed: the start follows the smallest minimum both ways.
+    add({writeFile(QStringLiteral("one.dat"), "1\n7\n")});
+    EXPECT_EQ(window()->classStartEdit->text(), QStringLiteral("1"));
+    QTest::mouseClick(window()->setRows[2].removeButton, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window()->classStartEdit->text(), QStringLiteral("3"));
+
+    // Typed: it stays through an add and a remove, and the classes keep starting there.
+    typeInto(window()->classStartEdit, QStringLiteral("0"));
+    add({writeFile(QStringLiteral("minus two.dat"), "-2\n4\n")});
+    EXPECT_EQ(window()->classStartEdit->text(), QStringLiteral("0"));
+    QTest::mouseClick(window()->setRows[0].removeButton, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window()->classStartEdit->text(), QStringLiteral("0"));
+    EXPECT_TRUE(has(texts(polygons()), "0"));
+    // The set below the typed start warns whenever its classes are counted again: at its add, at the remove.
+    EXPECT_EQ(boxTexts(), QStringList(2, qs("「minus two」には、階級の範囲よりも小さなデータがあります")));
+}
+
+TEST_F(ComparisonWindowTest, ColoursStayWithTheirSets) {
+    open();
+    add(numbered(3));
+    QTest::mouseClick(window()->setRows[0].removeButton, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(names(), (std::vector<std::string>{"set2", "set3"}));
+    const auto swatchColour = [&](std::size_t row) {
+        QLabel *swatch = window()->setRows[row].swatch;
+        return QColor(swatch->grab().toImage().pixel(swatch->width() / 2, swatch->height() / 2));
+    };
+    EXPECT_EQ(swatchColour(0), paletteColour(1));
+    EXPECT_EQ(swatchColour(1), paletteColour(2));
+    EXPECT_EQ(boxFills(boxPlots()), (std::vector<plot::Color>{plot::boxFill(1), plot::boxFill(2)}));
+    EXPECT_EQ(polygonColours(polygons()), (std::set<plot::Color>{plot::seriesStyle(1).color, plot::seriesStyle(2).color}));
+
+    // A set added now takes the colour left free.
+    add({writeFile(QStringLiteral("new.dat"), "4\n6\n")});
+    EXPECT_EQ(swatchColour(2), paletteColour(0));
+    EXPECT_EQ(boxFills(boxPlots()).back(), plot::boxFill(0));
+}
+
+TEST_F(ComparisonWindowTest, LongFileNamesLeaveTheChartsTheirWidth) {
+    open();
+    add({writeFile(QStringLiteral("heights_of_class_1_measured_in_april_2024_final_version_checked.dat"), "150\n160\n170\n"),
+         writeFile(QStringLiteral("b.dat"), "145\n155\n165\n")});
+    const RecordingCanvas boxes = boxPlots(true), lines = polygons(true);
+    const int width = window()->boxPlotArea->Width();
+    for (const RecordingCanvas *chart : {&boxes, &lines}) {
+        const auto [left, right] = levelAxis(*chart);
+        EXPECT_GT(right - left, width / 2) << "the plot keeps most of the chart";
+        const auto cut = std::find_if(chart->ops.begin(), chart->ops.end(), [](const RecordedOp &op) {
+            return op.kind == Kind::TextOut && op.text.rfind("heights_", 0) == 0;
+        });
+        ASSERT_NE(cut, chart->ops.end()) << ::testing::PrintToString(texts(*chart));
+        EXPECT_EQ(cut->text.substr(cut->text.size() - 3), "\u2026") << cut->text;
+    }
+    // And the two plots lie in the same columns, so a value is in one column in both.
+    EXPECT_EQ(levelAxis(boxes), levelAxis(lines));
+}
+
+TEST_F(ComparisonWindowTest, TheSummarysNumbersAreRightAligned) {
+    open();
+    add({testData(QStringLiteral("../../examples/heights.dat")), writeFile(QStringLiteral("thirds.dat"), "1\n2\n2\n")});
+    platform::StringGrid &grid = *window()->summaryGrid;
+    // Below the current cell's row: short and long numbers all end near the cell's right edge.
+    for (int col = 1; col <= 2; ++col)
+        for (int row = 2; row < grid.RowCount(); ++row)
+            EXPECT_LE(cellInk(grid, col, row).fromRight, 7) << col << ", " << row << ": " << grid.CellText(col, row);
+    EXPECT_TRUE(window()->outliersCheck->toolTip().contains(qs("1.5×四分位範囲")));
+}
+
+TEST_F(ComparisonWindowTest, EightSetsPrintOnOnePage) {
+    open();
+    QStringList files;
+    for (int i = 1; i <= 8; ++i)
+        files << writeFile(qs("組%1.dat").arg(i), std::to_string(i) + "\n" + std::to_string(i + 1) + "\n" + std::to_string(i + 1) + "\n");
+    add(files);
+    ASSERT_EQ(window()->setCount(), 8);
+    const QString pdf = tempPath(QStringLiteral("comparison.pdf"));
+    scripted.printAnswers.push_back(true);
+    scripted.onPrint = [&](QPrinter &printer) {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    choosePopupItem(window()->summaryGrid, window()->popup->menu, window()->popup->printAction);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    // Each set's name and its mean (i + 2/3, fifteen digits) in the table under the picture.
+    const QString table = text.mid(text.indexOf(qs("項目")));
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_TRUE(table.contains(qs("組%1").arg(i))) << i << "\n" << text.toStdString();
+        EXPECT_TRUE(table.contains(qs(window()->summaryGrid->CellText(i, 9)))) << window()->summaryGrid->CellText(i, 9);
+    }
+    EXPECT_TRUE(scripted.boxes.empty());
 }

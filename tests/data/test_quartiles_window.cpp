@@ -3,6 +3,7 @@
 // classes, and the pop-up menu copies, prints and saves.
 #include "PopupMenus.h"
 #include "RecordingCanvas.h"
+#include "GridInk.h"
 #include "GridLines.h"
 #include "WindowFixture.h"
 
@@ -245,4 +246,16 @@ TEST_F(QuartilesWindowTest, AnOpenWindowFollowsTheLoadAndTheTableBuild) {
     EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, 0), "outliers");
     open();
     EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, 0), "outliers") << "also when it looks again";
+}
+
+TEST_F(QuartilesWindowTest, TheSummarysNumbersAreRightAlignedAndTheOutlierRuleIsTold) {
+    load(testData(QStringLiteral("../../examples/heights.dat")));
+    open();
+    platform::StringGrid &grid = *quartilesWindow->summaryGrid;
+    // Below the current cell's row: short and long numbers all end near the cell's right edge.
+    for (int row = 2; row < grid.RowCount(); ++row)
+        EXPECT_LE(cellInk(grid, 1, row).fromRight, 7) << row << ": " << grid.CellText(1, row);
+    EXPECT_GT(cellInk(grid, 1, 8).fromLeft, 60) << "a short number starts far from the left: " << grid.CellText(1, 8);
+    // The check box says which values it marks.
+    EXPECT_TRUE(quartilesWindow->outliersCheck->toolTip().contains(qs("1.5×四分位範囲")));
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 
 using Kind = RecordedOp::Kind;
 
@@ -84,6 +85,9 @@ TEST(SeriesStyles, OkabeItoColoursAndLinesThatDifferFromTheirNeighbours) {
         }
         EXPECT_NE(plot::seriesStyle(i).style, plot::PenStyle::psClear);
     }
+    // The boxes halfway to white: black gives grey, on which the black median line shows.
+    EXPECT_EQ(plot::boxFill(7), 0x808080u);
+    EXPECT_EQ(plot::boxFill(0), 0x80CFF3u) << "E69F00 halfway to white is F3CF80";
 }
 
 TEST(RelativePolygons, EachSeriesInItsColourAtItsSharesWithALegend) {
@@ -144,4 +148,98 @@ TEST(TextTable, ColumnsAsWideAsTheirTextsNumbersRightAligned) {
     EXPECT_EQ(three->args[0], valueLeft + pad);
     EXPECT_EQ(twelve->args[0] + 6, three->args[0] + 9) << "right-aligned";
     EXPECT_EQ(canvas.textOut("平均値")->args[0], 10 + pad);
+}
+
+TEST(AxisLabels, EveryKthBoundaryWithOneKThroughout) {
+    // Boundaries 750 .. 3000: "750" is narrower than the rest, which let a greedy skip label 750 and 1000
+    // and then only every other. At each width the labelled boundaries are every k-th from the first.
+    std::vector<long double> boundaries;
+    for (int b = 750; b <= 3000; b += 250)
+        boundaries.push_back(b);
+    for (int width = 300; width <= 700; width += 5) {
+        RecordingCanvas canvas(8, 13);
+        plot::drawRelativePolygons(canvas, boundaries, {}, {0, 0, width, 300});
+        std::vector<std::size_t> shown;
+        for (const RecordedOp &op : canvas.of(Kind::TextOut))
+            for (std::size_t i = 0; i < boundaries.size(); ++i)
+                if (op.args[1] > 250 && op.text == std::to_string(static_cast<int>(boundaries[i])))
+                    shown.push_back(i);
+        ASSERT_GE(shown.size(), 2u) << width;
+        const std::size_t k = shown[1] - shown[0];
+        EXPECT_EQ(shown[0], 0u) << width;
+        for (std::size_t j = 1; j < shown.size(); ++j)
+            EXPECT_EQ(shown[j] - shown[j - 1], k) << width << ": label " << boundaries[shown[j]];
+        EXPECT_GT(shown.back() + k, boundaries.size() - 1) << width << ": every k-th up to the last";
+    }
+}
+
+TEST(RelativePolygons, ASeriesKeepsTheStyleItIsGiven) {
+    RecordingCanvas canvas;
+    // The sets of palette slots 2 and 0, in this order, as after the comparison's first set was removed.
+    const std::vector<plot::PolygonSeries> series{{"C", {1, 1}, 2, 2}, {"D", {2, 0}, 2, 0}};
+    plot::drawRelativePolygons(canvas, {0, 10, 20}, series, {0, 0, 400, 300});
+    std::set<plot::Color> colours;
+    for (const RecordedOp &op : canvas.of(Kind::LineTo))
+        colours.insert(op.pen.color);
+    EXPECT_TRUE(colours.count(plot::seriesStyle(2).color));
+    EXPECT_TRUE(colours.count(plot::seriesStyle(0).color));
+    EXPECT_FALSE(colours.count(plot::seriesStyle(1).color));
+}
+
+TEST(Comparison, TheBoxPlotsAndThePolygonsShareTheirColumns) {
+    // Names and a legend of different widths; classes from 140 to 180, a value below them.
+    plot::Comparison c;
+    c.sets = {{"heights", 150, 155, 160, 155, 141, 170, {}, plot::boxFill(0)},
+              {"組2", 145, 150, 158, 151, 139.5, 176, {}, plot::boxFill(1)}};
+    c.minimum = 139.5;
+    c.maximum = 176;
+    for (long double b = 140; b <= 180; b += 5)
+        c.boundaries.push_back(b);
+    c.series = {{"heights", {2, 5, 9, 12, 8, 3, 1, 0}, 40, 0}, {"組2", {4, 6, 8, 9, 5, 2, 1, 2}, 38, 1}};
+    const plot::BoxScale scale = plot::comparisonScale(c);
+    EXPECT_LE(static_cast<double>(scale.low), 137.5) << "room for the polygons' closing at 0";
+    EXPECT_GE(static_cast<double>(scale.high), 182.5);
+
+    for (int width : {705, 500}) {
+        RecordingCanvas boxes(8, 13), polygons(8, 13);
+        plot::drawComparisonBoxPlots(boxes, c, {0, 0, width, 300});
+        plot::drawComparisonPolygons(polygons, c, {0, 0, width, 376});
+        EXPECT_EQ(levelAxis(boxes), levelAxis(polygons)) << width;
+        // A value labelled on both axes lies in one column.
+        const RecordedOp *upper = boxes.textOut("150");
+        const RecordedOp *lower = polygons.textOut("150");
+        ASSERT_TRUE(upper && lower) << width;
+        EXPECT_EQ(labelCentre(boxes, *upper), labelCentre(polygons, *lower)) << width;
+        // Each box in its set's colour.
+        std::vector<plot::Color> fills;
+        for (const RecordedOp &r : boxes.of(Kind::Rectangle))
+            if (r.brush.color != plot::clWhite)
+                fills.push_back(r.brush.color);
+        EXPECT_EQ(fills, (std::vector<plot::Color>{plot::boxFill(0), plot::boxFill(1)}));
+    }
+}
+
+TEST(TextTable, AWideTableTakesSmallerTypeToFitItsWidth) {
+    RecordingCanvas canvas; // 3 pixels a byte at 9 points, 2 at 6, 1 at 4
+    canvas.setByteWidthForSize(6, 2);
+    canvas.setByteWidthForSize(5, 2);
+    canvas.setByteWidthForSize(4, 1);
+    canvas.font.size = 9;
+    const std::vector<std::vector<std::string>> rows{{"項目", "組1", "組2"}, {"平均値", "1.66666666666667", "2.66666666666667"}};
+    struct Case {
+        int maxWidth;
+        int size; // the type the table is drawn in
+    };
+    // 127 pixels wide at 9 points (and at 8 and 7, measured as 9 here), 89 at 6, 51 at 4.
+    for (const Case &c : {Case{0, 9}, Case{200, 9}, Case{127, 9}, Case{126, 6}, Case{89, 6}, Case{60, 4}}) {
+        RecordingCanvas drawn = canvas;
+        plot::drawTextTable(drawn, rows, 10, 20, c.maxWidth);
+        const auto cells = drawn.of(Kind::Rectangle);
+        ASSERT_FALSE(cells.empty());
+        for (const RecordedOp &text : drawn.of(Kind::TextOut))
+            EXPECT_EQ(text.font.size, c.size) << c.maxWidth << ": " << text.text;
+        if (c.maxWidth > 0) {
+            EXPECT_LE(cells.back().args[2] - 10, c.maxWidth) << c.maxWidth;
+        }
+    }
 }

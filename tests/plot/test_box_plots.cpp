@@ -73,3 +73,75 @@ TEST(BoxPlots, OnAPrinterPageTheyGrowWithTheText) {
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_GE(circles[0].args[2] - circles[0].args[0], 75 / 2);
 }
+
+TEST(BoxPlots, EachBoxInItsOwnFill) {
+    RecordingCanvas canvas;
+    std::vector<plot::BoxPlotData> sets(2);
+    sets[0] = {"A", 5, 10, 15, 9, 0, 20, {}, 0x00B4E9};
+    sets[1] = {"B", 8, 9, 10, 10, 6, 12, {}};
+    plot::drawBoxPlots(canvas, sets, {0, 20, 5}, {0, 0, 300, 200});
+    const auto boxes = canvas.of(Kind::Rectangle);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1].brush.color, 0x00B4E9u);
+    EXPECT_EQ(boxes[2].brush.color, plot::clSkyBlue) << "sky blue unless told";
+}
+
+TEST(BoxPlots, LabelsKeepClearOfTheFrame) {
+    // Screen metrics of the program's 9-point font: "0" 8 pixels wide, 13 high.
+    struct Case {
+        const char *name;
+        plot::BoxScale scale;
+        std::string setName;
+        plot::ChartRect rect;
+    };
+    const Case cases[] = {
+        {"five digits at the right end", {0, 20000, 5000}, "A", {0, 0, 400, 150}},
+        {"no name: the first label at the left end", {140, 180, 10}, "", {10, 20, 400, 150}},
+        {"a printer page", {0, 20000, 5000}, "", {100, 100, 4000, 1500}},
+    };
+    for (const Case &c : cases) {
+        const bool printer = c.rect.width > 1000;
+        RecordingCanvas canvas(printer ? 25 : 8, printer ? 75 : 13);
+        plot::drawBoxPlots(canvas, {{c.setName, 5000, 10000, 15000, 9000, 0, 20000, {}}}, c.scale, c.rect);
+        const int clear = printer ? 12 : 4; // at least this far from the frame's lines
+        for (const RecordedOp &label : canvas.of(Kind::TextOut)) {
+            if (label.text.empty())
+                continue;
+            EXPECT_GE(label.args[0], c.rect.left + clear) << c.name << ": " << label.text;
+            EXPECT_LE(label.args[0] + canvas.TextWidth(label.text), c.rect.left + c.rect.width - 1 - clear)
+                << c.name << ": " << label.text;
+            EXPECT_LE(label.args[1] + canvas.TextHeight(label.text), c.rect.top + c.rect.height - 1 - clear)
+                << c.name << ": " << label.text;
+        }
+    }
+}
+
+TEST(BoxPlots, LongNamesAreCutWithAnEllipsis) {
+    RecordingCanvas canvas(8, 13);
+    const std::string longName = "2024_class_1_heights_measured_in_april_final_version";
+    plot::drawBoxPlots(canvas, {{longName, 5, 10, 15, 9, 0, 20, {}}, {"B", 8, 9, 10, 10, 6, 12, {}}}, {0, 20, 5},
+                       {0, 0, 600, 200});
+    const auto texts = canvas.of(Kind::TextOut);
+    const auto cut = std::find_if(texts.begin(), texts.end(), [](const RecordedOp &op) { return op.text.rfind("2024", 0) == 0; });
+    ASSERT_NE(cut, texts.end());
+    EXPECT_EQ(cut->text.substr(cut->text.size() - 3), "\u2026");
+    EXPECT_LE(canvas.TextWidth(cut->text), 600 / 6);
+    EXPECT_TRUE(canvas.textOut("B")) << "a short name stays whole";
+    // The plot keeps most of the width.
+    const RecordedOp *zero = canvas.textOut("0");
+    const RecordedOp *twenty = canvas.textOut("20");
+    ASSERT_TRUE(zero && twenty);
+    EXPECT_GT(twenty->args[0] - zero->args[0], 600 * 2 / 3);
+}
+
+TEST(ElidedText, CutsWholeCharacters) {
+    RecordingCanvas canvas; // 3 pixels a CP932 byte: a kanji 6, "…" 6
+    struct Case {
+        std::string text;
+        int width;
+        std::string expected;
+    };
+    for (const Case &c : {Case{"abc", 9, "abc"}, Case{"abcdef", 12, "ab\u2026"}, Case{"一組二組", 18, "一組\u2026"},
+                          Case{"一組二組", 17, "一\u2026"}, Case{"一組二組", 3, "\u2026"}})
+        EXPECT_EQ(plot::elidedText(canvas, c.text, c.width), c.expected) << c.text << " in " << c.width;
+}

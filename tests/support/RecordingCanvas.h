@@ -8,6 +8,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct RecordedOp {
@@ -111,3 +112,17 @@ private:
     std::map<std::string, int> m_widths;
     std::map<int, int> m_byteWidthBySize;
 };
+
+// A chart's X axis: the longest level line drawn in solid black, as its first and last column.
+inline std::pair<int, int> levelAxis(const RecordingCanvas &canvas) {
+    std::pair<int, int> longest{0, 0};
+    const auto &ops = canvas.ops;
+    for (std::size_t i = 0; i + 1 < ops.size(); ++i) {
+        const RecordedOp &from = ops[i], &to = ops[i + 1];
+        if (from.kind == RecordedOp::Kind::MoveTo && to.kind == RecordedOp::Kind::LineTo &&
+            from.args[1] == to.args[1] && to.pen.color == plot::clBlack && to.pen.style == plot::PenStyle::psSolid &&
+            to.args[0] - from.args[0] > longest.second - longest.first)
+            longest = {from.args[0], to.args[0]};
+    }
+    return longest;
+}
