@@ -261,15 +261,33 @@ void DetailedTableWindow::copyTable() {
     }
     copyImage->SetPicture(picture);
     auto *data = new QMimeData;
-    data->setText(qs(tableText()));
-    data->setHtml(tableGrid->cellsAsHtml());
+    data->setText(clipboardText());
+    data->setHtml(clipboardHtml());
     copyImage->CopyToClipboard(data);
+}
+
+QString DetailedTableWindow::clipboardText() const {
+    // Lines end in CR LF, as the grids' copies do, for the spreadsheets and editors pupils paste into.
+    return qs(tableText()).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+QString DetailedTableWindow::clipboardHtml() const {
+    // The lines under the table follow it as they do in the text: after an empty row, label and value.
+    QString html = tableGrid->cellsAsHtml();
+    QString lines;
+    if (!m_lines.empty())
+        lines += QLatin1String("<tr></tr>\n");
+    for (const auto &[label, value] : m_lines)
+        lines += QLatin1String("<tr><th>") + qs(label).toHtmlEscaped() + QLatin1String("</th><td>") +
+                 qs(value).toHtmlEscaped() + QLatin1String("</td></tr>\n");
+    html.insert(static_cast<int>(html.lastIndexOf(QLatin1String("</table>"))), lines);
+    return html;
 }
 
 void DetailedTableWindow::copyChart() {
     copyImage->SetPicture(chartArea->Pixels());
     auto *data = new QMimeData;
-    data->setText(qs(tableText()));
+    data->setText(clipboardText());
     copyImage->CopyToClipboard(data);
 }
 

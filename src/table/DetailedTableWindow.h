@@ -64,6 +64,10 @@ public:
 
     // The table and the three lines as tab-separated text, as the command line writes them.
     std::string tableText() const;
+    // What a copy puts on the clipboard: that text with CR LF line ends, and the grid's HTML table with the
+    // lines under it.
+    QString clipboardText() const;
+    QString clipboardHtml() const;
 
 private:
     void clearResults();
