@@ -177,8 +177,17 @@ std::optional<QString> chooseFileToSave(QWidget *parent, const QString &filter, 
 std::optional<SaveChoice> chooseFileToSaveAs(QWidget *parent, const QString &filter,
                                              const QStringList &defaultSuffixes, const QString &proposedName) {
     std::optional<SaveChoice> chosen = dialogs().saveFile(parent, filter, defaultSuffixes, proposedName, dialogFolder());
-    if (chosen)
-        remembered(chosen->path);
+    if (!chosen)
+        return chosen;
+    remembered(chosen->path);
+    // A name typed with the suffix of one of the file types is that type, whatever the type list still says:
+    // "x.svg" holds SVG even while the list shows PNG.
+    if (defaultSuffixes.size() > 1) {
+        const QString typed = QFileInfo(chosen->path).suffix();
+        for (int i = 0; i < defaultSuffixes.size(); ++i)
+            if (typed.compare(defaultSuffixes[i], Qt::CaseInsensitive) == 0)
+                chosen->filterIndex = i;
+    }
     return chosen;
 }
 

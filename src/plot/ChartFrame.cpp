@@ -51,9 +51,10 @@ ext ChartFrame::freqY(std::int64_t v) const {
     return P(90, m_height) - rt::Divide(share * static_cast<ext>(m_height) * 80, 100);
 }
 
-void ChartFrame::useShareScale(ext step, std::int64_t steps) {
+void ChartFrame::useShareScale(ext step, std::int64_t steps, const char *caption) {
     m_shareStep = step;
     m_shareSteps = steps;
+    m_shareCaption = caption;
 }
 
 ext ChartFrame::shareY(ext share) const {
@@ -116,9 +117,10 @@ void ChartFrame::drawBoundaryLabels() {
     int widest = 0;
     for (std::int64_t j = 0; j <= m_k; ++j)
         widest = std::max(widest, m_canvas.TextWidth(boundaryText(j)));
-    // Labels are thinned out until the widest one fits into a slot with room to spare.
-    const std::int64_t stride =
-        truncTerm(rt::Divide(static_cast<ext>(widest), static_cast<ext>(slotWidth))) + 1;
+    // Labels are thinned out until the widest one fits into a slot with room to spare (a blank's room when
+    // they are to stay apart).
+    const int room = m_labelsApart ? widest + m_canvas.TextWidth(" ") : widest;
+    const std::int64_t stride = truncTerm(rt::Divide(static_cast<ext>(room), static_cast<ext>(slotWidth))) + 1;
     const std::int64_t last = truncTerm(rt::Divide(static_cast<ext>(m_k), static_cast<ext>(stride)));
     const std::int64_t top = atY(P(93, m_height));
     for (std::int64_t q = 0; q <= last; ++q) {
@@ -133,7 +135,9 @@ void ChartFrame::drawUnitCaptions() {
     if (!m_para.xUnit.empty())
         m_canvas.TextOut(clampPos(atX(P(89, m_width))), clampPos(atY(P(92, m_height))),
                          "(" + m_para.xUnit + ")");
-    if (!m_para.yUnit.empty())
+    if (m_shareStep > 0)
+        m_canvas.TextOut(clampPos(atX(P(11, m_width))), clampPos(atY(P(4, m_height))), m_shareCaption);
+    else if (!m_para.yUnit.empty())
         m_canvas.TextOut(clampPos(atX(P(11, m_width))), clampPos(atY(P(4, m_height))),
                          "(" + m_para.yUnit + ")");
 }

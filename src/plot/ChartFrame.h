@@ -21,8 +21,13 @@ public:
     ChartFrame(Canvas &canvas, const ChartParams &para, const ChartRect &rect, const Frequencies &counts);
 
     // A Y scale of shares of the total (0 to 1) in place of frequencies: grid lines `step` apart up to
-    // `steps` x step, with a tenth of a step of headroom. Set before drawBeforePlot().
-    void useShareScale(ext step, std::int64_t steps);
+    // `steps` x step, with a tenth of a step of headroom, and `caption` above the axis in place of the
+    // frequency unit, which shares do not have. Set before drawBeforePlot().
+    void useShareScale(ext step, std::int64_t steps, const char *caption);
+
+    // Boundary labels thinned until neighbours stand at least a blank apart (touching numbers read as one,
+    // "1011"), rather than merely narrower than a slot. Set before drawBeforePlot().
+    void keepLabelsApart() { m_labelsApart = true; }
 
     // Initial state, border, title line, axes, boundary labels, unit captions, Y scale and grid lines.
     void drawBeforePlot();
@@ -74,6 +79,8 @@ private:
     std::int64_t m_scaleTop = 0; // G
     ext m_shareStep = 0;         // > 0: the share scale
     std::int64_t m_shareSteps = 0;
+    const char *m_shareCaption = "";
+    bool m_labelsApart = false;
 };
 
 } // namespace plot::detail

@@ -10,5 +10,6 @@ inline constexpr const char *Median = "中央値";
 // Captions of the Y axes of the analysis charts.
 inline constexpr const char *Frequency = "度数";
 inline constexpr const char *RelativeFrequency = "相対度数";
+inline constexpr const char *CumulativeRelativeFrequency = "累積相対度数";
 
 } // namespace plot::text

@@ -1,6 +1,8 @@
 #include "plot/Charts.h"
 
+#include "plot/BoxPlots.h"
 #include "plot/ChartFrame.h"
+#include "plot/ChartTexts.h"
 #include "runtime/Extended.h"
 
 #include <algorithm>
@@ -97,8 +99,13 @@ void drawRelativePolygon(Canvas &canvas, ChartParams para, ChartRect rect, const
     ext highest = 0;
     for (std::int64_t i = 1; i <= frame.classCount(); ++i)
         highest = std::max(highest, shareOf(frame.count(i), total));
-    constexpr ext step = 0.1L;
-    frame.useShareScale(step, std::min<std::int64_t>(detail::truncTerm(rt::Divide(highest, step)) + 1, 10));
+    // The 1-2-5 step of the other scales, so that a low peak still spreads over the height; like the
+    // frequency scale it goes one step beyond the peak (a peak on a grid line included), but never past 1.
+    const ext step = highest > 0 ? niceStep(highest) : 0.1L;
+    const std::int64_t beyondPeak = detail::truncTerm(rt::Divide(highest, step) + 1e-9L) + 1;
+    const std::int64_t toOne = detail::truncTerm(rt::Divide(1, step) + 0.5L);
+    frame.useShareScale(step, std::min(beyondPeak, toOne), text::RelativeFrequency);
+    frame.keepLabelsApart();
     frame.drawBeforePlot();
     drawLineWithPoints(canvas, classMiddles(frame, [&](std::int64_t i) {
         return frame.shareY(shareOf(frame.count(i), total));
@@ -110,7 +117,8 @@ void drawCumulative(Canvas &canvas, ChartParams para, ChartRect rect, const Freq
     DrawingScope scope(canvas);
     detail::ChartFrame frame(canvas, para, rect, counts);
     const std::int64_t total = totalOf(frame);
-    frame.useShareScale(0.2L, 5);
+    frame.useShareScale(0.2L, 5, text::CumulativeRelativeFrequency);
+    frame.keepLabelsApart();
     frame.drawBeforePlot();
     // Boundary j stands where its label stands: at slot position j + 1.
     std::vector<Vertex> vertices{{frame.atX(frame.slotX(1)), frame.axisRow()}};

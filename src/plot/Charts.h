@@ -38,10 +38,12 @@ struct ChartRect {
 void drawHistogram(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts);
 void drawPolygon(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts);
 // The relative frequency polygon: the frequency polygon's points at the heights f / T on a scale of shares
-// (grid lines every 0.1), T the total frequency.
+// (grid lines 1, 2 or 5 times a power of ten apart, up to one step beyond the highest share), T the total
+// frequency; the caption 相対度数 stands above the Y axis in place of the frequency unit. On both share
+// charts the boundary labels stay a blank apart, on the screen and on paper alike.
 void drawRelativePolygon(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts);
 // The cumulative relative frequency line: (B(0), 0) and (B(i), (f_1 + ... + f_i) / T) on a scale of shares
-// from 0 to 1 with grid lines every 0.2.
+// from 0 to 1 with grid lines every 0.2, captioned 累積相対度数.
 void drawCumulative(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts);
 
 } // namespace plot

@@ -19,6 +19,7 @@
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 #include "table/DetailedTableTexts.h"
+#include "table/RuledTable.h"
 #include "table/WindowTableIO.h"
 #include "table/core/DetailedTable.h"
 #include "table/core/DrawFrequencyTable.h"
@@ -34,6 +35,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 using platform::qs;
 
@@ -45,6 +48,9 @@ constexpr int kClientWidth = 1000;
 constexpr int kClientHeight = 520;
 
 enum ChartChoice { RelativePolygonChoice = 0, CumulativeChoice = 1 };
+
+// The columns as the window was laid out: they fill the grid's width and stay so while the texts fit.
+constexpr int kDesignedWidths[table::kDetailColumns] = {110, 64, 64, 84, 84, 106};
 
 } // namespace
 
@@ -60,9 +66,8 @@ DetailedTableWindow::DetailedTableWindow(QWidget *parent)
     tableGrid->SetRowCount(2);
     tableGrid->SetFixedRows(1);
     tableGrid->SetFixedCols(0);
-    const int widths[table::kDetailColumns] = {110, 64, 64, 84, 84, 106};
     for (int c = 0; c < table::kDetailColumns; ++c)
-        tableGrid->SetColWidth(c, widths[c]);
+        tableGrid->SetColWidth(c, kDesignedWidths[c]);
     tableGrid->setAccessibleName(qs(detailtext::Caption));
 
     for (int i = 0; i < 3; ++i) {
@@ -142,15 +147,55 @@ void DetailedTableWindow::open() {
     build();
 }
 
+void DetailedTableWindow::fitColumns() {
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    platform::QtCanvas measure(&scratch);
+    measure.font.name = platform::ss(tableGrid->font().family());
+    measure.font.size = tableGrid->font().pointSize();
+    // Room of half a 度 either side of the widest text.
+    const int room = measure.TextWidth("度");
+    int widths[table::kDetailColumns];
+    int needed[table::kDetailColumns];
+    int excess = -std::accumulate(std::begin(kDesignedWidths), std::end(kDesignedWidths), 0);
+    for (int c = 0; c < table::kDetailColumns; ++c) {
+        int widest = 0;
+        for (int r = 0; r < tableGrid->RowCount(); ++r)
+            widest = std::max(widest, measure.TextWidth(tableGrid->CellText(c, r)));
+        needed[c] = widest + room;
+        widths[c] = std::max(kDesignedWidths[c], needed[c]);
+        excess += widths[c];
+    }
+    // A column grown for long class texts takes its room from the others' spare room while they have some.
+    for (int c = 0; c < table::kDetailColumns && excess > 0; ++c) {
+        const int take = std::min(excess, widths[c] - needed[c]);
+        if (take > 0) {
+            widths[c] -= take;
+            excess -= take;
+        }
+    }
+    for (int c = 0; c < table::kDetailColumns; ++c)
+        tableGrid->SetColWidth(c, widths[c]);
+}
+
+void DetailedTableWindow::showWhole(QLabel *label, const QString &text) {
+    // A text wider than its label (many tied modes) ends in "…"; the whole of it stays in the tip and in what
+    // a screen reader reads.
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+    label->setAccessibleDescription(shown == text ? QString() : text);
+}
+
 void DetailedTableWindow::clearResults() {
     tableGrid->SetRowCount(2);
     for (int c = 0; c < tableGrid->ColCount(); ++c)
         for (int r = 0; r < tableGrid->RowCount(); ++r)
             tableGrid->SetCellText(c, r, std::string());
+    fitColumns();
     m_lines.clear();
     for (int i = 0; i < 3; ++i) {
         lineLabels[i]->clear();
-        lineValues[i]->clear();
+        showWhole(lineValues[i], QString());
     }
     m_chart.reset();
     saveChartAction->setEnabled(false);
@@ -166,11 +211,12 @@ void DetailedTableWindow::build() {
     const table::DetailedResult r = table::BuildDetailedTable(in, out, placesSpin->Value());
     if (!r.built)
         return;
+    fitColumns();
     m_lines = r.lines;
     for (std::size_t i = 0; i < m_lines.size() && i < lineLabels.size(); ++i) {
         lineLabels[i]->setText(qs(m_lines[i].first));
-        lineValues[i]->setText(qs(m_lines[i].second));
         lineValues[i]->setAccessibleName(qs(m_lines[i].first));
+        showWhole(lineValues[i], qs(m_lines[i].second));
     }
     if (r.classCount < 1 || r.total < 1)
         return;
@@ -229,22 +275,60 @@ std::string DetailedTableWindow::tableText() const {
     return text;
 }
 
-void DetailedTableWindow::drawTable(plot::Canvas &canvas, int x, int y, int &right, int &bottom) const {
+table::TableCells DetailedTableWindow::tableCells() const {
     table::TableCells cells;
     cells.cols = tableGrid->ColCount();
     cells.rows = tableGrid->RowCount();
     cells.cell = [this](int c, int r) { return tableGrid->CellText(c, r); };
     cells.title = detailtext::Caption;
-    canvas.pen = plot::Pen{plot::PenStyle::psSolid, plot::clBlack};
-    table::DrawFrequencyTable(canvas, cells, x, y, right, bottom);
-    int lineY = bottom + canvas.TextHeight("範囲") / 2;
+    return cells;
+}
+
+std::vector<DetailedTableWindow::LineRow> DetailedTableWindow::lineRows(plot::Canvas &canvas, int maxWidth) const {
+    const std::string comma = "、";
+    std::vector<LineRow> rows;
     for (const auto &[label, value] : m_lines) {
-        const std::string text = label + "　" + value;
-        canvas.TextOut(x, lineY, text);
-        right = std::max(right, x + canvas.TextWidth(text));
-        lineY += canvas.TextHeight(text) * 3 / 2;
+        // A value too wide for the page (many tied modes) goes on under its own start, broken after a 、.
+        const std::string lead = label + "　";
+        const int indent = canvas.TextWidth(lead);
+        LineRow row{0, lead};
+        std::string piece; // the value's part on this row
+        for (std::size_t from = 0; from < value.size();) {
+            const std::size_t found = value.find(comma, from);
+            const std::size_t cut = found == std::string::npos ? value.size() : found + comma.size();
+            const std::string word = value.substr(from, cut - from);
+            if (!piece.empty() && indent + canvas.TextWidth(piece + word) > maxWidth) {
+                rows.push_back(row);
+                row = LineRow{indent, std::string()};
+                piece.clear();
+            }
+            row.text += word;
+            piece += word;
+            from = cut;
+        }
+        rows.push_back(row);
     }
-    bottom = lineY;
+    return rows;
+}
+
+int DetailedTableWindow::drawLines(plot::Canvas &canvas, const std::vector<LineRow> &rows, int x, int y,
+                                   int &right) const {
+    int lineY = y + canvas.TextHeight("範囲") / 2;
+    for (const LineRow &row : rows) {
+        canvas.TextOut(x + row.indent, lineY, row.text);
+        right = std::max(right, x + row.indent + canvas.TextWidth(row.text));
+        lineY += canvas.TextHeight(row.text) * 3 / 2;
+    }
+    return lineY;
+}
+
+void DetailedTableWindow::drawTable(plot::Canvas &canvas, int x, int y, int &right, int &bottom) const {
+    const table::TableCells cells = tableCells();
+    const table::RuledTableLayout layout = table::layoutRuledTable(canvas, cells);
+    canvas.pen = plot::Pen{plot::PenStyle::psSolid, plot::clBlack};
+    bottom = table::drawRuledTable(canvas, cells, layout, x, y, 1, cells.rows, true);
+    right = x + layout.width;
+    bottom = drawLines(canvas, lineRows(canvas, std::numeric_limits<int>::max()), x, bottom, right);
 }
 
 void DetailedTableWindow::copyTable() {
@@ -261,15 +345,33 @@ void DetailedTableWindow::copyTable() {
     }
     copyImage->SetPicture(picture);
     auto *data = new QMimeData;
-    data->setText(qs(tableText()));
-    data->setHtml(tableGrid->cellsAsHtml());
+    data->setText(clipboardText());
+    data->setHtml(clipboardHtml());
     copyImage->CopyToClipboard(data);
+}
+
+QString DetailedTableWindow::clipboardText() const {
+    // Lines end in CR LF, as the grids' copies do, for the spreadsheets and editors pupils paste into.
+    return qs(tableText()).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+QString DetailedTableWindow::clipboardHtml() const {
+    // The lines under the table follow it as they do in the text: after an empty row, label and value.
+    QString html = tableGrid->cellsAsHtml();
+    QString lines;
+    if (!m_lines.empty())
+        lines += QLatin1String("<tr></tr>\n");
+    for (const auto &[label, value] : m_lines)
+        lines += QLatin1String("<tr><th>") + qs(label).toHtmlEscaped() + QLatin1String("</th><td>") +
+                 qs(value).toHtmlEscaped() + QLatin1String("</td></tr>\n");
+    html.insert(static_cast<int>(html.lastIndexOf(QLatin1String("</table>"))), lines);
+    return html;
 }
 
 void DetailedTableWindow::copyChart() {
     copyImage->SetPicture(chartArea->Pixels());
     auto *data = new QMimeData;
-    data->setText(qs(tableText()));
+    data->setText(clipboardText());
     copyImage->CopyToClipboard(data);
 }
 
@@ -281,14 +383,51 @@ void DetailedTableWindow::paintPage(QPrinter &printer) {
     platform::QtCanvas canvas(&painter);
     const int pageWidth = printer.width();
     const int margin = pageWidth / 20;
-    int right = 0, bottom = 0;
-    drawTable(canvas, margin, margin, right, bottom);
-    // The chart under the table, half the page wide, in the chart area's proportions.
+    const int pageBottom = printer.height() - margin;
+    const table::TableCells cells = tableCells();
+    const table::RuledTableLayout layout = table::layoutRuledTable(canvas, cells);
+    canvas.pen = plot::Pen{plot::PenStyle::psSolid, plot::clBlack};
+
+    // A table longer than the page goes on over further pages, each with the heading row again; the text
+    // keeps its size, as a table printed to be read and written on should.
+    int y = margin;
+    int row = 1;
+    for (bool firstPage = true; firstPage || row < cells.rows; firstPage = false) {
+        if (!firstPage) {
+            if (!printer.newPage())
+                rt::raise(msg::PrinterError);
+            y = margin;
+        }
+        const int top = y + (firstPage ? layout.titleHeight : 0);
+        const int fit = std::max(1, (pageBottom - top) / layout.rowHeight - 1);
+        const int end = std::min(cells.rows, row + fit);
+        y = table::drawRuledTable(canvas, cells, layout, margin, y, row, end, firstPage);
+        row = end;
+    }
+
+    // The lines stay together under the table, or begin the next page.
+    const std::vector<LineRow> rows = lineRows(canvas, pageWidth - 2 * margin);
+    const int lineHeight = canvas.TextHeight("範囲");
+    if (y + lineHeight / 2 + static_cast<int>(rows.size()) * (lineHeight * 3 / 2) > pageBottom) {
+        if (!printer.newPage())
+            rt::raise(msg::PrinterError);
+        y = margin - lineHeight / 2;
+    }
+    int right = 0;
+    y = drawLines(canvas, rows, margin, y, right);
+
+    // The chart under them, half the page wide, in the chart area's proportions; on a page of its own when
+    // there is no room left.
     plot::ChartRect rect;
     rect.left = margin;
-    rect.top = bottom + margin / 2;
+    rect.top = y + margin / 2;
     rect.width = pageWidth / 2;
     rect.height = rect.width * chartArea->Height() / chartArea->Width();
+    if (m_chart && rect.top + rect.height > pageBottom) {
+        if (!printer.newPage())
+            rt::raise(msg::PrinterError);
+        rect.top = margin;
+    }
     canvas.pen = plot::Pen{plot::PenStyle::psSolid, plot::clBlack};
     drawChart(canvas, rect);
     painter.end();

@@ -3,6 +3,7 @@
 // cumulative relative frequencies, the range, modes and mean read from the table, and the relative polygon
 // or the cumulative relative line beside it.
 #include "plot/Charts.h"
+#include "table/core/DrawFrequencyTable.h"
 #include "shell/FixedWindow.h"
 
 #include <array>
@@ -64,11 +65,27 @@ public:
 
     // The table and the three lines as tab-separated text, as the command line writes them.
     std::string tableText() const;
+    // What a copy puts on the clipboard: that text with CR LF line ends, and the grid's HTML table with the
+    // lines under it.
+    QString clipboardText() const;
+    QString clipboardHtml() const;
 
 private:
     void clearResults();
+    // The columns as wide as their widest texts, within the grid's designed width where they fit.
+    void fitColumns();
+    static void showWhole(QLabel *label, const QString &text);
     void paintChart();
     void drawChart(plot::Canvas &canvas, plot::ChartRect rect) const;
+    table::TableCells tableCells() const;
+    // The lines under the table as drawn, label and value in one text; `indent` from the table's left edge.
+    struct LineRow {
+        int indent;
+        std::string text;
+    };
+    std::vector<LineRow> lineRows(plot::Canvas &canvas, int maxWidth) const;
+    // Draws the rows from half a line under `y`; gives back the y under the last and widens `right`.
+    int drawLines(plot::Canvas &canvas, const std::vector<LineRow> &rows, int x, int y, int &right) const;
     // The ruled table, then the lines under it, from (x, y); gives back the right and bottom edges.
     void drawTable(plot::Canvas &canvas, int x, int y, int &right, int &bottom) const;
     void paintPage(QPrinter &printer);

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 
 using batchtest::Outcome;
 using platform::qs;
@@ -173,8 +174,20 @@ TEST_F(DetailedWindow, CtrlCCopiesThePictureAndTheCommandsText) {
     ASSERT_NE(copied, nullptr);
     const Outcome r =
         batchtest::runBatch({"table", platform::pathBytes(path), "--start", "0", "--width", "5", "--detail"});
-    EXPECT_EQ(platform::ss(copied->text()), r.out);
+    // The command's lines, ended in CR LF as the grids' copies are.
+    EXPECT_EQ(copied->text(), qs(r.out).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
     EXPECT_TRUE(copied->hasImage());
+    // The HTML as a word processor reads it: the cells, then the three lines under the table.
+    QTextDocument pasted;
+    pasted.setHtml(copied->html());
+    const QString read = pasted.toPlainText();
+    for (int i = 0; i < 3; ++i) {
+        const QString label = detailedTableWindow->lineLabels[i]->text();
+        const QString value = detailedTableWindow->lineValues[i]->text();
+        ASSERT_FALSE(value.isEmpty());
+        EXPECT_TRUE(read.contains(label + QLatin1Char('\n') + value)) << read.toStdString();
+    }
+    EXPECT_TRUE(read.contains(qs("合計")));
 }
 
 TEST_F(DetailedWindow, ThePopUpPrintsTheTableItsLinesAndTheChart) {

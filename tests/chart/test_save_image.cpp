@@ -193,6 +193,22 @@ INSTANTIATE_TEST_SUITE_P(Formats, SavedFormat,
                                            FormatCase{"pdf", 2, "pdf"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(SaveImageTest, ATypedSuffixDecidesTheBytesWhateverTheTypeListSays) {
+    load("1\n1\n2\n");
+    drawChart();
+    const struct {
+        const char *name;
+        int filter;
+        QByteArray start;
+    } cases[] = {{"x.svg", 0, "<?xml"}, {"x.PDF", 0, "%PDF-"}, {"x.png", 1, "\x89PNG"}, {"x.chart", 2, "%PDF-"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(save(qs(c.name), c.filter));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.read(c.start.size()), c.start);
+    }
+}
+
 TEST_F(SaveImageTest, AFailedWriteShowsTheErrorAndLeavesNoFile) {
     load("1\n6\n11\n");
     drawChart();

@@ -27,12 +27,12 @@ void PrintTo(const SaveCase &c, std::ostream *os) { *os << c.name; }
 
 class SaveDialog : public ::testing::TestWithParam<SaveCase> {};
 
-TEST_P(SaveDialog, TheChosenFileTypeGivesItsSuffix) {
-    const SaveCase &c = GetParam();
-    QTemporaryDir dir;
+// Answers the next real save dialog as a user does: `downs` presses of the down key on the file type list,
+// then `typed` over the proposed name and Enter; in `folder` when one is given (as if the user went there).
+void answerSaveDialog(int downs, const QString &typed, const QString &folder = QString()) {
     auto *timer = new QTimer(qApp);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, &c] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, downs, typed, folder] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
@@ -44,13 +44,21 @@ TEST_P(SaveDialog, TheChosenFileTypeGivesItsSuffix) {
             dialog->reject();
             return;
         }
-        for (int i = 0; i < c.downs; ++i)
+        if (!folder.isEmpty())
+            dialog->setDirectory(folder);
+        for (int i = 0; i < downs; ++i)
             QTest::keyClick(types, Qt::Key_Down);
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(name, qs(c.typed));
+        QTest::keyClicks(name, typed);
         QTest::keyClick(name, Qt::Key_Return);
     });
     timer->start();
+}
+
+TEST_P(SaveDialog, TheChosenFileTypeGivesItsSuffix) {
+    const SaveCase &c = GetParam();
+    QTemporaryDir dir;
+    answerSaveDialog(c.downs, qs(c.typed));
     platform::QtDialogs dialogs;
     const std::optional<platform::SaveChoice> chosen =
         dialogs.saveFile(nullptr, qs("PNG 画像|*.png|SVG 画像|*.svg|PDF 文書|*.pdf"), {qs("png"), qs("svg"), qs("pdf")},
@@ -65,6 +73,38 @@ INSTANTIATE_TEST_SUITE_P(Types, SaveDialog,
                                            SaveCase{"svg", 1, "graph", "graph.svg"},
                                            SaveCase{"pdf", 2, "graph", "graph.pdf"},
                                            SaveCase{"typed_suffix_kept", 1, "graph.svg", "graph.svg"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct TypedCase {
+    const char *name;
+    int downs;
+    const char *typed;
+    int fileType; // 0 PNG, 1 SVG, 2 PDF
+};
+
+void PrintTo(const TypedCase &c, std::ostream *os) { *os << c.name; }
+
+class TypedSuffix : public ::testing::TestWithParam<TypedCase> {};
+
+// The file type the windows write: a typed suffix of one of the types wins over the type list; a name
+// without one, or with another suffix, takes the list's type.
+TEST_P(TypedSuffix, DecidesTheFileTypeOverTheList) {
+    const TypedCase &c = GetParam();
+    QTemporaryDir dir;
+    answerSaveDialog(c.downs, qs(c.typed), dir.path());
+    const std::optional<platform::SaveChoice> chosen = platform::chooseFileToSaveAs(
+        nullptr, qs("PNG 画像|*.png|SVG 画像|*.svg|PDF 文書|*.pdf"), {qs("png"), qs("svg"), qs("pdf")}, qs("chart.png"));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_TRUE(chosen->path.startsWith(dir.filePath(qs(c.typed)))) << chosen->path.toStdString();
+    EXPECT_EQ(chosen->filterIndex, c.fileType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TypedSuffix,
+                         ::testing::Values(TypedCase{"svg_typed_list_on_png", 0, "x.svg", 1},
+                                           TypedCase{"pdf_typed_in_capitals_list_on_svg", 1, "x.PDF", 2},
+                                           TypedCase{"png_typed_list_on_pdf", 2, "x.png", 0},
+                                           TypedCase{"no_suffix_list_on_svg", 1, "x", 1},
+                                           TypedCase{"other_suffix_list_on_pdf", 2, "x.graph", 2}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

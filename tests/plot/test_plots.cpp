@@ -237,3 +237,85 @@ TEST(ShareCharts, RelativePolygonAndCumulativeLineOnTheFourClasses) {
             EXPECT_EQ(op.args[1] + 3, 202);
     }
 }
+
+// A share has no unit: the Y unit gives way to the scale's own caption on both share charts, the X unit stays.
+TEST(ShareCharts, TheCaptionTakesTheYUnitsPlace) {
+    for (const auto &[render, caption] : {std::pair<Renderer, const char *>{plot::drawRelativePolygon, "相対度数"},
+                                          std::pair<Renderer, const char *>{plot::drawCumulative, "累積相対度数"}}) {
+        SCOPED_TRACE(caption);
+        RecordingCanvas canvas;
+        ASSERT_EQ(drawChart(render, canvas, withUnits(fourClasses()), kPaintBox, fourCounts()), "");
+        const std::vector<std::string> ops = canvas.strs();
+        EXPECT_THAT(ops, ::testing::Contains(std::string("TextOut(31,9,") + caption + ")"));
+        EXPECT_THAT(ops, ::testing::Contains("TextOut(257,207,(cm))"));
+        EXPECT_THAT(ops, ::testing::Not(::testing::Contains(::testing::HasSubstr("(人)"))));
+    }
+}
+
+// The relative polygon's scale steps 1, 2 or 5 times a power of ten, one step beyond the highest share and
+// never beyond 1, so that a low peak still reaches high up the axis.
+TEST(ShareCharts, TheRelativeScaleStepsOneTwoFive) {
+    struct Case {
+        const char *name;
+        plot::Frequencies counts;
+        std::vector<std::string> labels; // the scale's labels from the bottom
+        int peakY;                       // the highest vertex
+    };
+    // 14 classes of 7 and one of 2 in 100: peak 0.07, steps of 0.02 to 0.08 (top 0.082), the peak at
+    // 202.5 - 0.07 / 0.082 x 180 = 48.84.
+    plot::Frequencies lowPeak(16, 7);
+    lowPeak[0] = 0;
+    lowPeak[15] = 2;
+    const Case cases[] = {
+        {"low peak 0.07", lowPeak, {"0", "0.02", "0.04", "0.06", "0.08"}, 48},
+        {"peak 12 of 27", fourCounts(), {"0", "0.1", "0.2", "0.3", "0.4", "0.5"}, 45},
+        // everything in one class: 0.2 steps, stopping at 1 (top 1.02), the peak at 202.5 - 1 / 1.02 x 180
+        {"all in one class", {0, 0, 9, 0, 0}, {"0", "0.2", "0.4", "0.6", "0.8", "1"}, 26},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        plot::ChartParams para = fourClasses();
+        para.classCount = static_cast<std::int32_t>(c.counts.size()) - 1;
+        RecordingCanvas canvas;
+        ASSERT_EQ(drawChart(plot::drawRelativePolygon, canvas, para, kPaintBox, c.counts), "");
+        // The scale's labels are the texts drawn right-aligned left of the Y axis at x 43.
+        std::vector<std::string> labels;
+        for (const RecordedOp &op : canvas.of(Kind::TextOut))
+            if (op.args[0] + canvas.TextWidth(op.text + " ") == 43)
+                labels.push_back(op.text);
+        EXPECT_THAT(labels, ElementsAreArray(c.labels));
+        int peak = 1000;
+        for (const RecordedOp &op : canvas.of(Kind::Ellipse))
+            peak = std::min(peak, op.args[1] + 3);
+        EXPECT_EQ(peak, c.peakY);
+    }
+}
+
+// Width 289 and 10 classes: 17-pixel slots. The histogram labels every boundary while the widest label is
+// narrower than a slot, so a 16-pixel "10" leaves 1 pixel between neighbours and "9" and "10" read as
+// "910"; the share charts also keep a blank (3 pixels) between them.
+TEST(ShareCharts, TheirBoundaryLabelsStayABlankApart) {
+    const std::vector<std::string> every{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const std::vector<std::string> everyOther{"0", "2", "4", "6", "8", "10"};
+    const struct {
+        Renderer render;
+        int widest;
+        std::vector<std::string> labels;
+    } cases[] = {{plot::drawHistogram, 16, every},          {plot::drawRelativePolygon, 13, every},
+                 {plot::drawRelativePolygon, 14, everyOther}, {plot::drawCumulative, 13, every},
+                 {plot::drawCumulative, 16, everyOther}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.widest);
+        RecordingCanvas canvas;
+        canvas.setTextWidth("10", c.widest);
+        plot::ChartParams p = fourClasses();
+        p.classCount = 10;
+        p.classWidth = 1;
+        ASSERT_EQ(drawChart(c.render, canvas, p, kPaintBox, plot::Frequencies(11, 2)), "");
+        std::vector<std::string> labels;
+        for (const RecordedOp &op : canvas.of(Kind::TextOut))
+            if (op.args[1] == 209)
+                labels.push_back(op.text);
+        EXPECT_THAT(labels, ElementsAreArray(c.labels));
+    }
+}

@@ -2,7 +2,9 @@
 // window whose Cancel cancels, keys that do what desktop users expect, and windows that stay readable.
 #include "WindowFixture.h"
 
+#include "data/ComparisonWindow.h"
 #include "data/DataEntryWindow.h"
+#include "data/QuartilesWindow.h"
 #include "guide/GuideTopicWindow.h"
 #include "guide/GuideWindow.h"
 #include "platform/Controls.h"
@@ -11,6 +13,7 @@
 #include "shell/FixedWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
+#include "table/DetailedTableWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -312,6 +316,28 @@ TEST_F(InteractionTest, NumberFieldsTakeNoInputMethod) {
 }
 
 // ---- Windows where they belong, readable ----
+
+TEST_F(InteractionTest, TheAnalysisMenuBringsBackAMinimisedWindow) {
+    scripted.fileAnswers = {writeFile(qs("d.dat"), "1\n6\n11\n")};
+    QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
+    settle();
+    const std::pair<QAction *, QWidget *> windows[] = {{mainWindow->detailedTableAction, detailedTableWindow},
+                                                       {mainWindow->quartilesAction, quartilesWindow},
+                                                       {mainWindow->comparisonAction, comparisonWindow}};
+    for (const auto &[item, window] : windows) {
+        SCOPED_TRACE(item->text().toStdString());
+        chooseMenuItem(mainWindow->analysisMenu, item);
+        ASSERT_TRUE(window->isVisible());
+        // What the title bar's button asks of the window.
+        window->showMinimized();
+        settle();
+        ASSERT_TRUE(window->isMinimized());
+        chooseMenuItem(mainWindow->analysisMenu, item);
+        settle();
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_TRUE(window->isVisible());
+    }
+}
 
 TEST(PlaceInside, MovesAWindowTheLeastDistanceIntoTheArea) {
     const QRect laptop(0, 0, 1366, 738); // a task bar takes the bottom 30 pixels
