@@ -49,18 +49,6 @@ BoxScale boxScaleFor(double minimum, double maximum) {
     return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
 }
 
-ext niceStep(ext span, ext smallest) {
-    const ext raw = span / 5;
-    const ext magnitude = std::pow(10.0L, std::floor(std::log10(raw)));
-    ext step = magnitude * 10;
-    for (ext m : {1.0L, 2.0L, 5.0L})
-        if (magnitude * m >= raw) {
-            step = magnitude * m;
-            break;
-        }
-    return std::max(step, smallest);
-}
-
 int nameWidthFor(int width) { return std::max(48, width / 6); }
 
 std::string elidedText(Canvas &canvas, const std::string &text, int maxWidth) {

@@ -2,6 +2,7 @@
 // Horizontal box plots of one or more data sets on one shared X scale, one row each with its name.
 #include "plot/Canvas.h"
 #include "plot/Charts.h"
+#include "plot/ScaleSteps.h"
 #include "runtime/Extended.h"
 
 #include <string>
@@ -25,9 +26,6 @@ struct BoxScale {
 };
 // A scale that holds every value from `minimum` to `maximum` with about five steps.
 BoxScale boxScaleFor(double minimum, double maximum);
-// A step of 1, 2 or 5 times a power of ten that divides 0 .. span (span > 0) into at most about five parts;
-// at least `smallest`.
-rt::extended niceStep(rt::extended span, rt::extended smallest = 0);
 
 // The pixels between a chart's frame and its plot, left and right: room for names, labels or a legend.
 struct PlotRooms {

@@ -1,8 +1,8 @@
 #include "plot/Charts.h"
 
-#include "plot/BoxPlots.h"
 #include "plot/ChartFrame.h"
 #include "plot/ChartTexts.h"
+#include "plot/ScaleSteps.h"
 #include "runtime/Extended.h"
 
 #include <algorithm>

@@ -16,6 +16,10 @@ FixedWindow::FixedWindow(const QString &caption, int clientWidth, int clientHeig
 }
 
 void FixedWindow::Show() {
+    // A window chosen again comes back as it was before the user minimised it: raising and activating alone
+    // leave a minimised window in the task bar.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -370,21 +370,9 @@ void MainWindow::openOptions() { optionsWindow->Show(); }
 
 void MainWindow::openGuide() { guideWindow->Show(); }
 
-namespace {
-
-// An analysis window chosen again from the menu comes back as it was before the user minimised it: raising
-// and activating alone leave a minimised window in the task bar.
-void unminimise(QWidget *window) {
-    if (window->isMinimized())
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-}
-
-} // namespace
-
 void MainWindow::openDetailedTable() {
     if (!detailedTableWindow->isVisible())
         moveInsideScreen(detailedTableWindow);
-    unminimise(detailedTableWindow);
     detailedTableWindow->open();
 }
 
@@ -392,7 +380,6 @@ void MainWindow::openQuartiles() {
     quartilesWindow->refresh();
     if (!quartilesWindow->isVisible())
         moveInsideScreen(quartilesWindow);
-    unminimise(quartilesWindow);
     quartilesWindow->Show();
 }
 
@@ -400,7 +387,6 @@ void MainWindow::openComparison() {
     comparisonWindow->prepare();
     if (!comparisonWindow->isVisible())
         moveInsideScreen(comparisonWindow);
-    unminimise(comparisonWindow);
     comparisonWindow->Show();
 }
 
