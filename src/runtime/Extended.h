@@ -40,6 +40,15 @@ inline double RoundToDouble(extended x) {
         RaiseNotFinite(d);
     return d;
 }
+// a + b in extended precision rounded to a double (the load's running sum), with RoundToDouble's error.
+inline double RoundedSum(double a, double b) {
+#ifdef KESTRILA_EXTENDED_IN_SOFTWARE
+    double sum;
+    if (SumAsDouble(a, b, sum)) [[likely]]
+        return sum;
+#endif
+    return RoundToDouble(static_cast<extended>(a) + b);
+}
 // Guards a length for a dynamic array: negative is the range check error.
 std::int64_t CheckedLength(std::int64_t n);
 

@@ -126,14 +126,18 @@ enum class Reading {
     Other    // too many digits or too large an exponent for the exact reading: strtold reads it
 };
 
+// The parts of a text of the exact reading: the value is (negative ? -1 : 1) * significand * 10^exponent.
+struct ShortDecimal {
+    bool negative = false;
+    std::uint64_t significand = 0;
+    int exponent = 0;
+};
+
 // Exact fast reading of most data: a text of at most 19 significant digits is an integer M below 2^64 times
 // 10^e; for |e| <= 27 both M and 10^e are exact in the 64-bit significand of the extended type, so one
 // multiplication or division rounds once, correctly, to the value strtold gives. The syntax is checked on the
 // way, as checkFloatSyntax() checks it, so a usual data line is read in one pass.
-Reading readDecimal(std::string_view core, extended &out) {
-    static constexpr extended kPowers[28] = {
-        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+Reading scanDecimal(std::string_view core, ShortDecimal &out) {
     std::size_t i = 0;
     const std::size_t n = core.size();
     bool negative = false;
@@ -182,16 +186,44 @@ Reading readDecimal(std::string_view core, extended &out) {
             return Reading::Other;
         exponent += negativeExponent ? -written : written;
     }
-    if (m == 0) {
-        out = negative ? -0.0L : 0.0L;
+    out.negative = negative;
+    out.significand = m;
+    out.exponent = 0;
+    if (m == 0)
         return Reading::Exact;
-    }
     if (exponent < -27 || exponent > 27)
         return Reading::Other;
-    const extended mantissa = static_cast<extended>(m);
-    const extended v = exponent >= 0 ? mantissa * kPowers[exponent] : mantissa / kPowers[-exponent];
-    out = negative ? -v : v;
+    out.exponent = static_cast<int>(exponent);
     return Reading::Exact;
+}
+
+extended extendedOf(const ShortDecimal &d) {
+    static constexpr extended kPowers[28] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    if (d.significand == 0)
+        return d.negative ? -0.0L : 0.0L;
+    const extended mantissa = static_cast<extended>(d.significand);
+    const extended v = d.exponent >= 0 ? mantissa * kPowers[d.exponent] : mantissa / kPowers[-d.exponent];
+    return d.negative ? -v : v;
+}
+
+// The extended value rounded to a double (never beyond the double range in the exact reading's range).
+double doubleOf(const ShortDecimal &d) {
+#ifdef KESTRILA_EXTENDED_IN_SOFTWARE
+    double shortcut;
+    if (DecimalAsDouble(d.significand, d.exponent, shortcut)) [[likely]]
+        return d.negative ? -shortcut : shortcut;
+#endif
+    return static_cast<double>(extendedOf(d));
+}
+
+Reading readDecimal(std::string_view core, extended &out) {
+    ShortDecimal d;
+    const Reading reading = scanDecimal(core, d);
+    if (reading == Reading::Exact)
+        out = extendedOf(d);
+    return reading;
 }
 
 } // namespace
@@ -344,10 +376,10 @@ double DecimalDifference(double a, double b) {
 bool TryStrToFloat(std::string_view text, double &value) {
     std::size_t b, e;
     trimSpaces(text, b, e);
-    extended exact;
-    switch (readDecimal(text.substr(b, e - b), exact)) {
+    ShortDecimal exact;
+    switch (scanDecimal(text.substr(b, e - b), exact)) {
     case Reading::Exact:
-        value = static_cast<double>(exact); // never beyond the double range
+        value = doubleOf(exact);
         return true;
     case Reading::Invalid:
         return false;
@@ -370,10 +402,10 @@ bool TryStrToFloat(std::string_view text, double &value) {
 double StrToFloat(std::string_view text) {
     std::size_t b, e;
     trimSpaces(text, b, e);
-    extended exact;
-    switch (readDecimal(text.substr(b, e - b), exact)) {
+    ShortDecimal exact;
+    switch (scanDecimal(text.substr(b, e - b), exact)) {
     case Reading::Exact:
-        return RoundToDouble(exact);
+        return doubleOf(exact);
     case Reading::Invalid:
         raise(format(msg::NotAFloat, shownText(std::string(text))));
     case Reading::Other:

@@ -395,6 +395,66 @@ class SoftExtended {
     }
 };
 
+// Shortcuts through double arithmetic for the load's hot operations: each gives the double that the 80-bit
+// operation followed by the rounding to double gives, where that is provable, and false otherwise (the caller
+// then computes in the format). Double arithmetic rounds once, the 80-bit way rounds twice; the two differ only
+// where the 80-bit result lands exactly on a midpoint between neighbouring doubles that the exact value is not
+// on, and each shortcut proves that this cannot happen.
+
+// m * 10^exponent (m < 2^64) as one 80-bit multiplication or division by the exact power, then to double.
+inline bool DecimalAsDouble(std::uint64_t m, int exponent, double &out) {
+    // 10^0 to 10^19, the powers below 2^64.
+    static constexpr std::uint64_t kPowers[20] = {
+        1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u, 10000000000u,
+        100000000000u, 1000000000000u, 10000000000000u, 100000000000000u, 1000000000000000u,
+        10000000000000000u, 100000000000000000u, 1000000000000000000u, 10000000000000000000u};
+    if (exponent >= 0) {
+        // A product below 2^64 is exact in the 64-bit significand: only the conversion to double rounds.
+        if (exponent > 19 || m > UINT64_MAX / kPowers[exponent])
+            return false;
+        out = static_cast<double>(m * kPowers[exponent]);
+        return true;
+    }
+    // x = m / 10^k with m < 2^53 and k <= 4: both operands are exact doubles, so the double division is x
+    // correctly rounded. Suppose the 80-bit x lands on a midpoint u = M 2^q (M odd, 54 bits) while x != u:
+    // then |x - u| <= 2^(q - 11), half the 64-bit spacing. But 5^k (x - u) = m 2^-k - 5^k M 2^q is a non-zero
+    // multiple of 2^min(-k, q), so |x - u| >= 2^q / 5^k > 2^(q - 11) as 5^k <= 625 < 2^11, or, when -k < q,
+    // |x - u| >= 10^-k > 2^(q - 11) as 2^(q + 53) <= u < 2^53 / 10^k. And x == u rounds alike both ways (ties
+    // to even).
+    const int k = -exponent;
+    if (k > 4 || m >= (std::uint64_t(1) << 53))
+        return false;
+    out = static_cast<double>(m) / static_cast<double>(kPowers[k]);
+    return true;
+}
+
+// a + b as the 80-bit sum rounded to double.
+inline bool SumAsDouble(double a, double b, double &out) {
+    // Knuth's two-sum: s + error == a + b exactly (an overflow on the way leaves error infinite or NaN,
+    // and the comparison below fails).
+    const double s = a + b;
+    const double aPart = s - b;
+    const double bPart = s - aPart;
+    const double error = (a - aPart) + (b - bPart);
+    if (error == 0) { // the double sum is exact, so is the 80-bit one
+        out = s;
+        return true;
+    }
+    // Otherwise s is normal and not a power of two (checked), so the doubles next to it are s -+ ulp and
+    // the midpoints s -+ ulp/2; the 80-bit sum lies within ulp/4096 (half its spacing) of s + error. With
+    // |error| < ulp * 511/1024 it stays strictly between the midpoints and rounds to s, as the double sum.
+    const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, s) & ~(std::uint64_t(1) << 63);
+    const int biased = static_cast<int>(bits >> 52);
+    if ((bits & ((std::uint64_t(1) << 52) - 1)) == 0 || biased < 63 || biased == 0x7FF)
+        return false;
+    // ulp / 1024 = 2^(biased - 1075 - 10), a normal double for biased >= 63.
+    const double ulpOver1024 = __builtin_bit_cast(double, static_cast<std::uint64_t>(biased - 62) << 52);
+    if (!(std::fabs(error) < 511 * ulpOver1024))
+        return false;
+    out = s;
+    return true;
+}
+
 // Decimal text and back, correctly rounded, as glibc's "%.*Le" and strtold do for the hardware type.
 // The digits of |x| in the form d.ddd...e+XX with `precision` digits after the point (finite x).
 std::string ScientificText(SoftExtended x, int precision);

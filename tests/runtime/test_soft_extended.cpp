@@ -384,4 +384,131 @@ TEST(SoftExtendedDecimal, ParseAsStrtoldReads) {
     }
 }
 
+// --- shortcuts through double arithmetic --------------------------------------------------------------
+
+// A double's bits, so that the sign of zero counts.
+testing::AssertionResult sameDouble(double got, double expected) {
+    if (std::memcmp(&got, &expected, sizeof got) == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "got " << describe(Hard(got)) << ", hardware " << describe(Hard(expected));
+}
+
+// m * 10^exponent as the load reads a short decimal natively: one hardware operation with the exact power.
+double hardwareDecimal(std::uint64_t m, int exponent) {
+    Hard power = 1;
+    for (int i = 0; i < std::abs(exponent); ++i)
+        power *= 10; // exact up to 10^27
+    return static_cast<double>(exponent >= 0 ? Hard(m) * power : Hard(m) / power);
+}
+
+struct DecimalShortcutRow {
+    const char *name;
+    std::uint64_t m;
+    int exponent;
+    bool taken;
+    friend void PrintTo(const DecimalShortcutRow &row, std::ostream *out) { *out << row.name; }
+};
+
+const DecimalShortcutRow kDecimalShortcutRows[] = {
+    {"one_decimal", 1234, -1, true},
+    {"four_decimals_largest_significand", (std::uint64_t(1) << 53) - 1, -4, true},
+    {"significand_of_54_bits", std::uint64_t(1) << 53, -1, false},
+    {"five_decimals", 12345, -5, false},
+    // Rounded twice natively, to the other neighbour than the double division gives.
+    {"six_decimals_rounding_twice", 4094151861505337, -6, false},
+    {"whole_number_of_64_bits", UINT64_MAX, 0, true},
+    {"whole_number_on_a_tie", (std::uint64_t(1) << 53) + 1, 0, true},
+    {"product_just_below_2_to_64", 1844674407370955161, 1, true},
+    {"product_beyond_2_to_64", 1844674407370955162, 1, false},
+    {"ten_to_19", 1, 19, true},
+    {"ten_to_20", 1, 20, false},
+    {"zero", 0, -3, true},
+};
+
+class DecimalShortcut : public testing::TestWithParam<DecimalShortcutRow> {};
+
+TEST_P(DecimalShortcut, TakenWhereProvedAndThenAsTheHardware) {
+    const DecimalShortcutRow &row = GetParam();
+    double got = 0;
+    ASSERT_EQ(rt::DecimalAsDouble(row.m, row.exponent, got), row.taken);
+    if (row.taken) {
+        EXPECT_TRUE(sameDouble(got, hardwareDecimal(row.m, row.exponent)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DecimalShortcut, testing::ValuesIn(kDecimalShortcutRows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DecimalShortcutRandom, AsTheHardwareWhereTaken) {
+    Operands operands(37);
+    for (int i = 0; i < kRandomCases; ++i) {
+        // Significands of every length up to 64 bits, exponents of the exact reading's range.
+        const std::uint64_t m = operands.bits() >> operands.below(64);
+        const int exponent = operands.below(55) - 27;
+        double got = 0;
+        if (rt::DecimalAsDouble(m, exponent, got)) {
+            ASSERT_TRUE(sameDouble(got, hardwareDecimal(m, exponent))) << m << "e" << exponent;
+        }
+    }
+}
+
+struct SumShortcutRow {
+    const char *name;
+    double a, b;
+    bool taken;
+    friend void PrintTo(const SumShortcutRow &row, std::ostream *out) { *out << row.name; }
+};
+
+const SumShortcutRow kSumShortcutRows[] = {
+    {"exact", 1.5, 2.25, true},
+    {"tenths", 0.1, 0.7, true},
+    {"tenths_on_a_tie", 0.1, 0.2, false},
+    {"cancellation", 0.1, -0.1, true},
+    {"zeros", 0.0, -0.0, true},
+    {"negative_zeros", -0.0, -0.0, true},
+    {"subnormals", 0x1p-1074, 0x1p-1074, true},
+    {"error_just_below_the_bound", 1.5, 510 * 0x1p-62, true},
+    {"error_on_the_bound", 1.5, 511 * 0x1p-62, false},
+    // Natively 1.5 + 2^-53 after the 80-bit rounding, a tie that goes to even: 1.5, not the double sum.
+    {"rounding_twice", 1.5, 0x1p-53 + 0x1p-80, false},
+    {"sum_a_power_of_two", 1, 0x1p-60, false},
+    {"below_2_to_minus_960", 0x1.8p-1000, 0x1p-1060, false},
+    {"overflow", DBL_MAX, DBL_MAX, false},
+    // Natively the 80-bit sum is the midpoint above the largest double: overflow.
+    {"overflow_after_rounding_twice", DBL_MAX, 0x1p970 - 0x1p917, false},
+};
+
+class SumShortcut : public testing::TestWithParam<SumShortcutRow> {};
+
+TEST_P(SumShortcut, TakenWhereProvedAndThenAsTheHardware) {
+    const SumShortcutRow &row = GetParam();
+    for (const auto &[a, b] : {std::pair{row.a, row.b}, std::pair{row.b, row.a}, std::pair{-row.a, -row.b}}) {
+        double got = 0;
+        ASSERT_EQ(rt::SumAsDouble(a, b, got), row.taken) << a << " + " << b;
+        if (row.taken) {
+            EXPECT_TRUE(sameDouble(got, static_cast<double>(Hard(a) + Hard(b))));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SumShortcut, testing::ValuesIn(kSumShortcutRows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SumShortcutRandom, AsTheHardwareWhereTaken) {
+    Operands operands(41);
+    double runningSum = 0;
+    for (int i = 0; i < kRandomCases; ++i) {
+        // Pairs of doubles of any kind, and a running sum of short decimals as the load adds them.
+        const double a = i % 2 ? static_cast<double>(operands.doubleValue()) : runningSum;
+        const double b = static_cast<double>(i % 2 ? operands.partner(a) : operands.doubleValue());
+        const double expected = static_cast<double>(Hard(a) + Hard(b));
+        double got = 0;
+        if (rt::SumAsDouble(a, b, got)) {
+            ASSERT_TRUE(sameDouble(got, expected)) << describe(a) << " + " << describe(b);
+        }
+        if (i % 2 == 0 && std::isfinite(expected))
+            runningSum = expected;
+    }
+}
+
 } // namespace

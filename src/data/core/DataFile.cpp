@@ -33,7 +33,7 @@ std::size_t countDataLines(const std::string &path) {
 namespace {
 // A value joins the set: the sum rounded to a double after each addition, in file order.
 void addValue(DataSet &set, double v) {
-    set.sum = rt::RoundToDouble(static_cast<rt::extended>(set.sum) + v);
+    set.sum = rt::RoundedSum(set.sum, v);
     if (v < set.minimum)
         set.minimum = v;
     if (v > set.maximum)
