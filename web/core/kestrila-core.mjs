@@ -169,12 +169,17 @@ class KestrilaCore {
     }
 
     #callWithTexts(name, texts) {
-        const engine = this.#engine;
         const bytes = utf8.encode(texts.map((a) => `${a}\0`).join(''));
+        return this.#withBytes(bytes, (pointer) => this.#engine[name](pointer, texts.length));
+    }
+
+    // Hands `use` a copy of `bytes` in the module's memory, freed afterwards.
+    #withBytes(bytes, use) {
+        const engine = this.#engine;
         const pointer = engine._malloc(Math.max(bytes.length, 1));
         engine.HEAPU8.set(bytes, pointer);
         try {
-            return engine[name](pointer, texts.length);
+            return use(pointer);
         } finally {
             engine._free(pointer);
         }
@@ -192,14 +197,7 @@ class KestrilaCore {
     }
 
     #call(name, bytes) {
-        const engine = this.#engine;
-        const pointer = engine._malloc(Math.max(bytes.length, 1));
-        engine.HEAPU8.set(bytes, pointer);
-        try {
-            return engine[name](pointer, bytes.length);
-        } finally {
-            engine._free(pointer);
-        }
+        return this.#withBytes(bytes, (pointer) => this.#engine[name](pointer, bytes.length));
     }
 
     // What the last run wrote to standard output (0) or standard error (1), as its bytes.
