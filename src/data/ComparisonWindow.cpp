@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <string_view>
 
 using platform::qs;
 
@@ -233,11 +234,12 @@ void ComparisonWindow::warnOfValuesOutside() {
     for (std::size_t i = 0; i < m_sets.size(); ++i) {
         const data::Summary &s = m_sets[i].summary;
         const char *warning = table::rangeWarning(s.minimum, start, m_boundaries.back(), s.maximum);
-        QString &names = warning == table::msg::SmallerData ? smaller
-                         : warning == table::msg::LargerData ? larger
-                                                              : both;
-        if (warning)
-            names += qs("「%1」").arg(setRows[i].nameEdit->text());
+        if (!warning)
+            continue;
+        // By the texts: each translation unit may hold its own copy of a message, so pointers can differ.
+        const std::string_view kind(warning);
+        QString &names = kind == table::msg::SmallerData ? smaller : kind == table::msg::LargerData ? larger : both;
+        names += qs("「%1」").arg(setRows[i].nameEdit->text());
     }
     QStringList lines;
     const std::pair<const QString *, const char *> kinds[] = {
