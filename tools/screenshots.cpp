@@ -11,6 +11,7 @@
 #include "guide/GuideWindow.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "shell/Application.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 #include "shell/Startup.h"
@@ -28,6 +29,8 @@
 #include <cstdlib>
 
 namespace {
+
+Application *windows = nullptr;
 
 bool save(QWidget *w, const QString &folder, const char *name) {
     QApplication::processEvents();
@@ -72,8 +75,8 @@ int main(int argc, char **argv) {
     initApplication();
     platform::ScriptedDialogs scripted;
     platform::setDialogs(&scripted);
-    createWindows();
-    mainWindow->show();
+    windows = new Application;
+    windows->mainWindow->show();
     QApplication::processEvents();
 
     // As given: the file name field shows it, and the pictures must not depend on where the tree lies.
@@ -83,26 +86,26 @@ int main(int argc, char **argv) {
     bool ok = true;
 
     scripted.fileAnswers.push_back(data);
-    click(mainWindow->loadButton);
-    ok = save(mainWindow, out, "loaded.png") && ok;
+    click(windows->mainWindow->loadButton);
+    ok = save(windows->mainWindow, out, "loaded.png") && ok;
 
-    typeInto(mainWindow->classStartEdit, QStringLiteral("145"));
-    typeInto(mainWindow->classWidthEdit, QStringLiteral("5"));
-    click(mainWindow->relativeCheck);
-    click(mainWindow->buildTableButton);
-    click(mainWindow->statisticsButton);
-    click(mainWindow->markersCheck);
-    click(mainWindow->drawChartButton);
-    ok = save(mainWindow, out, "main-window.png") && ok;
+    typeInto(windows->mainWindow->classStartEdit, QStringLiteral("145"));
+    typeInto(windows->mainWindow->classWidthEdit, QStringLiteral("5"));
+    click(windows->mainWindow->relativeCheck);
+    click(windows->mainWindow->buildTableButton);
+    click(windows->mainWindow->statisticsButton);
+    click(windows->mainWindow->markersCheck);
+    click(windows->mainWindow->drawChartButton);
+    ok = save(windows->mainWindow, out, "main-window.png") && ok;
 
-    click(mainWindow->chartCopyButton);
+    click(windows->mainWindow->chartCopyButton);
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *copy = qobject_cast<ChartCopyWindow *>(w); copy && copy != chartCopyWindow && copy->isVisible())
+        if (auto *copy = qobject_cast<ChartCopyWindow *>(w); copy && copy != windows->chartCopyWindow && copy->isVisible())
             ok = save(copy, out, "chart-copy.png") && ok;
 
-    choose(mainWindow->chartKindGroup->Item(1));
-    click(mainWindow->drawChartButton);
-    ok = save(mainWindow, out, "main-window-polygon.png") && ok;
+    choose(windows->mainWindow->chartKindGroup->Item(1));
+    click(windows->mainWindow->drawChartButton);
+    ok = save(windows->mainWindow, out, "main-window-polygon.png") && ok;
 
     // The printed table and chart, as a PDF for pdftoppm.
     scripted.printAnswers.push_back(true);
@@ -110,47 +113,47 @@ int main(int argc, char **argv) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir(out).filePath(QStringLiteral("print-chart.pdf")));
     };
-    choose(mainWindow->chartKindGroup->Item(0));
-    click(mainWindow->drawChartButton);
-    mainWindow->printChartAction->trigger();
+    choose(windows->mainWindow->chartKindGroup->Item(0));
+    click(windows->mainWindow->drawChartButton);
+    windows->mainWindow->printChartAction->trigger();
     QApplication::processEvents();
 
-    mainWindow->dataEntryAction->trigger();
-    ok = save(dataEntryWindow, out, "data-entry.png") && ok;
-    dataEntryWindow->hide();
+    windows->mainWindow->dataEntryAction->trigger();
+    ok = save(windows->dataEntryWindow, out, "data-entry.png") && ok;
+    windows->dataEntryWindow->hide();
 
-    mainWindow->guideAction->trigger();
-    choose(guideWindow->topicGroup->Item(0));
-    ok = save(guideWindow, out, "guide-menu.png") && ok;
-    click(guideWindow->runButton);
-    ok = save(guideTopicWindow, out, "guide-topic.png") && ok;
+    windows->mainWindow->guideAction->trigger();
+    choose(windows->guideWindow->topicGroup->Item(0));
+    ok = save(windows->guideWindow, out, "guide-menu.png") && ok;
+    click(windows->guideWindow->runButton);
+    ok = save(windows->guideTopicWindow, out, "guide-topic.png") && ok;
 
     // The analysis menu's windows on the same data and classes.
-    mainWindow->detailedTableAction->trigger();
-    ok = save(detailedTableWindow, out, "detailed-table.png") && ok;
-    choose(detailedTableWindow->chartKindGroup->Item(1));
-    ok = save(detailedTableWindow, out, "detailed-table-cumulative.png") && ok;
-    detailedTableWindow->hide();
+    windows->mainWindow->detailedTableAction->trigger();
+    ok = save(windows->detailedTableWindow, out, "detailed-table.png") && ok;
+    choose(windows->detailedTableWindow->chartKindGroup->Item(1));
+    ok = save(windows->detailedTableWindow, out, "detailed-table-cumulative.png") && ok;
+    windows->detailedTableWindow->hide();
 
-    mainWindow->quartilesAction->trigger();
-    click(quartilesWindow->outliersCheck);
-    ok = save(quartilesWindow, out, "quartiles.png") && ok;
-    quartilesWindow->hide();
+    windows->mainWindow->quartilesAction->trigger();
+    click(windows->quartilesWindow->outliersCheck);
+    ok = save(windows->quartilesWindow, out, "quartiles.png") && ok;
+    windows->quartilesWindow->hide();
 
     if (argc > 3) {
         QStringList compared{data};
         for (int i = 3; i < argc; ++i)
             compared << QString::fromLocal8Bit(argv[i]);
         scripted.filesAnswers.push_back(compared);
-        mainWindow->comparisonAction->trigger();
-        click(comparisonWindow->addButton);
-        ok = save(comparisonWindow, out, "comparison.png") && ok;
-        comparisonWindow->hide();
+        windows->mainWindow->comparisonAction->trigger();
+        click(windows->comparisonWindow->addButton);
+        ok = save(windows->comparisonWindow, out, "comparison.png") && ok;
+        windows->comparisonWindow->hide();
     }
 
     for (const platform::BoxRecord &box : scripted.boxes)
         std::fprintf(stderr, "box: %s\n", box.text.toUtf8().constData());
-    destroyWindows();
+    delete windows;
     platform::setDialogs(nullptr);
     return ok && scripted.boxes.empty() ? 0 : 1;
 }

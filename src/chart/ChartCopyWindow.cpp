@@ -9,8 +9,6 @@
 
 using platform::qs;
 
-ChartCopyWindow *chartCopyWindow = nullptr;
-
 ChartCopyWindow::ChartCopyWindow(QWidget *parent)
     : FixedWindow(qs("Dhist"), clientSizeForOuter(318, 311).width(), clientSizeForOuter(318, 311).height(),
                   parent) {

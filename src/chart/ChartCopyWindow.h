@@ -25,5 +25,3 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *e) override;
 };
-
-extern ChartCopyWindow *chartCopyWindow;

@@ -1,13 +1,20 @@
 // Chart copies: the chart area to the clipboard, and numbered chart copy windows.
+#include "chart/ChartCommands.h"
+
 #include "chart/ChartCopyWindow.h"
 #include "platform/Text.h"
 #include "shell/MainWindow.h"
+#include "shell/Workspace.h"
 
 #include <QRect>
 
 using platform::qs;
 
-void MainWindow::copyChart() {
+namespace chart {
+
+void copyChart(MainWindow &window) {
+    platform::PaintBox *chartArea = window.chartArea;
+    platform::PictureBox *chartImage = window.chartImage;
     const int W = chartArea->Width();
     const int H = chartArea->Height();
     const QRect rect(0, 0, W, H);
@@ -17,14 +24,15 @@ void MainWindow::copyChart() {
     chartImage->CopyToClipboard();
 }
 
-void MainWindow::openChartCopy() {
+void openChartCopy(MainWindow &window, Workspace &workspace) {
+    platform::PaintBox *chartArea = window.chartArea;
     const int W = chartArea->Width();
     const int H = chartArea->Height();
     // Copy windows have no owner: each lives, hidden once closed, until the program ends.
     auto *copy = new ChartCopyWindow;
-    const QString kind = chartKindGroup->ItemIndex() == 0 ? qs("ヒストグラム") : qs("度数多角形");
-    copy->setWindowTitle(kind + QString::number(copyNumber));
-    copyNumber = copyNumber + 1;
+    const QString kind = window.chartKindGroup->ItemIndex() == 0 ? qs("ヒストグラム") : qs("度数多角形");
+    copy->setWindowTitle(kind + QString::number(workspace.copyNumber));
+    workspace.copyNumber = workspace.copyNumber + 1;
     // Sized before it is shown: resizing a mapped window lets the window manager move it.
     copy->resize(W, H);
     copy->Show();
@@ -33,3 +41,5 @@ void MainWindow::openChartCopy() {
     const QRect rect(0, 0, W, H);
     copy->picture->canvas().CopyRect(rect, chartArea->Pixels(), rect);
 }
+
+} // namespace chart

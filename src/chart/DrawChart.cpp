@@ -7,11 +7,14 @@
 // repainted. A box that a repaint raises (a range warning, an error) is deferred until the paint is over
 // and shown once; repaints that arrive while it is open draw the chart but raise no further box, so boxes
 // never come back without end or nest.
+#include "chart/ChartCommands.h"
+
 #include "chart/WindowChartInputs.h"
 #include "platform/Text.h"
 #include "runtime/NumText.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
+#include "shell/Workspace.h"
 
 namespace {
 
@@ -30,28 +33,35 @@ QString describeChart(int kind, const platform::StringGrid &table, const chart::
 
 } // namespace
 
-void MainWindow::drawChart() {
-    setChartShown(true);
+namespace chart {
+
+void drawChart(MainWindow &window, OptionsWindow &options, Workspace &workspace) {
+    workspace.setChartShown(true);
+    platform::PaintBox *chartArea = window.chartArea;
     chartArea->Validate();
     const plot::ChartRect rect{0, 0, chartArea->Width(), chartArea->Height()};
-    WindowChartInputs in(*this, *optionsWindow);
-    GridTableOutput grid(*tableGrid);
-    const chart::ChartRun run =
-        chart::RunChartCommand(in, grid, chartArea->canvas(), rect, chartKindGroup->ItemIndex(),
-                               [](const plot::Frequencies &counts) { lastFrequencies = counts; });
+    WindowChartInputs in(window, options);
+    GridTableOutput grid(*window.tableGrid);
+    const int kind = window.chartKindGroup->ItemIndex();
+    const chart::ChartRun run = chart::RunChartCommand(
+        in, grid, chartArea->canvas(), rect, kind,
+        [&workspace](const plot::Frequencies &counts) { workspace.lastFrequencies = counts; });
     if (!run.drawn)
         return;
-    lastChartParams = run.para;
-    lastChartRect = rect;
-    shownChart = ShownChart{chartKindGroup->ItemIndex(), run.para, run.counts};
-    chartArea->setAccessibleDescription(describeChart(chartKindGroup->ItemIndex(), *tableGrid, run));
+    workspace.lastChartParams = run.para;
+    workspace.lastChartRect = rect;
+    workspace.shownChart = ShownChart{static_cast<ChartKind>(kind), run.para, run.counts};
+    chartArea->setAccessibleDescription(describeChart(kind, *window.tableGrid, run));
 }
 
-void MainWindow::paintChart() {
+void paintChart(MainWindow &window, OptionsWindow &options, Workspace &workspace) {
+    platform::PaintBox *chartArea = window.chartArea;
     platform::QtCanvas &canvas = chartArea->canvas();
     canvas.SetBrushColor(plot::clWhite);
-    if (chartShown)
-        drawChart();
+    if (workspace.chartShown())
+        drawChart(window, options, workspace);
     else
         canvas.Rectangle(0, 0, chartArea->Width(), chartArea->Height());
 }
+
+} // namespace chart

@@ -1,5 +1,7 @@
 // Printing: the whole main window, or the table beside the last chart; and the preview of each, drawn by the
 // same routine on the preview's printer.
+#include "chart/ChartCommands.h"
+
 #include "chart/core/PrintedChart.h"
 #include "chart/ChartCommandTexts.h"
 #include "platform/Dialogs.h"
@@ -10,6 +12,7 @@
 #include "runtime/Extended.h"
 #include "runtime/Messages.h"
 #include "shell/MainWindow.h"
+#include "shell/Workspace.h"
 #include "table/PrintedTable.h"
 
 #include <QCoreApplication>
@@ -66,7 +69,7 @@ private:
 // one: every drawing of the preview starts from what the canvas holds now, as the print would, and only
 // printing from the preview leaves its drawing's state behind.
 template <typename Paint>
-void showPreview(MainWindow *window, const QString &caption, Paint paint) {
+void showPreview(QWidget *window, const QString &caption, Paint paint) {
     QPrinter &printer = Printer();
     platform::QtCanvas &canvas = *g_printerCanvas;
     const plot::Pen pen = canvas.pen;
@@ -93,61 +96,72 @@ void showPreview(MainWindow *window, const QString &caption, Paint paint) {
         restore();
 }
 
-} // namespace
-
-void MainWindow::printWindow() {
-    QPrinter &printer = Printer();
-    if (!platform::dialogs().print(this, printer))
-        return;
-    paintWindowPage(printer);
-}
-
-void MainWindow::printTableAndChart() {
-    QPrinter &printer = Printer();
-    if (!platform::dialogs().print(this, printer))
-        return;
-    paintTableAndChartPage(printer);
-}
-
-void MainWindow::previewWindowPrint() {
-    showPreview(this, qs(chartcmd::PreviewWindowCaption), [this](QPrinter &p) { paintWindowPage(p); });
-}
-
-void MainWindow::previewTableAndChartPrint() {
-    showPreview(this, qs(chartcmd::PreviewChartCaption), [this](QPrinter &p) { paintTableAndChartPage(p); });
-}
-
-void MainWindow::paintWindowPage(QPrinter &printer) {
+// The whole main window's client area, a tenth of the page's width in from its top left corner.
+void paintWindowPage(MainWindow &window, QPrinter &printer) {
     PrintDocument doc(printer);
     const int PW = printer.width();
     const int X = static_cast<int>(rt::Trunc(static_cast<rt::extended>(PW) * 0.1L));
     const int Y = X;
     // The chart area paints itself through its own paint handler, so a drawn chart is drawn again.
-    chartArea->RequestHandler();
+    window.chartArea->RequestHandler();
     platform::BoxDeferral deferral;
-    clientArea->render(&doc.painter(), QPoint(X, Y));
+    window.clientArea->render(&doc.painter(), QPoint(X, Y));
 }
 
-void MainWindow::paintTableAndChartPage(QPrinter &printer) {
+// The frequency table, and right of it the chart's title and the last chart command's chart.
+void paintTableAndChartPage(MainWindow &window, Workspace &workspace, QPrinter &printer) {
     PrintDocument doc(printer);
     platform::QtCanvas &C = *g_printerCanvas;
     const int PW = printer.width();
     int R = 0, bottom = 0;
     // The table's lines need a pen: a chart with markers leaves the "none" pen on the printer's canvas.
     C.pen = plot::Pen{plot::PenStyle::psSolid, plot::clBlack};
-    DrawFrequencyTable(C, 30, 30, R, bottom);
-    // The chart's top follows from the title's height, written after the rectangle is known.
-    lastChartRect = chart::PrintedChartRect(PW, R, chartArea->Width(), chartArea->Height(), lastChartRect.top);
+    DrawFrequencyTable(*window.tableGrid, C, 30, 30, R, bottom);
+    const int kind = window.chartKindGroup->ItemIndex();
+    plot::ChartRect &rect = workspace.printedChartRect;
+    rect = chart::PrintedChartRect(PW, R, window.chartArea->Width(), window.chartArea->Height(), rect.top);
     C.font.size = 14;
-    const std::string title = chartKindGroup->ItemIndex() == 0 ? "ヒストグラム" : "度数多角形";
+    const std::string title = kind == 0 ? "ヒストグラム" : "度数多角形";
     C.TextOut(R, 30, title);
+    // The chart's top follows from the title's height.
     const int h = C.TextHeight(title);
-    lastChartRect.top = static_cast<std::int32_t>(rt::Trunc(static_cast<rt::extended>(h) * 15 / 14)) + 30;
+    rect.top = static_cast<std::int32_t>(rt::Trunc(static_cast<rt::extended>(h) * 15 / 14)) + 30;
     // Before the first chart there is nothing to draw: lastFrequencies holds no frequencies yet.
-    if (lastChartParams.classCount < 1 || static_cast<std::int64_t>(lastFrequencies.size()) < lastChartParams.classCount + 1)
+    const plot::ChartParams &params = workspace.lastChartParams;
+    const plot::Frequencies &counts = workspace.lastFrequencies;
+    if (params.classCount < 1 || static_cast<std::int64_t>(counts.size()) < params.classCount + 1)
         return;
-    if (chartKindGroup->ItemIndex() == 0)
-        plot::drawHistogram(C, lastChartParams, lastChartRect, lastFrequencies);
-    if (chartKindGroup->ItemIndex() == 1)
-        plot::drawPolygon(C, lastChartParams, lastChartRect, lastFrequencies);
+    if (kind == 0)
+        plot::drawHistogram(C, params, rect, counts);
+    if (kind == 1)
+        plot::drawPolygon(C, params, rect, counts);
 }
+
+} // namespace
+
+namespace chart {
+
+void printWindow(MainWindow &window) {
+    QPrinter &printer = Printer();
+    if (!platform::dialogs().print(&window, printer))
+        return;
+    paintWindowPage(window, printer);
+}
+
+void printTableAndChart(MainWindow &window, Workspace &workspace) {
+    QPrinter &printer = Printer();
+    if (!platform::dialogs().print(&window, printer))
+        return;
+    paintTableAndChartPage(window, workspace, printer);
+}
+
+void previewWindowPrint(MainWindow &window) {
+    showPreview(&window, qs(chartcmd::PreviewWindowCaption), [&window](QPrinter &p) { paintWindowPage(window, p); });
+}
+
+void previewTableAndChartPrint(MainWindow &window, Workspace &workspace) {
+    showPreview(&window, qs(chartcmd::PreviewChartCaption),
+                [&](QPrinter &p) { paintTableAndChartPage(window, workspace, p); });
+}
+
+} // namespace chart

@@ -6,7 +6,9 @@
 #include "platform/Dialogs.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
+#include "chart/ChartCommands.h"
 #include "shell/MainWindow.h"
+#include "shell/Workspace.h"
 
 using platform::qs;
 
@@ -26,21 +28,21 @@ void saveChartImageAs(QWidget *parent, const QString &baseName, QSize size, cons
     platform::saveFile(chosen->path, bytes, platform::DirectWrite::Never);
 }
 
-} // namespace chart
-
-void MainWindow::saveChartImage() {
-    if (!chartShown)
+void saveChartImage(MainWindow &window, Workspace &workspace) {
+    if (!workspace.chartShown())
         return;
     // What the area shows now: the last chart drawn there, or the blank area when that command drew none.
-    const std::optional<ShownChart> chart = shownChart;
+    const std::optional<ShownChart> chart = workspace.shownChart;
     chart::saveChartImageAs(
-        this, qs(chart && chart->kind == 1 ? "度数多角形" : "ヒストグラム"), chartArea->size(),
+        &window, qs(chart && chart->kind == ChartKind::Polygon ? "度数多角形" : "ヒストグラム"), window.chartArea->size(),
         [&chart](plot::Canvas &canvas, const plot::ChartRect &rect) {
             if (!chart)
                 return;
-            if (chart->kind == static_cast<int>(chart::ChartKind::Histogram))
+            if (chart->kind == ChartKind::Histogram)
                 plot::drawHistogram(canvas, chart->params, rect, chart->counts);
-            if (chart->kind == static_cast<int>(chart::ChartKind::Polygon))
+            if (chart->kind == ChartKind::Polygon)
                 plot::drawPolygon(canvas, chart->params, rect, chart->counts);
         });
 }
+
+} // namespace chart

@@ -2,6 +2,7 @@
 
 #include "data/AnalysisOutput.h"
 #include "data/AnalysisTexts.h"
+#include "data/LoadData.h"
 #include "data/SummaryGrid.h"
 #include "data/core/DataFile.h"
 #include "data/core/StatisticsTexts.h"
@@ -31,8 +32,6 @@
 
 using platform::qs;
 
-ComparisonWindow *comparisonWindow = nullptr;
-
 namespace {
 
 constexpr int kSummaryRows = 10; // the heading and the nine quantities
@@ -49,8 +48,8 @@ QString colourName(plot::Color c) { return platform::QtCanvas::qcolor(c).name();
 
 } // namespace
 
-ComparisonWindow::ComparisonWindow(QWidget *parent)
-    : FixedWindow(qs(analysis::text::ComparisonCaption), kClientWidth, kClientHeight, parent) {
+ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
+    : FixedWindow(qs(analysis::text::ComparisonCaption), kClientWidth, kClientHeight, parent), m_main(main) {
     namespace text = analysis::text;
     using platform::place;
     setFont(platform::uiFont(12));
@@ -126,15 +125,15 @@ ComparisonWindow::ComparisonWindow(QWidget *parent)
 }
 
 void ComparisonWindow::prepare() {
-    if (classWidthEdit->text().isEmpty() && mainWindow)
-        classWidthEdit->setText(mainWindow->classWidthEdit->text());
+    if (classWidthEdit->text().isEmpty())
+        classWidthEdit->setText(m_main.classWidthEdit->text());
 }
 
 std::string ComparisonWindow::nameOf(std::size_t index) const { return platform::ss(setRows[index].nameEdit->text()); }
 
 void ComparisonWindow::addFiles() {
     namespace text = analysis::text;
-    const QStringList chosen = platform::chooseFilesToOpen(this, MainWindow::dataFileFilter());
+    const QStringList chosen = platform::chooseFilesToOpen(this, data::dataFileFilter());
     if (chosen.isEmpty())
         return;
     QStringList failures, refused;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class AnalysisPopup;
+class MainWindow;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -24,7 +25,8 @@ class StringGrid;
 class ComparisonWindow : public FixedWindow {
     Q_OBJECT
 public:
-    explicit ComparisonWindow(QWidget *parent = nullptr);
+    // `main` gives the class width the window starts from.
+    explicit ComparisonWindow(MainWindow &main, QWidget *parent = nullptr);
 
     QPushButton *addButton = nullptr;
     QCheckBox *outliersCheck = nullptr;
@@ -77,6 +79,5 @@ private:
     std::vector<rt::extended> m_boundaries; // the shared classes; empty: none to draw
     bool m_startTyped = false;             // the start is the user's, not the default
     QString m_classesFrom;                 // the fields' texts the classes were last made from
+    MainWindow &m_main;
 };
-
-extern ComparisonWindow *comparisonWindow;

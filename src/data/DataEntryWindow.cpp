@@ -22,8 +22,6 @@
 using platform::qs;
 using platform::ss;
 
-DataEntryWindow *dataEntryWindow = nullptr;
-
 namespace {
 // Labels size themselves to their caption: where this typeface runs wider than the layout's width, the
 // label grows to the right instead of clipping its last characters.

@@ -35,5 +35,3 @@ class DataEntryWindow : public FixedWindow {
   private:
     QString m_saveFileName;
 };
-
-extern DataEntryWindow *dataEntryWindow;

@@ -1,8 +1,6 @@
 // The load of a data file and the representative values: the main window's side of data/core.
 #include "data/LoadData.h"
 
-#include "data/QuartilesWindow.h"
-
 #include "data/core/DataFile.h"
 #include "data/core/Statistics.h"
 #include "data/core/StatisticsTexts.h"
@@ -15,6 +13,7 @@
 #include "runtime/ShownText.h"
 #include "runtime/TextFile.h"
 #include "shell/MainWindow.h"
+#include "shell/Workspace.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -30,10 +29,10 @@ void writeRow(platform::StringGrid *grid, int row, const data::StatRow &r) {
     grid->SetCellText(1, row, r.value);
 }
 
-// The slots 0 to lastIndex of dataValues; beyond its length is the range check error.
-std::size_t valueCount(std::int64_t lastIndex) {
+// The slots 0 to lastIndex of `values`; beyond its length is the range check error.
+std::size_t valueCount(const std::vector<double> &values, std::int64_t lastIndex) {
     const auto n = static_cast<std::size_t>(rt::CheckedLength(lastIndex + 1));
-    if (n > dataValues.size())
+    if (n > values.size())
         rt::raise(msg::RangeError);
     return n;
 }
@@ -47,22 +46,34 @@ void showDataLines(platform::StringGrid *grid, std::vector<std::string> &&texts)
     grid->ReplaceAllCells(std::move(texts), kDataColumns);
 }
 
-} // namespace
+// Median of the values in slots 0 to lastIndex; the values are left as they are.
+double computeMedian(const std::vector<double> &values, std::int64_t lastIndex) {
+    return data::medianOf(values.data(), valueCount(values, lastIndex));
+}
 
-double computeMedian(std::int64_t lastIndex) { return data::medianOf(dataValues.data(), valueCount(lastIndex)); }
-
-void listModes(std::int64_t lastIndex) {
-    const std::vector<double> modes = data::modesOf(dataValues.data(), valueCount(lastIndex));
-    platform::StringGrid *grid = mainWindow->statisticsGrid;
+// Writes the modes of the values in slots 0 to lastIndex into the statistics grid: row count m + 5, one
+// labelled row per mode from row 5 on.
+void listModes(const std::vector<double> &values, platform::StringGrid *grid, std::int64_t lastIndex) {
+    const std::vector<double> modes = data::modesOf(values.data(), valueCount(values, lastIndex));
     grid->SetRowCount(static_cast<int>(modes.size()) + 5);
     const std::vector<data::StatRow> rows = data::modeRows(modes);
     for (std::size_t n = 0; n < rows.size(); ++n)
         writeRow(grid, static_cast<int>(n) + 5, rows[n]);
 }
 
-void MainWindow::loadData(const std::optional<QString> &given) {
-    setChartShown(false);
-    copyNumber = 1;
+} // namespace
+
+namespace data {
+
+QString dataFileFilter() { return qs("dat|*.dat|すべてのファイル|*.*"); }
+
+void loadData(MainWindow &window, Workspace &workspace, const std::optional<QString> &given) {
+    platform::StringGrid *tableGrid = window.tableGrid;
+    platform::StringGrid *dataGrid = window.dataGrid;
+    platform::StringGrid *statisticsGrid = window.statisticsGrid;
+    platform::PaintBox *chartArea = window.chartArea;
+    workspace.setChartShown(false);
+    workspace.copyNumber = 1;
 
     // The frequency table shrinks back to its heading and first rows until the next build.
     tableGrid->SetColCount(5);
@@ -75,17 +86,17 @@ void MainWindow::loadData(const std::optional<QString> &given) {
     canvas.SetBrushColor(plot::clWhite);
     canvas.Rectangle(0, 0, chartArea->Width(), chartArea->Height());
     chartArea->update();
-    shownChart.reset();
+    workspace.shownChart.reset();
 
     // A given path is taken as the dialog gives one: in full.
     const std::optional<QString> chosen =
-        given ? std::optional<QString>(QFileInfo(*given).absoluteFilePath()) : platform::chooseFileToOpen(this, dataFileFilter());
+        given ? std::optional<QString>(QFileInfo(*given).absoluteFilePath()) : platform::chooseFileToOpen(&window, dataFileFilter());
     if (chosen) {
-        fileNameEdit->setText(*chosen);
+        window.fileNameEdit->setText(*chosen);
 
-        const std::string problem = data::problemPath(platform::pathBytes(fileNameEdit->text()));
+        const std::string problem = data::problemPath(platform::pathBytes(window.fileNameEdit->text()));
         if (rt::FileExists(problem))
-            problemMemo->SetText(qs(data::problemText(rt::ReadWholeFile(problem))));
+            window.problemMemo->SetText(qs(data::problemText(rt::ReadWholeFile(problem))));
 
         const std::string path = platform::pathBytes(*chosen);
         const std::size_t lines = data::countDataLines(path);
@@ -104,7 +115,7 @@ void MainWindow::loadData(const std::optional<QString> &given) {
         showDataLines(dataGrid, std::move(set.texts));
 
         const std::size_t count = set.values.size();
-        dataCountEdit->setText(qs(rt::IntToStr(static_cast<long long>(count))));
+        window.dataCountEdit->setText(qs(rt::IntToStr(static_cast<long long>(count))));
         const std::vector<data::StatRow> summary =
             data::summaryRows(set.minimum, set.maximum, data::meanOf(set.sum, count));
         const char *labels[] = {data::text::Minimum, data::text::Maximum, data::text::Mean, data::text::Median};
@@ -114,16 +125,14 @@ void MainWindow::loadData(const std::optional<QString> &given) {
             statisticsGrid->SetCellText(1, row, summary[row - 1].value);
 
         // The values are those the lines converted to, which is what converting the grid's texts gives.
-        dataValues = std::move(set.values);
-        dataValuesPath = path;
+        workspace.values = std::move(set.values);
+        workspace.valuesPath = path;
 
         const auto lastIndex = static_cast<std::int64_t>(count) - 1;
-        writeRow(statisticsGrid, 4, data::medianRow(computeMedian(lastIndex)));
-        classStartEdit->setText(qs(rt::FloatToStr(set.minimum)));
-        listModes(lastIndex);
-        // An open box plot window shows the new data at once.
-        if (quartilesWindow && quartilesWindow->isVisible())
-            quartilesWindow->refresh();
+        writeRow(statisticsGrid, 4, data::medianRow(computeMedian(workspace.values, lastIndex)));
+        window.classStartEdit->setText(qs(rt::FloatToStr(set.minimum)));
+        listModes(workspace.values, statisticsGrid, lastIndex);
+        workspace.announceDataLoaded();
     }
 
     statisticsGrid->hide();
@@ -131,4 +140,6 @@ void MainWindow::loadData(const std::optional<QString> &given) {
     tableGrid->SetWidth(145);
 }
 
-void MainWindow::showStatistics() { statisticsGrid->show(); }
+void showStatistics(MainWindow &window) { window.statisticsGrid->show(); }
+
+} // namespace data

@@ -1,9 +1,21 @@
 #pragma once
-// The load's routines over dataValues: the median, and the mode rows of the main window's statistics grid.
-#include <cstdint>
+// The load of a data file and the representative values on the main window: its side of data/core.
+#include <QString>
+#include <optional>
 
-// Median of dataValues slots 0 to lastIndex; dataValues is left as it is.
-double computeMedian(std::int64_t lastIndex);
-// Writes the modes of dataValues slots 0 to lastIndex into the statistics grid: row count m + 5, one labelled
-// row per mode from row 5 on.
-void listModes(std::int64_t lastIndex);
+class MainWindow;
+class Workspace;
+
+namespace data {
+
+// The file types of the data file dialogs.
+QString dataFileFilter();
+
+// The load: asks for a data file, or takes `given` as if the file dialog had returned it. Shows the values,
+// their count and representative values on `window`, keeps the values in `workspace` and announces them.
+void loadData(MainWindow &window, Workspace &workspace, const std::optional<QString> &given = std::nullopt);
+
+// Shows the representative values' grid.
+void showStatistics(MainWindow &window);
+
+} // namespace data

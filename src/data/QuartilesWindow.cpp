@@ -13,6 +13,7 @@
 #include "runtime/Error.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
+#include "shell/Workspace.h"
 #include "table/WindowTableIO.h"
 #include "table/core/MemoryTable.h"
 #include "table/core/TableMessages.h"
@@ -23,16 +24,14 @@
 
 using platform::qs;
 
-QuartilesWindow *quartilesWindow = nullptr;
-
 namespace {
 
 constexpr int kSummaryRows = 10; // the heading and the nine quantities
 
 // The classes of the main window's table as its build would make them now, or none when it builds no table
 // (no data, a field that does not convert, no class). The build's warnings are the main window's to show.
-std::optional<plot::ClassCounts> mainWindowClasses() {
-    WindowTableInputs in(*mainWindow, *optionsWindow);
+std::optional<plot::ClassCounts> mainWindowClasses(MainWindow &main, OptionsWindow &options) {
+    WindowTableInputs in(main, options);
     table::MemoryGrid grid;
     try {
         table::BuildResult built = table::BuildFrequencyTable(in, grid);
@@ -46,7 +45,9 @@ std::optional<plot::ClassCounts> mainWindowClasses() {
 
 } // namespace
 
-QuartilesWindow::QuartilesWindow(QWidget *parent) : FixedWindow(qs(analysis::text::QuartilesCaption), 800, 560, parent) {
+QuartilesWindow::QuartilesWindow(const Workspace &workspace, MainWindow &main, OptionsWindow &options, QWidget *parent)
+    : FixedWindow(qs(analysis::text::QuartilesCaption), 800, 560, parent), m_workspace(workspace), m_main(main),
+      m_options(options) {
     using platform::place;
     setFont(platform::uiFont(12));
     // Beside the main window's chart, over its left part, where the data it shows was loaded.
@@ -81,7 +82,7 @@ QuartilesWindow::QuartilesWindow(QWidget *parent) : FixedWindow(qs(analysis::tex
 
 bool QuartilesWindow::event(QEvent *e) {
     // Coming back to the window after loading other data or changing the classes shows them.
-    if (e->type() == QEvent::WindowActivate && mainWindow)
+    if (e->type() == QEvent::WindowActivate)
         platform::dispatch([this] { refresh(); });
     return FixedWindow::event(e);
 }
@@ -90,11 +91,11 @@ void QuartilesWindow::refresh() {
     m_shown.reset();
     summaryGrid->SetCellText(0, 0, data::text::SummaryHeading);
     summaryGrid->SetCellText(1, 0, std::string());
-    if (mainWindow && !dataValues.empty()) {
+    if (!m_workspace.values.empty()) {
         Shown shown;
-        shown.name = data::dataSetName(dataValuesPath);
-        shown.summary = data::summarise(data::dataSetOf(dataValues), &shown.sorted);
-        shown.classes = mainWindowClasses();
+        shown.name = data::dataSetName(m_workspace.valuesPath);
+        shown.summary = data::summarise(data::dataSetOf(m_workspace.values), &shown.sorted);
+        shown.classes = mainWindowClasses(m_main, m_options);
         m_shown = std::move(shown);
     }
     if (m_shown) {

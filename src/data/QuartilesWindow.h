@@ -10,7 +10,10 @@
 #include <vector>
 
 class AnalysisPopup;
+class MainWindow;
+class OptionsWindow;
 class QCheckBox;
+class Workspace;
 namespace platform {
 class PaintBox;
 class StringGrid;
@@ -19,7 +22,8 @@ class StringGrid;
 class QuartilesWindow : public FixedWindow {
     Q_OBJECT
 public:
-    explicit QuartilesWindow(QWidget *parent = nullptr);
+    // Shows the values `workspace` holds, over the histogram of the classes that `main` and `options` give.
+    QuartilesWindow(const Workspace &workspace, MainWindow &main, OptionsWindow &options, QWidget *parent = nullptr);
 
     platform::StringGrid *summaryGrid = nullptr;
     QCheckBox *outliersCheck = nullptr;
@@ -43,6 +47,7 @@ private:
         std::optional<plot::ClassCounts> classes;
     };
     std::optional<Shown> m_shown;
+    const Workspace &m_workspace;
+    MainWindow &m_main;
+    OptionsWindow &m_options;
 };
-
-extern QuartilesWindow *quartilesWindow;

@@ -4,18 +4,16 @@
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
 #include "platform/Text.h"
-#include "shell/MainWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 using platform::qs;
 
-GuideTopicWindow *guideTopicWindow = nullptr;
-
-GuideTopicWindow::GuideTopicWindow(QWidget *parent)
+GuideTopicWindow::GuideTopicWindow(QWidget &main, QWidget *parent)
     : FixedWindow(qs(guide::TextCaption), clientSizeForOuter(600, 370).width(),
-                clientSizeForOuter(600, 370).height(), parent) {
+                clientSizeForOuter(600, 370).height(), parent),
+      m_main(main) {
     move(252, 154);
     setFont(platform::uiFont(12));
 
@@ -38,7 +36,20 @@ void GuideTopicWindow::setTitle(const QString &title) {
     titleLabel->adjustSize();
 }
 
+void GuideTopicWindow::showTopic(int index) {
+    resize(clientSizeForOuter(600, 400));
+    setTitle(QString());
+    if (index < 0 || index >= static_cast<int>(guide::Topics.size()))
+        return;
+    const guide::Topic &topic = guide::Topics[static_cast<std::size_t>(index)];
+    setTitle(qs(topic.title));
+    textMemo->Clear();
+    for (const char *line : topic.lines)
+        textMemo->AddLine(qs(line));
+    Show();
+}
+
 void GuideTopicWindow::returnToMain() {
-    mainWindow->show();
+    m_main.show();
     hide();
 }

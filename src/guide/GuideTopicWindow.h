@@ -9,7 +9,8 @@ class QPushButton;
 class GuideTopicWindow : public FixedWindow {
     Q_OBJECT
   public:
-    explicit GuideTopicWindow(QWidget *parent = nullptr);
+    // OK goes back to `main`.
+    explicit GuideTopicWindow(QWidget &main, QWidget *parent = nullptr);
 
     QLabel *titleLabel = nullptr;    // the topic's title; sizes itself to its text
     platform::Memo *textMemo = nullptr; // the topic's lines, shown but not editable
@@ -18,7 +19,10 @@ class GuideTopicWindow : public FixedWindow {
     // Sets the title and fits the title's size to it.
     void setTitle(const QString &title);
 
+    // Shows topic `index` of the guide; an index outside the topics leaves the window empty and hidden.
+    void showTopic(int index);
     void returnToMain();
-};
 
-extern GuideTopicWindow *guideTopicWindow;
+  private:
+    QWidget &m_main;
+};

@@ -1,6 +1,5 @@
 #include "guide/GuideWindow.h"
 
-#include "guide/GuideTopicWindow.h"
 #include "guide/GuideTopics.h"
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
@@ -12,8 +11,6 @@
 #include <algorithm>
 
 using platform::qs;
-
-GuideWindow *guideWindow = nullptr;
 
 namespace {
 // Labels size themselves to their caption: where this typeface runs wider than the layout's width, the
@@ -64,16 +61,4 @@ GuideWindow::GuideWindow(QWidget *parent)
     platform::onClick(runButton, [this] { runTopic(); });
 }
 
-void GuideWindow::runTopic() {
-    guideTopicWindow->resize(clientSizeForOuter(600, 400));
-    guideTopicWindow->setTitle(QString());
-    const int index = topicGroup->ItemIndex();
-    if (index < 0 || index >= static_cast<int>(guide::Topics.size()))
-        return;
-    const guide::Topic &topic = guide::Topics[static_cast<std::size_t>(index)];
-    guideTopicWindow->setTitle(qs(topic.title));
-    guideTopicWindow->textMemo->Clear();
-    for (const char *line : topic.lines)
-        guideTopicWindow->textMemo->AddLine(qs(line));
-    guideTopicWindow->Show();
-}
+void GuideWindow::runTopic() { emit topicChosen(topicGroup->ItemIndex()); }

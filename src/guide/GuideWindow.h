@@ -15,8 +15,9 @@ class GuideWindow : public FixedWindow {
     platform::RadioGroup *topicGroup = nullptr; // the topics, none selected at start
     QPushButton *runButton = nullptr;               // 実行
 
-    // The guide command: shows the chosen topic in the guide text window.
+    // The guide command: asks for the chosen topic to be shown (-1: none chosen).
     void runTopic();
-};
 
-extern GuideWindow *guideWindow;
+signals:
+    void topicChosen(int index);
+};

@@ -2,19 +2,12 @@
 
 #include "chart/ChartCommandTexts.h"
 #include "data/AnalysisTexts.h"
-#include "data/ComparisonWindow.h"
-#include "data/QuartilesWindow.h"
-#include "data/DataEntryWindow.h"
-#include "guide/GuideWindow.h"
-#include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
 #include "platform/Text.h"
-#include "runtime/Messages.h"
 #include "shell/Emblem.h"
+#include "runtime/Messages.h"
 #include "shell/FixedWindow.h"
-#include "shell/OptionsWindow.h"
-#include "table/DetailedTableWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,28 +29,6 @@
 #include <QUrl>
 
 using platform::qs;
-
-MainWindow *mainWindow = nullptr;
-std::vector<double> dataValues;
-std::string dataValuesPath;
-bool chartShown = false;
-std::int32_t copyNumber = 0;
-plot::ChartParams lastChartParams;
-plot::ChartRect lastChartRect;
-plot::Frequencies lastFrequencies;
-std::optional<ShownChart> shownChart;
-
-void resetMainWindowState() {
-    dataValues.clear();
-    dataValues.shrink_to_fit();
-    dataValuesPath.clear();
-    chartShown = false;
-    copyNumber = 0;
-    lastChartParams = plot::ChartParams{};
-    lastChartRect = plot::ChartRect{};
-    lastFrequencies.clear();
-    shownChart.reset();
-}
 
 namespace {
 
@@ -88,8 +59,6 @@ std::optional<QString> droppedDataFile(const QMimeData *data) {
 
 } // namespace
 
-QString MainWindow::dataFileFilter() { return qs("dat|*.dat|すべてのファイル|*.*"); }
-
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setWindowTitle(qs(msg::AppTitle));
     setFont(platform::uiFont(12));
@@ -107,7 +76,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setAcceptDrops(true);
     // Files dragged over a control come to the window too: a field would take the file's name as text.
     qApp->installEventFilter(this);
-    initializeState();
+    // Nothing to save before the first chart.
+    saveChartImageAction->setEnabled(false);
 }
 
 void MainWindow::showEvent(QShowEvent *event) {
@@ -270,45 +240,8 @@ void MainWindow::createMenus() {
 }
 
 void MainWindow::connectHandlers() {
-    using platform::onClick;
-    using platform::onTrigger;
-    onClick(loadButton, [this] { loadData(); });
-    onClick(buildTableButton, [this] { buildTable(); });
-    onClick(drawChartButton, [this] { drawChart(); });
-    onClick(statisticsButton, [this] { showStatistics(); });
-    onClick(guideButton, [this] { openGuide(); });
-    onClick(chartCopyButton, [this] { openChartCopy(); });
     // The menu item works through the button, as a click on it would.
-    onTrigger(loadAction, [this] { loadButton->click(); });
-    onTrigger(dataEntryAction, [this] { openDataEntry(); });
-    onTrigger(saveChartImageAction, [this] { saveChartImage(); });
-    onTrigger(quitAction, [this] { quit(); });
-    onTrigger(printWindowAction, [this] { printWindow(); });
-    onTrigger(printChartAction, [this] { printTableAndChart(); });
-    onTrigger(previewWindowAction, [this] { previewWindowPrint(); });
-    onTrigger(previewChartAction, [this] { previewTableAndChartPrint(); });
-    onTrigger(optionsAction, [this] { openOptions(); });
-    onTrigger(detailedTableAction, [this] { openDetailedTable(); });
-
-    onTrigger(quartilesAction, [this] { openQuartiles(); });
-    onTrigger(comparisonAction, [this] { openComparison(); });
-    onTrigger(guideAction, [this] { openGuide(); });
-    onTrigger(aboutAction, [this] { showAbout(); });
-    onTrigger(copyChartAction, [this] { copyChart(); });
-    onTrigger(copyTableAction, [this] { copyTable(); });
-    tableGrid->OnDrawCell = [this](platform::QtCanvas &canvas, int col, int row, const QRect &rect) {
-        drawTableCell(canvas, col, row, rect);
-    };
-    // Ctrl+C on the table is its pop-up menu's copy; the other grids copy themselves.
-    tableGrid->OnCopy = [this] { platform::dispatch([this] { copyTable(); }); };
-    chartArea->OnPaint = [this] { platform::dispatch([this] { paintChart(); }); };
-}
-
-void MainWindow::initializeState() { setChartShown(false); }
-
-void MainWindow::setChartShown(bool shown) {
-    chartShown = shown;
-    saveChartImageAction->setEnabled(shown);
+    platform::onTrigger(loadAction, [this] { loadButton->click(); });
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
@@ -334,7 +267,7 @@ void MainWindow::dropEvent(QDropEvent *event) {
     event->acceptProposedAction();
     // The load runs once the drop is over, as the command line's does: its boxes must not hold up the
     // program the file came from.
-    QTimer::singleShot(0, this, [this, path = *file] { platform::dispatch([&] { loadData(path); }); });
+    QTimer::singleShot(0, this, [this, path = *file] { emit dataFileDropped(path); });
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
@@ -360,38 +293,4 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
         break;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::openDataEntry() { dataEntryWindow->Show(); }
-
-void MainWindow::quit() { QCoreApplication::quit(); }
-
-void MainWindow::openOptions() { optionsWindow->Show(); }
-
-void MainWindow::openGuide() { guideWindow->Show(); }
-
-void MainWindow::openDetailedTable() {
-    if (!detailedTableWindow->isVisible())
-        moveInsideScreen(detailedTableWindow);
-    detailedTableWindow->open();
-}
-
-void MainWindow::openQuartiles() {
-    quartilesWindow->refresh();
-    if (!quartilesWindow->isVisible())
-        moveInsideScreen(quartilesWindow);
-    quartilesWindow->Show();
-}
-
-void MainWindow::openComparison() {
-    comparisonWindow->prepare();
-    if (!comparisonWindow->isVisible())
-        moveInsideScreen(comparisonWindow);
-    comparisonWindow->Show();
-}
-
-void MainWindow::showAbout() {
-    const QString text = qs("Kestrila Ver ") + qs(KESTRILA_VERSION) + qs("\r\n製作者：Kestrila 開発チーム\r\n\r\nEmail:") +
-                         qs(KESTRILA_EMAIL);
-    platform::showInformation(text);
 }

@@ -1,24 +1,19 @@
 #pragma once
-// The main window: layout, menus, the working variables shared by its commands, and the handlers. Handlers
-// are defined in the folder of the subsystem they belong to (data/, table/, chart/).
+// The main window: its controls, menus and pop-up menus, and the data files dropped on it. What its buttons
+// and menu items do is wired by the application (shell/Application), from the commands of data/, table/
+// and chart/.
 #include "platform/Controls.h"
 #include "platform/PaintBox.h"
 #include "platform/PictureBox.h"
 #include "platform/StringGrid.h"
-#include "plot/Charts.h"
 
-#include <optional>
 #include <QMainWindow>
-#include <cstdint>
-#include <string>
-#include <vector>
 
 class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPrinter;
 class QPushButton;
 
 class MainWindow : public QMainWindow {
@@ -62,7 +57,7 @@ public:
     QMenu *fileMenu = nullptr;   // ファイル
     QAction *loadAction = nullptr; // データの読み込み
     QAction *dataEntryAction = nullptr; // データの作成
-    QAction *saveChartImageAction = nullptr; // グラフを画像で保存…: enabled while chartShown
+    QAction *saveChartImageAction = nullptr; // グラフを画像で保存…: enabled while the chart area shows a chart
     QAction *quitAction = nullptr; // 終了
     QMenu *printMenu = nullptr;   // 印刷
     QAction *printWindowAction = nullptr; // フォーム全体
@@ -83,47 +78,13 @@ public:
     QMenu *tablePopup = nullptr; // on tableGrid
     QAction *copyTableAction = nullptr;
 
-    // The file filter of the data file dialog.
-    static QString dataFileFilter();
-
-    // Shell (shell/MainWindow.cpp)
-    void initializeState();
-    // Sets chartShown, and with it whether there is a chart to save.
-    void setChartShown(bool shown);
-    void openDataEntry();
-    void quit();
-    void openOptions();
-    void showAbout();
-    void openGuide();
-    void openDetailedTable();
-    void openQuartiles();
-    void openComparison();
-
-    // Loading and representative values (data/)
-    // The load: asks for a data file, or takes `given` (a path from the command line) as if the file dialog
-    // had returned it.
-    void loadData(const std::optional<QString> &given = std::nullopt);
-    void showStatistics();
-
-    // Frequency table (table/)
-    void buildTable();
-    void drawTableCell(platform::QtCanvas &canvas, int col, int row, const QRect &rect);
-    void copyTable();
-
-    // Chart command, copies and printing (chart/)
-    void drawChart();
-    void paintChart();
-    void copyChart();
-    void openChartCopy();
-    void saveChartImage();
-    void printWindow();
-    void printTableAndChart();
-    void previewWindowPrint();
-    void previewTableAndChartPrint();
+signals:
+    // A data file was dropped on the window; the drop itself is over.
+    void dataFileDropped(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // A data file dropped anywhere on the window is loaded (shell/MainWindow.cpp).
+    // A data file dropped anywhere on the window is announced by dataFileDropped.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -132,35 +93,10 @@ protected:
 private:
     void createControls();
     void createMenus();
+    // The wiring inside the window: the load item works through its button, the pop-up menus.
     void connectHandlers();
     // Moves the window inside the screen's available area when its designed position leaves part of it
     // outside (a small laptop screen); otherwise it stays where it was designed.
     void keepOnScreen();
-    // The print commands' pages, drawn on `printer` for the print and for its preview alike (chart/).
-    void paintWindowPage(QPrinter &printer);
-    void paintTableAndChartPage(QPrinter &printer);
     bool m_placed = false;
 };
-
-extern MainWindow *mainWindow;
-
-// Working variables of the main window's module; zero at start.
-extern std::vector<double> dataValues;
-// The file dataValues were read from: a failed load leaves both, while the file name field shows the new file.
-extern std::string dataValuesPath;
-extern bool chartShown;
-extern std::int32_t copyNumber;
-extern plot::ChartParams lastChartParams;
-extern plot::ChartRect lastChartRect;
-extern plot::Frequencies lastFrequencies;
-
-// The chart the chart area shows, as the chart command drew it there; empty while the area is blank.
-struct ShownChart {
-    int kind = 0;
-    plot::ChartParams params;
-    plot::Frequencies counts;
-};
-extern std::optional<ShownChart> shownChart;
-
-// Puts every working variable of the main window's module back to its start value.
-void resetMainWindowState();

@@ -15,19 +15,6 @@
 
 using platform::qs;
 
-OptionsWindow *optionsWindow = nullptr;
-std::int32_t savedYStep = 0;
-QString savedXUnit;
-QString savedYUnit;
-QString savedXMax;
-
-void resetOptionsSnapshot() {
-    savedYStep = 0;
-    savedXUnit.clear();
-    savedYUnit.clear();
-    savedXMax.clear();
-}
-
 OptionsWindow::OptionsWindow(QWidget *parent) : FixedWindow(qs("ヒストグラムのオプション"), 324, 265, parent) {
     using namespace platform;
     setFont(uiFont(12));
@@ -78,10 +65,10 @@ bool OptionsWindow::event(QEvent *e) {
 }
 
 void OptionsWindow::takeSnapshot() {
-    savedYStep = yStepSpin->Value();
-    savedXUnit = xUnitEdit->text();
-    savedYUnit = yUnitEdit->text();
-    savedXMax = xMaxEdit->text();
+    snapshot.yStep = yStepSpin->Value();
+    snapshot.xUnit = xUnitEdit->text();
+    snapshot.yUnit = yUnitEdit->text();
+    snapshot.xMax = xMaxEdit->text();
 }
 
 void OptionsWindow::confirm() {
@@ -93,9 +80,9 @@ void OptionsWindow::confirm() {
 }
 
 void OptionsWindow::cancel() {
-    yStepSpin->SetValue(savedYStep);
-    xUnitEdit->setText(savedXUnit);
-    yUnitEdit->setText(savedYUnit);
-    xMaxEdit->setText(savedXMax);
+    yStepSpin->SetValue(snapshot.yStep);
+    xUnitEdit->setText(snapshot.xUnit);
+    yUnitEdit->setText(snapshot.yUnit);
+    xMaxEdit->setText(snapshot.xMax);
     hide();
 }

@@ -32,6 +32,15 @@ public:
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
 
+    // What Cancel puts back: the settings as they stood when the window last became active.
+    struct Snapshot {
+        std::int32_t yStep = 0;
+        QString xUnit;
+        QString yUnit;
+        QString xMax;
+    };
+    Snapshot snapshot;
+
     void takeSnapshot();
     void confirm();
     void cancel();
@@ -39,12 +48,3 @@ public:
 protected:
     bool event(QEvent *e) override;
 };
-
-extern OptionsWindow *optionsWindow;
-
-extern std::int32_t savedYStep;
-extern QString savedXUnit;
-extern QString savedYUnit;
-extern QString savedXMax;
-
-void resetOptionsSnapshot();

@@ -4,6 +4,7 @@
 #include "batch/core/BatchArgs.h"
 #include "platform/Dispatch.h"
 #include "platform/Text.h"
+#include "shell/Application.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
 
@@ -45,16 +46,17 @@ extern "C" __attribute__((visibility("default"))) int kestrilaWindowMain(int arg
         return status;
     QApplication app(argc, argv);
     initApplication();
-    createWindows();
+    Application windows;
     FirstPaint firstPaint;
     if (qEnvironmentVariableIsSet("KESTRILA_FIRST_PAINT"))
-        mainWindow->installEventFilter(&firstPaint);
-    mainWindow->show();
+        windows.mainWindow->installEventFilter(&firstPaint);
+    windows.mainWindow->show();
     // `kestrila FILE`: once the window is up, the load runs on FILE as if the file dialog had chosen it.
     const batch::Request request = batch::parseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!request.file.empty()) {
         const QString file = platform::pathText(request.file);
-        QTimer::singleShot(0, mainWindow, [file] { platform::dispatch([&file] { mainWindow->loadData(file); }); });
+        QTimer::singleShot(0, windows.mainWindow,
+                           [&windows, file] { platform::dispatch([&] { windows.loadFile(file); }); });
     }
     return app.exec();
 }

@@ -40,8 +40,6 @@
 
 using platform::qs;
 
-DetailedTableWindow *detailedTableWindow = nullptr;
-
 namespace {
 
 constexpr int kClientWidth = 1000;
@@ -54,8 +52,8 @@ constexpr int kDesignedWidths[table::kDetailColumns] = {110, 64, 64, 84, 84, 106
 
 } // namespace
 
-DetailedTableWindow::DetailedTableWindow(QWidget *parent)
-    : FixedWindow(qs(detailtext::Caption), kClientWidth, kClientHeight, parent) {
+DetailedTableWindow::DetailedTableWindow(MainWindow &main, OptionsWindow &options, QWidget *parent)
+    : FixedWindow(qs(detailtext::Caption), kClientWidth, kClientHeight, parent), m_main(main), m_options(options) {
     using namespace platform;
     setFont(uiFont(12));
     // Over the main window's lower part, its table and chart still in sight above.
@@ -206,7 +204,7 @@ void DetailedTableWindow::clearResults() {
 void DetailedTableWindow::build() {
     // A failed build leaves nothing of the previous table behind.
     clearResults();
-    WindowTableInputs in(*mainWindow, *optionsWindow);
+    WindowTableInputs in(m_main, m_options);
     GridTableOutput out(*tableGrid);
     const table::DetailedResult r = table::BuildDetailedTable(in, out, placesSpin->Value());
     if (!r.built)
@@ -220,7 +218,7 @@ void DetailedTableWindow::build() {
     }
     if (r.classCount < 1 || r.total < 1)
         return;
-    WindowChartInputs chartIn(*mainWindow, *optionsWindow);
+    WindowChartInputs chartIn(m_main, m_options);
     Chart chart;
     chart.params = chart::GatherChartParameters(chartIn);
     chart.counts.assign(static_cast<std::size_t>(r.classCount) + 1, 0);

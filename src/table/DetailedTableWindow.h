@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+class MainWindow;
+class OptionsWindow;
 class QAction;
 class QLabel;
 class QMenu;
@@ -29,7 +31,8 @@ class StringGrid;
 class DetailedTableWindow : public FixedWindow {
     Q_OBJECT
 public:
-    explicit DetailedTableWindow(QWidget *parent = nullptr);
+    // Builds from the fields of `main` and the chart options of `options`, as the main window's table does.
+    DetailedTableWindow(MainWindow &main, OptionsWindow &options, QWidget *parent = nullptr);
 
     platform::StringGrid *tableGrid = nullptr;
     std::array<QLabel *, 3> lineLabels{};
@@ -97,6 +100,6 @@ private:
     };
     std::optional<Chart> m_chart;
     std::vector<std::pair<std::string, std::string>> m_lines;
+    MainWindow &m_main;
+    OptionsWindow &m_options;
 };
-
-extern DetailedTableWindow *detailedTableWindow;

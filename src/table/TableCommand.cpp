@@ -1,35 +1,29 @@
-// The frequency table: build, cell drawing and copy.
-#include "data/QuartilesWindow.h"
+// The frequency table: build and copy.
+#include "table/TableCommand.h"
+
 #include "platform/PictureBox.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
+#include "shell/Workspace.h"
 #include "table/WindowTableIO.h"
 #include "table/core/FrequencyTable.h"
 
-void MainWindow::buildTable() {
-    WindowTableInputs in(*this, *optionsWindow);
-    GridTableOutput out(*tableGrid);
+namespace table {
+
+void buildTable(MainWindow &window, OptionsWindow &options, Workspace &workspace) {
+    WindowTableInputs in(window, options);
+    GridTableOutput out(*window.tableGrid);
     table::BuildFrequencyTable(in, out);
-    // An open box plot window draws its histogram on the classes just built.
-    if (quartilesWindow && quartilesWindow->isVisible())
-        quartilesWindow->refresh();
+    workspace.announceTableBuilt();
 }
 
-void drawTableGridCell(const platform::StringGrid &grid, platform::QtCanvas &canvas, int col, int row,
-                       const QRect &rect) {
-    // Paint over the default drawing with the cell's own background, then the text 2 pixels down.
-    canvas.FillRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
-    QRect r = rect;
-    r.setTop(r.top() + 2);
-    const auto align = (col == 0 || row == 0) ? platform::QtCanvas::Align::Center : platform::QtCanvas::Align::Right;
-    canvas.DrawText(r, grid.Cells(col, row), align);
-}
+} // namespace table
 
-void MainWindow::drawTableCell(platform::QtCanvas &canvas, int col, int row, const QRect &rect) {
-    drawTableGridCell(*tableGrid, canvas, col, row, rect);
-}
+namespace table {
 
-void MainWindow::copyTable() {
+void copyTable(MainWindow &window) {
+    platform::StringGrid *tableGrid = window.tableGrid;
+    platform::PictureBox *tableImage = window.tableImage;
     const int W = tableGrid->Width();
     const int H = tableGrid->Height();
     tableImage->resize(W, H);
@@ -39,3 +33,5 @@ void MainWindow::copyTable() {
     // The cells go beside the picture as text and HTML, for spreadsheets and word processors.
     tableImage->CopyToClipboard(tableGrid->cellsAsMimeData());
 }
+
+} // namespace table

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
+#include "platform/QtCanvas.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 
@@ -63,4 +64,14 @@ std::string GridTableOutput::cell(int col, int row) const {
 }
 void GridTableOutput::warning(const std::string &text) {
     platform::showWarning(qs(text));
+}
+
+void drawTableGridCell(const platform::StringGrid &grid, platform::QtCanvas &canvas, int col, int row,
+                       const QRect &rect) {
+    // Paint over the default drawing with the cell's own background, then the text 2 pixels down.
+    canvas.FillRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+    QRect r = rect;
+    r.setTop(r.top() + 2);
+    const auto align = (col == 0 || row == 0) ? platform::QtCanvas::Align::Center : platform::QtCanvas::Align::Right;
+    canvas.DrawText(r, grid.Cells(col, row), align);
 }

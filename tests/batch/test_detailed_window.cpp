@@ -47,24 +47,24 @@ protected:
     QString load(const Case &c) {
         const QString path = c.file.isEmpty() ? writeFile(QStringLiteral("data.dat"), c.data) : c.file;
         scripted.fileAnswers = {path};
-        QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
+        QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
         QApplication::processEvents();
         return path;
     }
 
     static void setClasses(const char *start, const char *width) {
-        typeOver(mainWindow->classStartEdit, qs(start));
-        typeOver(mainWindow->classWidthEdit, qs(width));
+        typeOver(app->mainWindow->classStartEdit, qs(start));
+        typeOver(app->mainWindow->classWidthEdit, qs(width));
     }
 
     static void openWindow() {
-        chooseMenuItem(mainWindow->analysisMenu, mainWindow->detailedTableAction);
-        ASSERT_TRUE(detailedTableWindow->isVisible());
+        chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->detailedTableAction);
+        ASSERT_TRUE(app->detailedTableWindow->isVisible());
     }
 
     // What the window shows, written as the command writes it.
     static std::string shown() {
-        const platform::StringGrid &grid = *detailedTableWindow->tableGrid;
+        const platform::StringGrid &grid = *app->detailedTableWindow->tableGrid;
         std::string out;
         for (int row = 0; row < grid.RowCount(); ++row) {
             for (int col = 0; col < grid.ColCount(); ++col)
@@ -73,8 +73,8 @@ protected:
         }
         out += "\n";
         for (int i = 0; i < 3; ++i)
-            out += platform::ss(detailedTableWindow->lineLabels[i]->text()) + "\t" +
-                   platform::ss(detailedTableWindow->lineValues[i]->text()) + "\n";
+            out += platform::ss(app->detailedTableWindow->lineLabels[i]->text()) + "\t" +
+                   platform::ss(app->detailedTableWindow->lineValues[i]->text()) + "\n";
         return out;
     }
 
@@ -96,9 +96,9 @@ TEST_P(DetailedMatchesCommand, CellsLinesAndWarningsAreTheCommands) {
     scripted.boxes.clear();
     openWindow();
     if (c.places != 2) {
-        typeOver(detailedTableWindow->placesSpin, QString::number(c.places));
+        typeOver(app->detailedTableWindow->placesSpin, QString::number(c.places));
         scripted.boxes.clear();
-        QTest::keyClick(detailedTableWindow->placesSpin, Qt::Key_Return);
+        QTest::keyClick(app->detailedTableWindow->placesSpin, Qt::Key_Return);
         QApplication::processEvents();
     }
     const Outcome r = batchtest::runBatch({"table", platform::pathBytes(path), "--start", c.start, "--width", c.width,
@@ -119,11 +119,11 @@ TEST_F(DetailedWindow, EachChartIsTheCommandsChartPixelForPixel) {
     const QString path = load(Case{"", {}, "3\n5\n5\n7\n10\n12\n14\n", nullptr, nullptr, 2});
     setClasses("0", "5");
     openWindow();
-    platform::PaintBox *area = detailedTableWindow->chartArea;
+    platform::PaintBox *area = app->detailedTableWindow->chartArea;
     const std::string size = std::to_string(area->Width()) + "x" + std::to_string(area->Height());
     for (const auto &[item, kind] : {std::pair{1, "cumulative"}, std::pair{0, "relative-polygon"}}) {
         SCOPED_TRACE(kind);
-        clickRadioItem(detailedTableWindow->chartKindGroup->Item(item));
+        clickRadioItem(app->detailedTableWindow->chartKindGroup->Item(item));
         area->PaintNow();
         const QImage shown = area->Pixels().convertToFormat(QImage::Format_RGB32);
         const QString png = tempPath(QStringLiteral("chart.png"));
@@ -136,7 +136,7 @@ TEST_F(DetailedWindow, EachChartIsTheCommandsChartPixelForPixel) {
         const QString saved = tempPath(QStringLiteral("saved.png"));
         scripted.fileAnswers = {saved};
         scripted.filterAnswers = {0};
-        choosePopupItem(area, detailedTableWindow->chartPopup, detailedTableWindow->saveChartAction);
+        choosePopupItem(area, app->detailedTableWindow->chartPopup, app->detailedTableWindow->saveChartAction);
         EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), shown);
     }
 }
@@ -145,30 +145,30 @@ TEST_F(DetailedWindow, OpeningAgainFollowsTheMainWindowAndAFailedBuildLeavesNoOl
     load(Case{"", {}, "3\n5\n5\n7\n10\n12\n", nullptr, nullptr, 2});
     setClasses("0", "5");
     openWindow();
-    EXPECT_EQ(detailedTableWindow->tableGrid->RowCount(), 5) << "three classes and the total";
-    detailedTableWindow->close();
+    EXPECT_EQ(app->detailedTableWindow->tableGrid->RowCount(), 5) << "three classes and the total";
+    app->detailedTableWindow->close();
 
-    typeOver(mainWindow->classWidthEdit, qs("2"));
+    typeOver(app->mainWindow->classWidthEdit, qs("2"));
     openWindow();
-    EXPECT_EQ(detailedTableWindow->tableGrid->CellText(0, 1), "0～2");
-    EXPECT_EQ(detailedTableWindow->tableGrid->RowCount(), 9);
+    EXPECT_EQ(app->detailedTableWindow->tableGrid->CellText(0, 1), "0～2");
+    EXPECT_EQ(app->detailedTableWindow->tableGrid->RowCount(), 9);
 
-    typeOver(mainWindow->classWidthEdit, qs("x"));
+    typeOver(app->mainWindow->classWidthEdit, qs("x"));
     scripted.boxes.clear();
-    QTest::mouseClick(detailedTableWindow->buildButton, Qt::LeftButton);
+    QTest::mouseClick(app->detailedTableWindow->buildButton, Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(scripted.boxes.size(), 1u);
     EXPECT_EQ(scripted.boxes[0].kind, platform::BoxKind::Error);
-    EXPECT_EQ(detailedTableWindow->tableGrid->CellText(0, 1), "");
-    EXPECT_EQ(detailedTableWindow->lineValues[0]->text(), QString());
+    EXPECT_EQ(app->detailedTableWindow->tableGrid->CellText(0, 1), "");
+    EXPECT_EQ(app->detailedTableWindow->lineValues[0]->text(), QString());
 }
 
 TEST_F(DetailedWindow, CtrlCCopiesThePictureAndTheCommandsText) {
     const QString path = load(Case{"", {}, "1\n2\n2\n6\n7\n7\n7\n8\n", nullptr, nullptr, 2});
     setClasses("0", "5");
     openWindow();
-    QTest::mouseClick(detailedTableWindow->tableGrid->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
-    QTest::keyClick(detailedTableWindow->tableGrid, Qt::Key_C, Qt::ControlModifier);
+    QTest::mouseClick(app->detailedTableWindow->tableGrid->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+    QTest::keyClick(app->detailedTableWindow->tableGrid, Qt::Key_C, Qt::ControlModifier);
     QApplication::processEvents();
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
@@ -182,8 +182,8 @@ TEST_F(DetailedWindow, CtrlCCopiesThePictureAndTheCommandsText) {
     pasted.setHtml(copied->html());
     const QString read = pasted.toPlainText();
     for (int i = 0; i < 3; ++i) {
-        const QString label = detailedTableWindow->lineLabels[i]->text();
-        const QString value = detailedTableWindow->lineValues[i]->text();
+        const QString label = app->detailedTableWindow->lineLabels[i]->text();
+        const QString value = app->detailedTableWindow->lineValues[i]->text();
         ASSERT_FALSE(value.isEmpty());
         EXPECT_TRUE(read.contains(label + QLatin1Char('\n') + value)) << read.toStdString();
     }
@@ -200,8 +200,8 @@ TEST_F(DetailedWindow, ThePopUpPrintsTheTableItsLinesAndTheChart) {
         printer.setOutputFileName(pdf);
     };
     scripted.printAnswers = {true};
-    platform::PaintBox *area = detailedTableWindow->chartArea;
-    choosePopupItem(area, detailedTableWindow->chartPopup, detailedTableWindow->printChartAction);
+    platform::PaintBox *area = app->detailedTableWindow->chartArea;
+    choosePopupItem(area, app->detailedTableWindow->chartPopup, app->detailedTableWindow->printChartAction);
     ASSERT_TRUE(QFile::exists(pdf));
 
     QProcess text;

@@ -53,29 +53,29 @@ class MatchesWindow : public WindowFixture {
     QString load(const Case &c) {
         const QString path = writeFile(QStringLiteral("data.dat"), c.data);
         scripted.fileAnswers = {path};
-        mainWindow->loadData();
+        app->loadData();
         return path;
     }
 
     // The window's fields set as the command's options say.
     static void setFields(const Case &c) {
         if (c.start)
-            mainWindow->classStartEdit->setText(qs(c.start));
+            app->mainWindow->classStartEdit->setText(qs(c.start));
         if (c.width)
-            mainWindow->classWidthEdit->setText(qs(c.width));
+            app->mainWindow->classWidthEdit->setText(qs(c.width));
         if (c.xmax)
-            optionsWindow->xMaxEdit->setText(qs(c.xmax));
-        mainWindow->relativeCheck->setChecked(c.relative);
+            app->optionsWindow->xMaxEdit->setText(qs(c.xmax));
+        app->mainWindow->relativeCheck->setChecked(c.relative);
         if (c.xunit)
-            optionsWindow->xUnitEdit->setText(qs(c.xunit));
+            app->optionsWindow->xUnitEdit->setText(qs(c.xunit));
         if (c.yunit)
-            optionsWindow->yUnitEdit->setText(qs(c.yunit));
+            app->optionsWindow->yUnitEdit->setText(qs(c.yunit));
         if (c.kind)
-            mainWindow->chartKindGroup->SetItemIndex(std::string(c.kind) == "polygon" ? 1 : 0);
+            app->mainWindow->chartKindGroup->SetItemIndex(std::string(c.kind) == "polygon" ? 1 : 0);
         if (c.ystep >= 0)
-            optionsWindow->yStepSpin->SetValue(c.ystep);
-        mainWindow->markersCheck->setChecked(c.markers);
-        optionsWindow->titleCheck->setChecked(c.title);
+            app->optionsWindow->yStepSpin->SetValue(c.ystep);
+        app->mainWindow->markersCheck->setChecked(c.markers);
+        app->optionsWindow->titleCheck->setChecked(c.title);
     }
 
     static std::vector<std::string> options(const Case &c, bool chart) {
@@ -134,7 +134,7 @@ TEST_P(StatsMatchWindow, LinesAreTheStatisticsGridRows) {
     const Outcome r = batchtest::runBatch({"stats", platform::pathBytes(path)});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, gridText(*mainWindow->statisticsGrid, 1));
+    EXPECT_EQ(r.out, gridText(*app->mainWindow->statisticsGrid, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StatsMatchWindow,
@@ -154,14 +154,14 @@ TEST_P(TableMatchesWindow, OutputIsTheTableGridAndItsWarnings) {
     const QString path = load(c);
     setFields(c);
     scripted.boxes.clear();
-    mainWindow->buildTable();
+    app->buildTable();
 
     std::vector<std::string> args{"table", platform::pathBytes(path)};
     for (const std::string &o : options(c, false))
         args.push_back(o);
     const Outcome r = batchtest::runBatch(args);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, gridText(*mainWindow->tableGrid, 0));
+    EXPECT_EQ(r.out, gridText(*app->mainWindow->tableGrid, 0));
     EXPECT_EQ(r.err, warningLines());
 }
 
@@ -185,8 +185,8 @@ TEST_P(ChartMatchesWindow, PngIsTheChartAreaPixelForPixel) {
     const Case &c = GetParam();
     const QString path = load(c);
     setFields(c);
-    mainWindow->drawChart();
-    const QImage shown = mainWindow->chartArea->Pixels().convertToFormat(QImage::Format_RGB32);
+    app->drawChart();
+    const QImage shown = app->mainWindow->chartArea->Pixels().convertToFormat(QImage::Format_RGB32);
 
     const QString png = tempPath(QStringLiteral("chart.png"));
     QStringList args{QStringLiteral("chart"), path};

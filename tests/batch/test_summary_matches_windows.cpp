@@ -29,17 +29,17 @@ TEST_F(SummaryMatchesWindows, TheSameNumbersForTheSameFiles) {
         const batchtest::Outcome run = batchtest::runProgram({QStringLiteral("summary"), file});
         ASSERT_EQ(run.status, 0) << run.err;
         scripted.fileAnswers.push_back(file);
-        QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
-        chooseMenuItem(mainWindow->analysisMenu, mainWindow->quartilesAction);
-        EXPECT_EQ(gridLines(quartilesWindow->summaryGrid), lines(run.out)) << file.toStdString();
+        QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
+        chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->quartilesAction);
+        EXPECT_EQ(gridLines(app->quartilesWindow->summaryGrid), lines(run.out)) << file.toStdString();
     }
 
     const batchtest::Outcome all = batchtest::runProgram(QStringList{QStringLiteral("summary")} + files);
     ASSERT_EQ(all.status, 0) << all.err;
-    chooseMenuItem(mainWindow->analysisMenu, mainWindow->comparisonAction);
+    chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->comparisonAction);
     scripted.filesAnswers.push_back(files);
-    QTest::mouseClick(comparisonWindow->addButton, Qt::LeftButton);
-    EXPECT_EQ(gridLines(comparisonWindow->summaryGrid), lines(all.out));
+    QTest::mouseClick(app->comparisonWindow->addButton, Qt::LeftButton);
+    EXPECT_EQ(gridLines(app->comparisonWindow->summaryGrid), lines(all.out));
     EXPECT_TRUE(scripted.boxes.empty());
 }
 

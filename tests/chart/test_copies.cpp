@@ -19,7 +19,7 @@ protected:
     static std::vector<ChartCopyWindow *> copyWindows() {
         std::vector<ChartCopyWindow *> out;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<ChartCopyWindow *>(w); d && d != chartCopyWindow)
+            if (auto *d = qobject_cast<ChartCopyWindow *>(w); d && d != app->chartCopyWindow)
                 out.push_back(d);
         auto number = [](ChartCopyWindow *d) {
             const QString t = d->windowTitle();
@@ -33,7 +33,7 @@ protected:
     }
     // Paints a recognisable picture into the chart area, as a drawn chart would be.
     static void drawMarker() {
-        auto &c = mainWindow->chartArea->canvas();
+        auto &c = app->mainWindow->chartArea->canvas();
         c.SetBrushColor(plot::clWhite);
         c.Rectangle(0, 0, 289, 225);
         c.SetBrushColor(plot::clSkyBlue);
@@ -42,21 +42,21 @@ protected:
 };
 
 TEST_F(CopyTest, CopyWindowsAreNumberedFromZeroBeforeAnyLoadAndFollowTheChartKind) {
-    mainWindow->chartCopyButton->click();
-    mainWindow->chartKindGroup->SetItemIndex(1);
-    mainWindow->chartCopyButton->click();
+    app->mainWindow->chartCopyButton->click();
+    app->mainWindow->chartKindGroup->SetItemIndex(1);
+    app->mainWindow->chartCopyButton->click();
     const auto copies = copyWindows();
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(copies[0]->windowTitle(), qs("ヒストグラム0"));
     EXPECT_EQ(copies[1]->windowTitle(), qs("度数多角形1"));
-    EXPECT_EQ(copyNumber, 2);
+    EXPECT_EQ(app->workspace.copyNumber, 2);
     EXPECT_TRUE(copies[0]->isVisible());
-    EXPECT_FALSE(chartCopyWindow->isVisible()) << "the start-up instance is never shown";
+    EXPECT_FALSE(app->chartCopyWindow->isVisible()) << "the start-up instance is never shown";
 }
 
 TEST_F(CopyTest, ACopyHoldsTheChartAreaPixelsAndScalesWithItsWindow) {
     drawMarker();
-    mainWindow->chartCopyButton->click();
+    app->mainWindow->chartCopyButton->click();
     ChartCopyWindow *copy = copyWindows().at(0);
     EXPECT_EQ(copy->size(), QSize(289, 225));
     const QImage stored = copy->picture->Picture();
@@ -75,11 +75,11 @@ TEST_F(CopyTest, ACopyHoldsTheChartAreaPixelsAndScalesWithItsWindow) {
 }
 
 TEST_F(CopyTest, AClosedCopyWindowIsNotShownAgainAndItsNumberIsNotReused) {
-    mainWindow->chartCopyButton->click();
+    app->mainWindow->chartCopyButton->click();
     ChartCopyWindow *first = copyWindows().at(0);
     first->close();
     EXPECT_FALSE(first->isVisible());
-    mainWindow->chartCopyButton->click();
+    app->mainWindow->chartCopyButton->click();
     const auto copies = copyWindows();
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_FALSE(copies[0]->isVisible());
@@ -88,8 +88,8 @@ TEST_F(CopyTest, AClosedCopyWindowIsNotShownAgainAndItsNumberIsNotReused) {
 
 TEST_F(CopyTest, TheChartAreaGoesToTheClipboardAtItsSize) {
     drawMarker();
-    mainWindow->copyChartAction->trigger();
-    EXPECT_FALSE(mainWindow->chartImage->isVisible());
+    app->mainWindow->copyChartAction->trigger();
+    EXPECT_FALSE(app->mainWindow->chartImage->isVisible());
     const QImage clip = QApplication::clipboard()->image();
     ASSERT_EQ(clip.size(), QSize(289, 225));
     EXPECT_EQ(clip.pixelColor(100, 150), QColor(166, 202, 240));
@@ -102,18 +102,18 @@ namespace {
 TEST_F(CopyTest, EachLoadRestartsTheNumberingAtOne) {
     const QString path = writeFile(QStringLiteral("d.dat"), "1\n2\n");
     scripted.fileAnswers = {path};
-    mainWindow->loadButton->click();
-    mainWindow->chartCopyButton->click();
-    mainWindow->chartCopyButton->click();
+    app->mainWindow->loadButton->click();
+    app->mainWindow->chartCopyButton->click();
+    app->mainWindow->chartCopyButton->click();
     scripted.fileAnswers = {path};
-    mainWindow->loadButton->click();
-    mainWindow->chartCopyButton->click();
+    app->mainWindow->loadButton->click();
+    app->mainWindow->chartCopyButton->click();
     QStringList titles;
     for (ChartCopyWindow *d : copyWindows())
         titles << d->windowTitle();
     titles.sort();
     EXPECT_EQ(titles, (QStringList{qs("ヒストグラム1"), qs("ヒストグラム1"), qs("ヒストグラム2")}));
-    EXPECT_EQ(copyNumber, 2);
+    EXPECT_EQ(app->workspace.copyNumber, 2);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
         };
     }
     void fillTable() {
-        auto *g = mainWindow->tableGrid;
+        auto *g = app->mainWindow->tableGrid;
         const char *cells[5][2] = {{"以上　未満", "度数"}, {"0～5", "1"}, {"5～10", "3"}, {"10～15", "2"}, {"合計", "6"}};
         g->SetRowCount(5);
         for (int r = 0; r < 5; ++r)
@@ -72,8 +72,8 @@ protected:
 };
 
 TEST_F(PrintTest, ACancelledDialogBeginsNoDocument) {
-    mainWindow->printChartAction->trigger();
-    mainWindow->printWindowAction->trigger();
+    app->mainWindow->printChartAction->trigger();
+    app->mainWindow->printWindowAction->trigger();
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(scripted.boxes.empty());
 }
@@ -81,7 +81,7 @@ TEST_F(PrintTest, ACancelledDialogBeginsNoDocument) {
 TEST_F(PrintTest, TheChartPrintBeforeAnyChartHoldsTheTableAndTheTitle) {
     fillTable();
     scripted.printAnswers = {true};
-    mainWindow->printChartAction->trigger();
+    app->mainWindow->printChartAction->trigger();
     ASSERT_TRUE(QFile::exists(pdf));
     const QString text = pdfText();
     for (const char *t : {"度数分布表", "以上", "未満", "度数", "0～5", "10～15", "合計", "ヒストグラム"})
@@ -91,15 +91,15 @@ TEST_F(PrintTest, TheChartPrintBeforeAnyChartHoldsTheTableAndTheTitle) {
 
 TEST_F(PrintTest, TheTitleFollowsTheChartKindAtPrintTime) {
     fillTable();
-    mainWindow->chartKindGroup->SetItemIndex(1);
+    app->mainWindow->chartKindGroup->SetItemIndex(1);
     scripted.printAnswers = {true};
-    mainWindow->printChartAction->trigger();
+    app->mainWindow->printChartAction->trigger();
     EXPECT_TRUE(pdfText().contains(qs("度数多角形")));
 }
 
 TEST_F(PrintTest, TheWholeWindowPrintsOnePage) {
     scripted.printAnswers = {true};
-    mainWindow->printWindowAction->trigger();
+    app->mainWindow->printWindowAction->trigger();
     ASSERT_TRUE(QFile::exists(pdf));
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdf});
@@ -110,31 +110,31 @@ TEST_F(PrintTest, TheWholeWindowPrintsOnePage) {
 TEST_F(PrintTest, TheLastChartIsPrintedAtTheComputedRectangle) {
     // One class: a single bar over the right half of the plot.
     scripted.fileAnswers = {writeFile(QStringLiteral("one.dat"), "1\n1\n2\n")};
-    mainWindow->loadButton->click();
-    mainWindow->classStartEdit->setText(qs("0"));
-    mainWindow->drawChartButton->click();
-    ASSERT_EQ(lastChartParams.classCount, 1);
+    app->mainWindow->loadButton->click();
+    app->mainWindow->classStartEdit->setText(qs("0"));
+    app->mainWindow->drawChartButton->click();
+    ASSERT_EQ(app->workspace.lastChartParams.classCount, 1);
     scripted.printAnswers = {true};
-    mainWindow->printChartAction->trigger();
+    app->mainWindow->printChartAction->trigger();
     ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
     ASSERT_GT(resolution, 0);
 
     // The rectangle follows from the page width and the table's right edge R.
-    EXPECT_EQ(lastChartRect.height, static_cast<int>(225.0 * lastChartRect.width / 289));
+    EXPECT_EQ(app->workspace.printedChartRect.height, static_cast<int>(225.0 * app->workspace.printedChartRect.width / 289));
     // Left = trunc((PW - R) * 0.1) + R and Width = trunc((PW - R) * 0.6): some R satisfies both.
     bool found = false;
     for (int r = 0; r < pageWidth && !found; ++r)
-        found = static_cast<int>((pageWidth - r) * 0.1) + r == lastChartRect.left &&
-                static_cast<int>((pageWidth - r) * 0.6) == lastChartRect.width;
+        found = static_cast<int>((pageWidth - r) * 0.1) + r == app->workspace.printedChartRect.left &&
+                static_cast<int>((pageWidth - r) * 0.6) == app->workspace.printedChartRect.width;
     EXPECT_TRUE(found);
-    EXPECT_GT(lastChartRect.top, 30);
+    EXPECT_GT(app->workspace.printedChartRect.top, 30);
 
     const int dpi = 100;
     const QImage page = renderPage(dpi);
     ASSERT_FALSE(page.isNull());
     auto at = [&](double fx, double fy) {
-        const double x = lastChartRect.left + fx * lastChartRect.width;
-        const double y = lastChartRect.top + fy * lastChartRect.height;
+        const double x = app->workspace.printedChartRect.left + fx * app->workspace.printedChartRect.width;
+        const double y = app->workspace.printedChartRect.top + fy * app->workspace.printedChartRect.height;
         return page.pixelColor(static_cast<int>(x * dpi / resolution), static_cast<int>(y * dpi / resolution));
     };
     EXPECT_EQ(at(0.6, 0.8), QColor(166, 202, 240)) << "inside the bar";
@@ -143,14 +143,14 @@ TEST_F(PrintTest, TheLastChartIsPrintedAtTheComputedRectangle) {
 
 TEST_F(PrintTest, TheWholeWindowRunsTheChartCommandAgainWhileItIsPainted) {
     scripted.fileAnswers = {writeFile(QStringLiteral("d.dat"), "1\n6\n11\n")};
-    mainWindow->loadButton->click();
-    mainWindow->drawChartButton->click();
-    EXPECT_EQ(lastChartParams.classWidth, 5);
-    mainWindow->classWidthEdit->setText(qs("2"));
-    mainWindow->classStartEdit->setText(qs("5"));
+    app->mainWindow->loadButton->click();
+    app->mainWindow->drawChartButton->click();
+    EXPECT_EQ(app->workspace.lastChartParams.classWidth, 5);
+    app->mainWindow->classWidthEdit->setText(qs("2"));
+    app->mainWindow->classStartEdit->setText(qs("5"));
     scripted.printAnswers = {true};
-    mainWindow->printWindowAction->trigger();
-    EXPECT_EQ(lastChartParams.classWidth, 2) << "the chart was drawn again from the inputs as they stand";
+    app->mainWindow->printWindowAction->trigger();
+    EXPECT_EQ(app->workspace.lastChartParams.classWidth, 2) << "the chart was drawn again from the inputs as they stand";
     EXPECT_TRUE(scripted.boxes.empty()) << "the range warning waits until the document has ended";
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
@@ -161,13 +161,13 @@ TEST_F(PrintTest, TheWholeWindowRunsTheChartCommandAgainWhileItIsPainted) {
 
 TEST_F(PrintTest, TheTableKeepsItsLinesAfterAChartWithMarkers) {
     scripted.fileAnswers = {writeFile(QStringLiteral("d.dat"), "1\n2\n2\n7\n")};
-    mainWindow->loadButton->click();
-    mainWindow->markersCheck->setChecked(true);
-    mainWindow->drawChartButton->click();
+    app->mainWindow->loadButton->click();
+    app->mainWindow->markersCheck->setChecked(true);
+    app->mainWindow->drawChartButton->click();
     // The first print ends with the markers, which leave the "none" pen on the printer's canvas.
     for (int print = 0; print < 2; ++print) {
         scripted.printAnswers = {true};
-        mainWindow->printChartAction->trigger();
+        app->mainWindow->printChartAction->trigger();
     }
     ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
     const int dpi = 100;
@@ -175,7 +175,7 @@ TEST_F(PrintTest, TheTableKeepsItsLinesAfterAChartWithMarkers) {
     ASSERT_FALSE(page.isNull());
     // A ruled line is a long dark run; no glyph of the table is 10 mm wide.
     const int left = 30 * dpi / resolution;
-    const int right = lastChartRect.left * dpi / resolution;
+    const int right = app->workspace.printedChartRect.left * dpi / resolution;
     int ruledRows = 0;
     for (int y = 0; y < page.height() / 3; ++y) {
         int run = 0, longest = 0;
@@ -190,12 +190,12 @@ TEST_F(PrintTest, TheTableKeepsItsLinesAfterAChartWithMarkers) {
 
 TEST_F(PrintTest, AFailureWhileDrawingStillEndsTheDocumentThenShowsTheError) {
     fillTable();
-    lastChartParams.classCount = 2;
-    lastChartParams.classWidth = 5;
-    lastChartParams.yStep = 0;
-    lastFrequencies = {0, 1, 2};
+    app->workspace.lastChartParams.classCount = 2;
+    app->workspace.lastChartParams.classWidth = 5;
+    app->workspace.lastChartParams.yStep = 0;
+    app->workspace.lastFrequencies = {0, 1, 2};
     scripted.printAnswers = {true};
-    mainWindow->printChartAction->trigger();
+    app->mainWindow->printChartAction->trigger();
     ASSERT_EQ(scripted.boxes.size(), 1u);
     EXPECT_EQ(scripted.boxes[0].text, qs("0 による浮動小数点数除算."));
     EXPECT_TRUE(pdfText().contains(qs("度数分布表"))) << "what was drawn before the failure is printed";

@@ -66,9 +66,9 @@ protected:
 TEST_P(PrintPreview, ShowsAndPrintsThePageOfItsPrintCommand) {
     const PreviewCase &c = GetParam();
     scripted.fileAnswers = {writeFile(qs("d.dat"), "3\n5\n5\n7\n10\n12\n")};
-    QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
-    QTest::mouseClick(mainWindow->buildTableButton, Qt::LeftButton);
-    QTest::mouseClick(mainWindow->drawChartButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->buildTableButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->drawChartButton, Qt::LeftButton);
     settle();
 
     // The print command's own page, printed to a PDF file through its print dialog.
@@ -78,7 +78,7 @@ TEST_P(PrintPreview, ShowsAndPrintsThePageOfItsPrintCommand) {
         printer.setOutputFileName(printed);
     };
     scripted.printAnswers = {true};
-    chooseMenuItem(mainWindow->printMenu, mainWindow->*c.print);
+    chooseMenuItem(app->mainWindow->printMenu, app->mainWindow->*c.print);
     ASSERT_TRUE(QFile::exists(printed));
 
     // The preview, and printing from it to another PDF file through Qt's print dialog.
@@ -110,7 +110,7 @@ TEST_P(PrintPreview, ShowsAndPrintsThePageOfItsPrintCommand) {
             }
         preview->reject();
     });
-    chooseMenuItem(mainWindow->printMenu, mainWindow->*c.preview);
+    chooseMenuItem(app->mainWindow->printMenu, app->mainWindow->*c.preview);
     settle();
     EXPECT_EQ(title, qs(c.caption));
     EXPECT_EQ(pages, 1);

@@ -32,7 +32,7 @@ protected:
     }
     void load(const std::string &values, const QString &name = qs("d.dat")) {
         scripted.fileAnswers = {writeFile(name, values)};
-        QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
+        QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
         settle();
     }
     static void typeOver(QLineEdit *field, const QString &text) {
@@ -41,14 +41,14 @@ protected:
         QTest::keyClicks(field, text);
     }
     static void drawChart() {
-        QTest::mouseClick(mainWindow->drawChartButton, Qt::LeftButton);
+        QTest::mouseClick(app->mainWindow->drawChartButton, Qt::LeftButton);
         settle();
     }
     // Saves through the menu item: the dialog answers `name` in the temporary folder with file type `filter`.
     QString save(const QString &name, int filter) {
         scripted.fileAnswers = {tempPath(name)};
         scripted.filterAnswers = {filter};
-        chooseMenuItem(mainWindow->fileMenu, mainWindow->saveChartImageAction);
+        chooseMenuItem(app->mainWindow->fileMenu, app->mainWindow->saveChartImageAction);
         return scripted.fileAnswers.empty() ? tempPath(name) : QString();
     }
     // Whether the image holds the bars' colour somewhere.
@@ -62,27 +62,27 @@ protected:
 };
 
 TEST_F(SaveImageTest, TheItemFollowsTheDataEntryAndWorksOnlyWhileAChartIsShown) {
-    const QList<QAction *> items = mainWindow->fileMenu->actions();
-    ASSERT_EQ(items.indexOf(mainWindow->saveChartImageAction), items.indexOf(mainWindow->dataEntryAction) + 1);
-    EXPECT_EQ(mainWindow->saveChartImageAction->text(), qs("グラフを画像で保存…"));
+    const QList<QAction *> items = app->mainWindow->fileMenu->actions();
+    ASSERT_EQ(items.indexOf(app->mainWindow->saveChartImageAction), items.indexOf(app->mainWindow->dataEntryAction) + 1);
+    EXPECT_EQ(app->mainWindow->saveChartImageAction->text(), qs("グラフを画像で保存…"));
 
-    EXPECT_FALSE(mainWindow->saveChartImageAction->isEnabled()) << "at start";
+    EXPECT_FALSE(app->mainWindow->saveChartImageAction->isEnabled()) << "at start";
     load("1\n6\n11\n");
-    EXPECT_FALSE(mainWindow->saveChartImageAction->isEnabled()) << "after a load";
+    EXPECT_FALSE(app->mainWindow->saveChartImageAction->isEnabled()) << "after a load";
     save(qs("before"), 0);
     EXPECT_TRUE(scripted.fileFilters.size() == 1u) << "only the load's dialog was asked";
 
     drawChart();
-    EXPECT_TRUE(mainWindow->saveChartImageAction->isEnabled()) << "once a chart is drawn";
+    EXPECT_TRUE(app->mainWindow->saveChartImageAction->isEnabled()) << "once a chart is drawn";
     scripted.fileAnswers = {std::nullopt};
-    chooseMenuItem(mainWindow->fileMenu, mainWindow->saveChartImageAction);
+    chooseMenuItem(app->mainWindow->fileMenu, app->mainWindow->saveChartImageAction);
     ASSERT_EQ(scripted.fileFilters.size(), 2u) << "the save dialog was asked";
     EXPECT_EQ(scripted.fileFilters.back(), qs("PNG 画像|*.png|SVG 画像|*.svg|PDF 文書|*.pdf"));
     EXPECT_EQ(scripted.proposedNames.back(), qs("ヒストグラム.png"));
     EXPECT_TRUE(QDir(tempDir.path()).entryList({qs("*.png"), qs("*.svg"), qs("*.pdf")}).isEmpty()) << "cancelled";
 
     load("2\n3\n");
-    EXPECT_FALSE(mainWindow->saveChartImageAction->isEnabled()) << "a load clears the chart";
+    EXPECT_FALSE(app->mainWindow->saveChartImageAction->isEnabled()) << "a load clears the chart";
     EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
 }
 
@@ -104,20 +104,20 @@ class SavedPng : public SaveImageTest, public ::testing::WithParamInterface<Pixe
 TEST_P(SavedPng, IsTheChartAreaPixelForPixel) {
     const PixelCase &c = GetParam();
     load(c.values);
-    typeOver(mainWindow->classStartEdit, qs(c.start));
+    typeOver(app->mainWindow->classStartEdit, qs(c.start));
     if (c.polygon)
-        clickRadioItem(mainWindow->chartKindGroup->Item(1));
+        clickRadioItem(app->mainWindow->chartKindGroup->Item(1));
     if (c.markers)
-        QTest::mouseClick(mainWindow->markersCheck, Qt::LeftButton, {}, QPoint(6, mainWindow->markersCheck->height() / 2));
+        QTest::mouseClick(app->mainWindow->markersCheck, Qt::LeftButton, {}, QPoint(6, app->mainWindow->markersCheck->height() / 2));
     drawChart();
     const std::string afterwards = c.afterwards;
     if (afterwards == "draw_again")
         drawChart();
     if (afterwards == "switch_kind")
-        clickRadioItem(mainWindow->chartKindGroup->Item(c.polygon ? 0 : 1));
+        clickRadioItem(app->mainWindow->chartKindGroup->Item(c.polygon ? 0 : 1));
     if (afterwards == "load_then_no_class") {
         load(c.values, qs("again.dat"));
-        typeOver(mainWindow->classStartEdit, qs("100"));
+        typeOver(app->mainWindow->classStartEdit, qs("100"));
         drawChart();
     }
     ASSERT_TRUE(scripted.boxes.size() <= 1u) << boxTexts().join(qs("|")).toStdString();
@@ -125,7 +125,7 @@ TEST_P(SavedPng, IsTheChartAreaPixelForPixel) {
     ASSERT_EQ(path, tempPath(qs("chart")));
     const QImage written(tempPath(qs("chart.png")));
     ASSERT_FALSE(written.isNull());
-    const QImage shown = mainWindow->chartArea->Pixels().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = app->mainWindow->chartArea->Pixels().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(written.size(), QSize(289, 225));
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), shown);
 }
@@ -155,7 +155,7 @@ class SavedFormat : public SaveImageTest, public ::testing::WithParamInterface<F
 TEST_P(SavedFormat, TheChosenFileTypeIsWrittenAndReadsBack) {
     const FormatCase &c = GetParam();
     load("1\n1\n2\n");
-    typeOver(mainWindow->classStartEdit, qs("0"));
+    typeOver(app->mainWindow->classStartEdit, qs("0"));
     drawChart();
     save(qs("chart"), c.filter);
     ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();

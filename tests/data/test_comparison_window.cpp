@@ -71,8 +71,8 @@ QColor paletteColour(std::size_t slot) {
 
 class ComparisonWindowTest : public WindowFixture {
 protected:
-    ComparisonWindow *window() { return comparisonWindow; }
-    void open() { chooseMenuItem(mainWindow->analysisMenu, mainWindow->comparisonAction); }
+    ComparisonWindow *window() { return app->comparisonWindow; }
+    void open() { chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->comparisonAction); }
     void add(const QStringList &files) {
         scripted.filesAnswers.push_back(files);
         QTest::mouseClick(window()->addButton, Qt::LeftButton);
@@ -148,7 +148,7 @@ TEST_F(ComparisonWindowTest, ThreeFilesSideBySide) {
                 lowest = std::min(lowest, std::stod(cell));
         }
     EXPECT_EQ(window()->classStartEdit->text().toDouble(), lowest);
-    EXPECT_EQ(window()->classWidthEdit->text(), mainWindow->classWidthEdit->text());
+    EXPECT_EQ(window()->classWidthEdit->text(), app->mainWindow->classWidthEdit->text());
 
     // One box plot row per set, named; one polygon per set in its palette colour, named in the legend.
     const auto boxTexts = texts(boxPlots());

@@ -59,12 +59,12 @@ class DataEntryTest : public WindowFixture {
   protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        mainWindow->dataEntryAction->trigger(); // データの作成
+        app->mainWindow->dataEntryAction->trigger(); // データの作成
     }
     // Answers the save dialog with `name` (in the temporary folder unless absolute) and presses 保存.
     void saveAs(const QString &name) {
         scripted.fileAnswers.push_back(QDir::isAbsolutePath(name) ? name : tempPath(name));
-        dataEntryWindow->saveButton->click();
+        app->dataEntryWindow->saveButton->click();
     }
     QStringList filesInTemp() const {
         return QDir(tempDir.path())
@@ -73,46 +73,46 @@ class DataEntryTest : public WindowFixture {
 };
 
 TEST_F(DataEntryTest, LayoutAndStartState) {
-    EXPECT_TRUE(dataEntryWindow->isVisible());
-    EXPECT_EQ(dataEntryWindow->windowTitle(), qs("Form5"));
-    EXPECT_EQ(dataEntryWindow->size(), clientSizeForOuter(619, 607));
-    EXPECT_EQ(dataEntryWindow->font().pixelSize(), 11);
+    EXPECT_TRUE(app->dataEntryWindow->isVisible());
+    EXPECT_EQ(app->dataEntryWindow->windowTitle(), qs("Form5"));
+    EXPECT_EQ(app->dataEntryWindow->size(), clientSizeForOuter(619, 607));
+    EXPECT_EQ(app->dataEntryWindow->font().pixelSize(), 11);
     struct Row {
         QWidget *w;
         QRect r;
         int fontPixels;
     };
     const Row rows[] = {
-        {dataEntryWindow->dataMemo, {32, 113, 225, 296}, 11}, {dataEntryWindow->saveButton, {73, 496, 137, 33}, 11},
-        {dataEntryWindow->instructionsMemo, {73, 8, 328, 57}, 19},    {dataEntryWindow->cancelButton, {264, 496, 113, 33}, 11},
-        {dataEntryWindow->excelHelpButton, {80, 71, 137, 25}, 11}, {dataEntryWindow->problemMemo, {320, 128, 273, 81}, 16},
+        {app->dataEntryWindow->dataMemo, {32, 113, 225, 296}, 11}, {app->dataEntryWindow->saveButton, {73, 496, 137, 33}, 11},
+        {app->dataEntryWindow->instructionsMemo, {73, 8, 328, 57}, 19},    {app->dataEntryWindow->cancelButton, {264, 496, 113, 33}, 11},
+        {app->dataEntryWindow->excelHelpButton, {80, 71, 137, 25}, 11}, {app->dataEntryWindow->problemMemo, {320, 128, 273, 81}, 16},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.w->metaObject()->className());
         EXPECT_EQ(row.w->geometry(), row.r);
         EXPECT_EQ(row.w->font().pixelSize(), row.fontPixels);
     }
-    EXPECT_EQ(dataEntryWindow->saveButton->text(), qs("保存"));
-    EXPECT_EQ(dataEntryWindow->cancelButton->text(), qs("キャンセル"));
-    EXPECT_EQ(dataEntryWindow->excelHelpButton->text(), qs("Excelデータの使い方"));
-    EXPECT_EQ(dataEntryWindow->problemLabel->text(), qs("このデータをつかって解決すべき問題"));
+    EXPECT_EQ(app->dataEntryWindow->saveButton->text(), qs("保存"));
+    EXPECT_EQ(app->dataEntryWindow->cancelButton->text(), qs("キャンセル"));
+    EXPECT_EQ(app->dataEntryWindow->excelHelpButton->text(), qs("Excelデータの使い方"));
+    EXPECT_EQ(app->dataEntryWindow->problemLabel->text(), qs("このデータをつかって解決すべき問題"));
     // The label keeps its place and grows only when its caption would clip.
-    EXPECT_EQ(dataEntryWindow->problemLabel->pos(), QPoint(336, 96));
-    EXPECT_EQ(dataEntryWindow->problemLabel->height(), 19);
-    EXPECT_GE(dataEntryWindow->problemLabel->width(), 225);
-    EXPECT_GE(dataEntryWindow->problemLabel->width(), dataEntryWindow->problemLabel->sizeHint().width());
-    EXPECT_EQ(dataEntryWindow->problemLabel->font().pixelSize(), 16);
+    EXPECT_EQ(app->dataEntryWindow->problemLabel->pos(), QPoint(336, 96));
+    EXPECT_EQ(app->dataEntryWindow->problemLabel->height(), 19);
+    EXPECT_GE(app->dataEntryWindow->problemLabel->width(), 225);
+    EXPECT_GE(app->dataEntryWindow->problemLabel->width(), app->dataEntryWindow->problemLabel->sizeHint().width());
+    EXPECT_EQ(app->dataEntryWindow->problemLabel->font().pixelSize(), 16);
     // Both instructions stay on their own line, visible in the disabled box.
-    EXPECT_EQ(dataEntryWindow->instructionsMemo->document()->blockCount(), 2);
-    EXPECT_EQ(dataEntryWindow->instructionsMemo->document()->lineCount(), 2);
-    EXPECT_FALSE(dataEntryWindow->instructionsMemo->isEnabled());
-    EXPECT_EQ(dataEntryWindow->instructionsMemo->Text(),
+    EXPECT_EQ(app->dataEntryWindow->instructionsMemo->document()->blockCount(), 2);
+    EXPECT_EQ(app->dataEntryWindow->instructionsMemo->document()->lineCount(), 2);
+    EXPECT_FALSE(app->dataEntryWindow->instructionsMemo->isEnabled());
+    EXPECT_EQ(app->dataEntryWindow->instructionsMemo->Text(),
               qs("下の箱の中に，データを入力してください。\r\nデータは，1行に一つずつ入れてください。"));
-    EXPECT_TRUE(dataEntryWindow->dataMemo->Text().isEmpty());
-    EXPECT_EQ(dataEntryWindow->problemMemo->Text(), qs("\r\n"));
-    EXPECT_EQ(dataEntryWindow->problemMemo->LineCount(), 2);
-    EXPECT_TRUE(dataEntryWindow->dataMemo->isEnabled());
-    EXPECT_FALSE(dataEntryWindow->problemMemo->isReadOnly());
+    EXPECT_TRUE(app->dataEntryWindow->dataMemo->Text().isEmpty());
+    EXPECT_EQ(app->dataEntryWindow->problemMemo->Text(), qs("\r\n"));
+    EXPECT_EQ(app->dataEntryWindow->problemMemo->LineCount(), 2);
+    EXPECT_TRUE(app->dataEntryWindow->dataMemo->isEnabled());
+    EXPECT_FALSE(app->dataEntryWindow->problemMemo->isReadOnly());
 }
 
 // One save, what the memos hold when it runs, and the exact bytes each file receives.
@@ -150,10 +150,10 @@ class DataEntrySaveTest : public DataEntryTest, public ::testing::WithParamInter
 
 TEST_P(DataEntrySaveTest, WritesBothFilesByteForByteAndHides) {
     const SaveCase &c = GetParam();
-    pasteAtEnd(dataEntryWindow->dataMemo, qs(c.typedData));
-    typeAtStart(dataEntryWindow->problemMemo, qs(c.typedProblem));
-    const QString dataText = dataEntryWindow->dataMemo->Text();
-    const QString problemText = dataEntryWindow->problemMemo->Text();
+    pasteAtEnd(app->dataEntryWindow->dataMemo, qs(c.typedData));
+    typeAtStart(app->dataEntryWindow->problemMemo, qs(c.typedProblem));
+    const QString dataText = app->dataEntryWindow->dataMemo->Text();
+    const QString problemText = app->dataEntryWindow->problemMemo->Text();
 
     saveAs(qs(c.dialogAnswer));
 
@@ -161,11 +161,11 @@ TEST_P(DataEntrySaveTest, WritesBothFilesByteForByteAndHides) {
     EXPECT_EQ(fileBytes(tempPath(qs(c.dataFile))), std::string(c.dataBytes));
     EXPECT_EQ(fileBytes(tempPath(qs(c.problemFile))), std::string(c.problemBytes));
     EXPECT_EQ(filesInTemp().size(), 2);
-    EXPECT_FALSE(dataEntryWindow->isVisible());
+    EXPECT_FALSE(app->dataEntryWindow->isVisible());
     // The texts stay for the next showing.
-    mainWindow->dataEntryAction->trigger();
-    EXPECT_EQ(dataEntryWindow->dataMemo->Text(), dataText);
-    EXPECT_EQ(dataEntryWindow->problemMemo->Text(), problemText);
+    app->mainWindow->dataEntryAction->trigger();
+    EXPECT_EQ(app->dataEntryWindow->dataMemo->Text(), dataText);
+    EXPECT_EQ(app->dataEntryWindow->problemMemo->Text(), problemText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DataEntrySaveTest, ::testing::ValuesIn(kSaveCases),
@@ -174,12 +174,12 @@ INSTANTIATE_TEST_SUITE_P(Examples, DataEntrySaveTest, ::testing::ValuesIn(kSaveC
                          });
 
 TEST_F(DataEntryTest, DialogUsesTheFilterAndProposesTheLastChosenName) {
-    dataEntryWindow->dataMemo->SetText(qs("1"));
+    app->dataEntryWindow->dataMemo->SetText(qs("1"));
     saveAs(qs("first"));
-    mainWindow->dataEntryAction->trigger();
+    app->mainWindow->dataEntryAction->trigger();
     scripted.fileAnswers.push_back(std::nullopt);
-    dataEntryWindow->saveButton->click();
-    mainWindow->dataEntryAction->trigger();
+    app->dataEntryWindow->saveButton->click();
+    app->mainWindow->dataEntryAction->trigger();
     saveAs(qs("second.dat"));
 
     ASSERT_EQ(scripted.proposedNames.size(), 3u);
@@ -187,48 +187,48 @@ TEST_F(DataEntryTest, DialogUsesTheFilterAndProposesTheLastChosenName) {
     EXPECT_EQ(scripted.proposedNames[1], tempPath(qs("first.dat")));
     EXPECT_EQ(scripted.proposedNames[2], tempPath(qs("first.dat"))); // a cancelled dialog chose nothing
     EXPECT_EQ(scripted.fileFilters, std::vector<QString>(3, qs("dataファイル|*.dat")));
-    EXPECT_EQ(dataEntryWindow->lastSavedFileName(), tempPath(qs("second.dat")));
+    EXPECT_EQ(app->dataEntryWindow->lastSavedFileName(), tempPath(qs("second.dat")));
 }
 
 TEST_F(DataEntryTest, CancelledDialogWritesNothingAndHidesWithTheTextsKept) {
-    dataEntryWindow->dataMemo->SetText(qs("5\r\n6"));
-    typeAtStart(dataEntryWindow->problemMemo, qs("問題"));
+    app->dataEntryWindow->dataMemo->SetText(qs("5\r\n6"));
+    typeAtStart(app->dataEntryWindow->problemMemo, qs("問題"));
     scripted.fileAnswers.push_back(std::nullopt);
-    dataEntryWindow->saveButton->click();
-    EXPECT_FALSE(dataEntryWindow->isVisible());
+    app->dataEntryWindow->saveButton->click();
+    EXPECT_FALSE(app->dataEntryWindow->isVisible());
     EXPECT_TRUE(filesInTemp().isEmpty());
     EXPECT_TRUE(scripted.boxes.empty());
-    EXPECT_EQ(dataEntryWindow->dataMemo->Text(), qs("5\r\n6"));
-    EXPECT_EQ(dataEntryWindow->problemMemo->Text(), qs("問題\r\n"));
+    EXPECT_EQ(app->dataEntryWindow->dataMemo->Text(), qs("5\r\n6"));
+    EXPECT_EQ(app->dataEntryWindow->problemMemo->Text(), qs("問題\r\n"));
 }
 
 TEST_F(DataEntryTest, CancelButtonAndTitleBarHideWithoutWriting) {
-    dataEntryWindow->dataMemo->SetText(qs("5"));
-    dataEntryWindow->cancelButton->click();
-    EXPECT_FALSE(dataEntryWindow->isVisible());
-    mainWindow->dataEntryAction->trigger();
-    dataEntryWindow->close();
-    EXPECT_FALSE(dataEntryWindow->isVisible());
-    EXPECT_TRUE(mainWindow->isVisible());
+    app->dataEntryWindow->dataMemo->SetText(qs("5"));
+    app->dataEntryWindow->cancelButton->click();
+    EXPECT_FALSE(app->dataEntryWindow->isVisible());
+    app->mainWindow->dataEntryAction->trigger();
+    app->dataEntryWindow->close();
+    EXPECT_FALSE(app->dataEntryWindow->isVisible());
+    EXPECT_TRUE(app->mainWindow->isVisible());
     EXPECT_TRUE(scripted.fileFilters.empty());
-    EXPECT_EQ(dataEntryWindow->dataMemo->Text(), qs("5"));
+    EXPECT_EQ(app->dataEntryWindow->dataMemo->Text(), qs("5"));
 }
 
 TEST_F(DataEntryTest, ExcelButtonShowsThePlainBox) {
-    dataEntryWindow->excelHelpButton->click();
+    app->dataEntryWindow->excelHelpButton->click();
     ASSERT_EQ(scripted.boxes.size(), 1u);
     EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Plain);
     EXPECT_EQ(scripted.boxes[0].caption, qs("Excelデータの活用"));
     EXPECT_EQ(scripted.boxes[0].text,
               qs("データがすでにExcelファイルに入っている場合には，Excelの縦1列をコピーして，"
                  "入力部分に貼り付けることでデータを作成できます。"));
-    EXPECT_TRUE(dataEntryWindow->isVisible());
+    EXPECT_TRUE(app->dataEntryWindow->isVisible());
 }
 
 TEST_F(DataEntryTest, ReplacesExistingFilesWholeWithoutAsking) {
     writeFile(qs("old.dat"), "1000\r\n2000\r\n3000\r\n");
     writeFile(qs("old.prob"), "a long old question\r\n");
-    dataEntryWindow->dataMemo->SetText(qs("1"));
+    app->dataEntryWindow->dataMemo->SetText(qs("1"));
     saveAs(qs("old.dat"));
     EXPECT_TRUE(scripted.boxes.empty());
     EXPECT_EQ(fileBytes(tempPath(qs("old.dat"))), "1");
@@ -241,9 +241,9 @@ TEST_F(DataEntryTest, NameWithoutExactDatKeepsTheDataAndSaysTheProblemWasNotSave
     for (const char *name : {"UPPER.DAT", "other.txt", "mixed.Dat"}) {
         SCOPED_TRACE(name);
         scripted.boxes.clear();
-        mainWindow->dataEntryAction->trigger();
-        dataEntryWindow->dataMemo->SetText(qs("4\r\n8"));
-        typeAtStart(dataEntryWindow->problemMemo, qs("Q"));
+        app->mainWindow->dataEntryAction->trigger();
+        app->dataEntryWindow->dataMemo->SetText(qs("4\r\n8"));
+        typeAtStart(app->dataEntryWindow->problemMemo, qs("Q"));
         saveAs(qs(name));
         EXPECT_EQ(fileBytes(tempPath(qs(name))), "4\r\n8");
         ASSERT_EQ(scripted.boxes.size(), 1u);
@@ -251,7 +251,7 @@ TEST_F(DataEntryTest, NameWithoutExactDatKeepsTheDataAndSaysTheProblemWasNotSave
         EXPECT_EQ(scripted.boxes[0].caption, qs("情報"));
         EXPECT_TRUE(scripted.boxes[0].text.contains(qs("問題文は保存しませんでした")));
         EXPECT_TRUE(scripted.boxes[0].text.contains(qs("\".dat\"")));
-        EXPECT_FALSE(dataEntryWindow->isVisible());
+        EXPECT_FALSE(app->dataEntryWindow->isVisible());
     }
     EXPECT_EQ(filesInTemp(), (QStringList{qs("UPPER.DAT"), qs("mixed.Dat"), qs("other.txt")}));
 }
@@ -273,14 +273,14 @@ TEST_F(DataEntryTest, DataFileThatCannotBeCreatedWritesNothing) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         scripted.boxes.clear();
-        mainWindow->dataEntryAction->trigger();
-        dataEntryWindow->dataMemo->SetText(qs("1"));
+        app->mainWindow->dataEntryAction->trigger();
+        app->dataEntryWindow->dataMemo->SetText(qs("1"));
         saveAs(qs(c.chosen));
         ASSERT_EQ(scripted.boxes.size(), 1u);
         EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Error);
         EXPECT_EQ(scripted.boxes[0].caption, qs("Kestrila"));
         EXPECT_EQ(ss(scripted.boxes[0].text), cannotCreate(tempPath(qs(c.chosen)), c.reason));
-        EXPECT_TRUE(dataEntryWindow->isVisible());
+        EXPECT_TRUE(app->dataEntryWindow->isVisible());
     }
     EXPECT_EQ(filesInTemp(), (QStringList{qs("folder.dat"), qs("plain")}));
     EXPECT_TRUE(QDir(tempPath(qs("folder.dat"))).isEmpty());
@@ -295,15 +295,15 @@ TEST_F(DataEntryTest, AFolderThatTakesNoNewFileStillLetsAWritableFileBeReplaced)
     writeFile(qs("protected/old.dat"), "1\r\n2\r\n");
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     // A new file cannot be made there at all.
-    mainWindow->dataEntryAction->trigger();
-    dataEntryWindow->dataMemo->SetText(qs("9"));
+    app->mainWindow->dataEntryAction->trigger();
+    app->dataEntryWindow->dataMemo->SetText(qs("9"));
     saveAs(qs("protected/test.dat"));
     ASSERT_EQ(scripted.boxes.size(), 1u);
     EXPECT_EQ(ss(scripted.boxes[0].text), cannotCreate(folder + qs("/test.dat"), "アクセスが拒否されました。"));
     // The writable file is written in place, as no temporary file can stand beside it; its problem file
     // would be a new file, which the folder refuses.
     scripted.boxes.clear();
-    dataEntryWindow->dataMemo->SetText(qs("9"));
+    app->dataEntryWindow->dataMemo->SetText(qs("9"));
     saveAs(qs("protected/old.dat"));
     ASSERT_EQ(scripted.boxes.size(), 1u);
     EXPECT_EQ(ss(scripted.boxes[0].text), cannotCreate(folder + qs("/old.prob"), "アクセスが拒否されました。"));
@@ -318,8 +318,8 @@ TEST_F(DataEntryTest, ADeviceOrFifoIsNeverReplacedByTheSave) {
     for (const char *name : {"pipe.dat", "linked.dat"}) {
         SCOPED_TRACE(name);
         scripted.boxes.clear();
-        mainWindow->dataEntryAction->trigger();
-        dataEntryWindow->dataMemo->SetText(qs("9"));
+        app->mainWindow->dataEntryAction->trigger();
+        app->dataEntryWindow->dataMemo->SetText(qs("9"));
         saveAs(qs(name));
         ASSERT_EQ(scripted.boxes.size(), 1u);
         EXPECT_EQ(ss(scripted.boxes[0].text), cannotCreate(tempPath(qs(name)), "アクセスが拒否されました。"));
@@ -333,14 +333,14 @@ TEST_F(DataEntryTest, ADeviceOrFifoIsNeverReplacedByTheSave) {
 // The rule turns "a.dat" in a folder name into "a.prob": that folder does not exist.
 TEST_F(DataEntryTest, ProblemFileInAMissingFolderAfterTheDataWasWritten) {
     ASSERT_TRUE(QDir(tempDir.path()).mkdir(qs("a.dat")));
-    dataEntryWindow->dataMemo->SetText(qs("12\r\n15"));
+    app->dataEntryWindow->dataMemo->SetText(qs("12\r\n15"));
     saveAs(qs("a.dat/test.dat"));
     EXPECT_EQ(fileBytes(tempPath(qs("a.dat/test.dat"))), "12\r\n15");
     ASSERT_EQ(scripted.boxes.size(), 1u);
     EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Error);
     EXPECT_EQ(ss(scripted.boxes[0].text),
               cannotCreate(tempPath(qs("a.prob/test.prob")), "指定されたパスが見つかりません。"));
-    EXPECT_TRUE(dataEntryWindow->isVisible());
+    EXPECT_TRUE(app->dataEntryWindow->isVisible());
 }
 
 // A character the files' code page cannot hold is never dropped: the save stops naming the memo and line.
@@ -365,22 +365,22 @@ TEST_F(DataEntryTest, UnsavableCharacterStopsTheSaveNamingItsLine) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         scripted.boxes.clear();
-        mainWindow->dataEntryAction->trigger();
-        dataEntryWindow->dataMemo->SetText(qs(c.data));
-        dataEntryWindow->problemMemo->SetText(qs(c.problem));
+        app->mainWindow->dataEntryAction->trigger();
+        app->dataEntryWindow->dataMemo->SetText(qs(c.data));
+        app->dataEntryWindow->problemMemo->SetText(qs(c.problem));
         saveAs(qs("emoji.dat"));
         ASSERT_EQ(scripted.boxes.size(), 1u);
         EXPECT_EQ(scripted.boxes[0].kind, BoxKind::Error);
         EXPECT_EQ(ss(scripted.boxes[0].text), std::string(c.message));
-        EXPECT_TRUE(dataEntryWindow->isVisible());
+        EXPECT_TRUE(app->dataEntryWindow->isVisible());
         EXPECT_TRUE(filesInTemp().isEmpty());
     }
 }
 
 // What the save writes reads back through the load's line reader and code page as the same values and text.
 TEST_F(DataEntryTest, SavedFilesReadBackAsTheTypedTexts) {
-    dataEntryWindow->dataMemo->SetText(qs("12\r\n15.5\r\n-9\r\n"));
-    typeAtStart(dataEntryWindow->problemMemo, qs("身長の分布は？ ～ｱｲｳ\r\n二行目"));
+    app->dataEntryWindow->dataMemo->SetText(qs("12\r\n15.5\r\n-9\r\n"));
+    typeAtStart(app->dataEntryWindow->problemMemo, qs("身長の分布は？ ～ｱｲｳ\r\n二行目"));
     saveAs(qs("round"));
 
     rt::TextReader data(platform::pathBytes(tempPath(qs("round.dat"))));
@@ -394,18 +394,18 @@ TEST_F(DataEntryTest, SavedFilesReadBackAsTheTypedTexts) {
 }
 
 TEST_F(DataEntryTest, ASavedDataSetLoadsBackIntoTheMainWindow) {
-    dataEntryWindow->dataMemo->SetText(qs("12\r\n15.5\r\n-9"));
-    typeAtStart(dataEntryWindow->problemMemo, qs("身長の分布は？ ～"));
+    app->dataEntryWindow->dataMemo->SetText(qs("12\r\n15.5\r\n-9"));
+    typeAtStart(app->dataEntryWindow->problemMemo, qs("身長の分布は？ ～"));
     saveAs(qs("back"));
     ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
 
     scripted.fileAnswers = {tempPath(qs("back.dat"))};
-    mainWindow->loadButton->click();
+    app->mainWindow->loadButton->click();
     ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
-    EXPECT_EQ(mainWindow->dataGrid->Cells(0, 0), qs("12"));
-    EXPECT_EQ(mainWindow->dataGrid->Cells(1, 0), qs("15.5"));
-    EXPECT_EQ(mainWindow->dataGrid->Cells(2, 0), qs("-9"));
-    EXPECT_EQ(mainWindow->dataCountEdit->text(), qs("3"));
-    EXPECT_EQ(mainWindow->classStartEdit->text(), qs("-9"));
-    EXPECT_EQ(mainWindow->problemMemo->Text(), qs("身長の分布は？ ～\r\n"));
+    EXPECT_EQ(app->mainWindow->dataGrid->Cells(0, 0), qs("12"));
+    EXPECT_EQ(app->mainWindow->dataGrid->Cells(1, 0), qs("15.5"));
+    EXPECT_EQ(app->mainWindow->dataGrid->Cells(2, 0), qs("-9"));
+    EXPECT_EQ(app->mainWindow->dataCountEdit->text(), qs("3"));
+    EXPECT_EQ(app->mainWindow->classStartEdit->text(), qs("-9"));
+    EXPECT_EQ(app->mainWindow->problemMemo->Text(), qs("身長の分布は？ ～\r\n"));
 }

@@ -49,30 +49,30 @@ class LoadTest : public WindowFixture {
 protected:
     void load(const QString &path) {
         scripted.fileAnswers.push_back(path);
-        mainWindow->loadButton->click();
+        app->mainWindow->loadButton->click();
     }
     void cancelLoad() {
         scripted.fileAnswers.push_back(std::nullopt);
-        mainWindow->loadButton->click();
+        app->mainWindow->loadButton->click();
     }
     // What a table build and a chart leave, for the resets to undo.
     void dirtyTableAndChart() {
-        platform::StringGrid *g = mainWindow->tableGrid;
+        platform::StringGrid *g = app->mainWindow->tableGrid;
         g->SetColCount(5);
         g->SetRowCount(9);
         g->SetWidth(300);
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < 5; ++c)
                 g->SetCellText(c, r, "t" + std::to_string(c) + std::to_string(r));
-        plot::Canvas &canvas = mainWindow->chartArea->canvas();
+        plot::Canvas &canvas = app->mainWindow->chartArea->canvas();
         canvas.SetBrushColor(plot::clRed);
-        canvas.FillRect(0, 0, mainWindow->chartArea->Width(), mainWindow->chartArea->Height());
-        chartShown = true;
-        copyNumber = 4;
+        canvas.FillRect(0, 0, app->mainWindow->chartArea->Width(), app->mainWindow->chartArea->Height());
+        app->workspace.setChartShown(true);
+        app->workspace.copyNumber = 4;
     }
     // The resets of every load, cancelled or not.
     void expectTableAndChartReset() {
-        const platform::StringGrid *g = mainWindow->tableGrid;
+        const platform::StringGrid *g = app->mainWindow->tableGrid;
         EXPECT_EQ(g->ColCount(), 2);
         EXPECT_EQ(g->Width(), 145);
         EXPECT_EQ(g->Height(), 130);
@@ -84,12 +84,12 @@ protected:
             for (int r = 6; r < 9; ++r)
                 EXPECT_EQ(g->CellText(c, r), "t" + std::to_string(c) + std::to_string(r));
         }
-        const QImage &pixels = mainWindow->chartArea->Pixels();
+        const QImage &pixels = app->mainWindow->chartArea->Pixels();
         for (QPoint p : {QPoint(1, 1), QPoint(144, 112), QPoint(287, 223)})
             EXPECT_EQ(pixels.pixelColor(p), QColor(Qt::white)) << p.x() << "," << p.y();
-        EXPECT_FALSE(chartShown);
-        EXPECT_EQ(copyNumber, 1);
-        EXPECT_FALSE(mainWindow->statisticsGrid->isVisible());
+        EXPECT_FALSE(app->workspace.chartShown());
+        EXPECT_EQ(app->workspace.copyNumber, 1);
+        EXPECT_FALSE(app->mainWindow->statisticsGrid->isVisible());
     }
 };
 
@@ -112,12 +112,12 @@ TEST_P(LoadGoodFile, FillsGridCountMinimumAndValues) {
     const QString path = testData(qs("load/" + c.file));
     load(path);
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(qs("|")).toStdString();
-    EXPECT_EQ(mainWindow->fileNameEdit->text(), path);
-    EXPECT_EQ(cells(mainWindow->dataGrid), c.grid);
-    EXPECT_EQ(mainWindow->dataCountEdit->text(), QString::number(c.values.size()));
-    EXPECT_EQ(mainWindow->classStartEdit->text(), qs(c.minimum));
-    EXPECT_EQ(dataValues, c.values);
-    EXPECT_FALSE(mainWindow->statisticsGrid->isVisible());
+    EXPECT_EQ(app->mainWindow->fileNameEdit->text(), path);
+    EXPECT_EQ(cells(app->mainWindow->dataGrid), c.grid);
+    EXPECT_EQ(app->mainWindow->dataCountEdit->text(), QString::number(c.values.size()));
+    EXPECT_EQ(app->mainWindow->classStartEdit->text(), qs(c.minimum));
+    EXPECT_EQ(app->workspace.values, c.values);
+    EXPECT_FALSE(app->mainWindow->statisticsGrid->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,9 +144,9 @@ TEST_F(LoadTest, LoadAsksForADataFileAndResetsTableAndChart) {
 
 TEST_F(LoadTest, MenuItemRunsTheSameLoad) {
     scripted.fileAnswers.push_back(testData(qs("load/seven_values.dat")));
-    mainWindow->loadAction->trigger();
-    EXPECT_EQ(cells(mainWindow->dataGrid), kSevenValues);
-    EXPECT_EQ(mainWindow->dataCountEdit->text(), qs("7"));
+    app->mainWindow->loadAction->trigger();
+    EXPECT_EQ(cells(app->mainWindow->dataGrid), kSevenValues);
+    EXPECT_EQ(app->mainWindow->dataCountEdit->text(), qs("7"));
 }
 
 TEST_F(LoadTest, AFileGivenOnTheCommandLineLoadsAsIfTheDialogHadChosenIt) {
@@ -155,15 +155,15 @@ TEST_F(LoadTest, AFileGivenOnTheCommandLineLoadsAsIfTheDialogHadChosenIt) {
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir));
     dirtyTableAndChart();
-    platform::dispatch([] { mainWindow->loadData(qs("seven_values.dat")); });
+    platform::dispatch([] { app->loadFile(qs("seven_values.dat")); });
     QDir::setCurrent(before);
     EXPECT_TRUE(scripted.fileFilters.empty());
-    EXPECT_EQ(mainWindow->fileNameEdit->text(), dir + qs("/seven_values.dat"));
-    EXPECT_EQ(cells(mainWindow->dataGrid), kSevenValues);
+    EXPECT_EQ(app->mainWindow->fileNameEdit->text(), dir + qs("/seven_values.dat"));
+    EXPECT_EQ(cells(app->mainWindow->dataGrid), kSevenValues);
     expectTableAndChartReset();
 
     // A missing file gives the load's own message, as when the dialog returns a path that has gone.
-    platform::dispatch([&] { mainWindow->loadData(tempPath(qs("none.dat"))); });
+    platform::dispatch([&] { app->loadFile(tempPath(qs("none.dat"))); });
     load(tempPath(qs("none.dat")));
     ASSERT_EQ(scripted.boxes.size(), 2u);
     EXPECT_EQ(boxTexts()[0], boxTexts()[1]);
@@ -173,10 +173,10 @@ TEST_F(LoadTest, AFileGivenOnTheCommandLineLoadsAsIfTheDialogHadChosenIt) {
 TEST_F(LoadTest, ASmallerFileEmptiesTheCellsOfTheLargerOne) {
     load(testData(qs("load/ten_values.dat")));
     load(testData(qs("load/seven_values.dat")));
-    EXPECT_EQ(cells(mainWindow->dataGrid), kSevenValues);
-    mainWindow->dataGrid->SetRowCount(3);
-    EXPECT_EQ(mainWindow->dataGrid->CellText(4, 1), "");
-    EXPECT_EQ(mainWindow->dataGrid->CellText(0, 2), "");
+    EXPECT_EQ(cells(app->mainWindow->dataGrid), kSevenValues);
+    app->mainWindow->dataGrid->SetRowCount(3);
+    EXPECT_EQ(app->mainWindow->dataGrid->CellText(4, 1), "");
+    EXPECT_EQ(app->mainWindow->dataGrid->CellText(0, 2), "");
 }
 
 // ---- Files that fail ----
@@ -195,8 +195,8 @@ class LoadBadFile : public LoadTest, public ::testing::WithParamInterface<BadFil
 TEST_P(LoadBadFile, StopsWithTheMessageAndLeavesThePreviousResults) {
     const BadFile &c = GetParam();
     load(testData(qs("load/seven_values.dat")));
-    mainWindow->statisticsButton->click();
-    const Rows statistics = cells(mainWindow->statisticsGrid);
+    app->mainWindow->statisticsButton->click();
+    const Rows statistics = cells(app->mainWindow->statisticsGrid);
     ASSERT_EQ(statistics, kSevenStatistics);
     dirtyTableAndChart();
 
@@ -212,17 +212,17 @@ TEST_P(LoadBadFile, StopsWithTheMessageAndLeavesThePreviousResults) {
     EXPECT_EQ(scripted.boxes[0].kind, platform::BoxKind::Error);
     EXPECT_EQ(scripted.boxes[0].caption, qs("Kestrila"));
     EXPECT_EQ(scripted.boxes[0].text, qs(c.box));
-    EXPECT_EQ(mainWindow->fileNameEdit->text(), path);
-    EXPECT_EQ(cells(mainWindow->dataGrid), c.grid.empty() ? kSevenValues : c.grid);
-    EXPECT_EQ(mainWindow->dataCountEdit->text(), qs("7"));
-    EXPECT_EQ(mainWindow->classStartEdit->text(), qs("1"));
-    EXPECT_EQ(dataValues, kSevenNumbers);
-    EXPECT_EQ(cells(mainWindow->statisticsGrid), statistics);
-    EXPECT_TRUE(mainWindow->statisticsGrid->isVisible());
-    EXPECT_EQ(mainWindow->tableGrid->ColCount(), 5);
-    EXPECT_EQ(mainWindow->tableGrid->Height(), 130);
-    EXPECT_FALSE(chartShown);
-    EXPECT_EQ(copyNumber, 1);
+    EXPECT_EQ(app->mainWindow->fileNameEdit->text(), path);
+    EXPECT_EQ(cells(app->mainWindow->dataGrid), c.grid.empty() ? kSevenValues : c.grid);
+    EXPECT_EQ(app->mainWindow->dataCountEdit->text(), qs("7"));
+    EXPECT_EQ(app->mainWindow->classStartEdit->text(), qs("1"));
+    EXPECT_EQ(app->workspace.values, kSevenNumbers);
+    EXPECT_EQ(cells(app->mainWindow->statisticsGrid), statistics);
+    EXPECT_TRUE(app->mainWindow->statisticsGrid->isVisible());
+    EXPECT_EQ(app->mainWindow->tableGrid->ColCount(), 5);
+    EXPECT_EQ(app->mainWindow->tableGrid->Height(), 130);
+    EXPECT_FALSE(app->workspace.chartShown());
+    EXPECT_EQ(app->workspace.copyNumber, 1);
 }
 
 const Rows kOneEmptyRow = {{"", "", "", "", ""}};
@@ -261,10 +261,10 @@ void PrintTo(const ProblemCase &c, std::ostream *os) { *os << c.dataFile; }
 class LoadProblem : public LoadTest, public ::testing::WithParamInterface<ProblemCase> {};
 
 TEST_P(LoadProblem, MemoShowsTheProblemFileWithCrLfBreaks) {
-    mainWindow->problemMemo->SetText(qs("typed"));
+    app->mainWindow->problemMemo->SetText(qs("typed"));
     load(testData(qs("load/" + GetParam().dataFile)));
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join(qs("|")).toStdString();
-    EXPECT_EQ(mainWindow->problemMemo->Text(), qs(GetParam().memo));
+    EXPECT_EQ(app->mainWindow->problemMemo->Text(), qs(GetParam().memo));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LoadTest, ProblemFileThatCannotBeOpenedStopsBeforeTheDataIsRead) {
     load(testData(qs("load/seven_values.dat")));
-    mainWindow->problemMemo->SetText(qs("typed"));
+    app->mainWindow->problemMemo->SetText(qs("typed"));
     // A socket exists as a file but cannot be opened, whoever runs the test.
     QDir(tempDir.path()).mkpath(qs("sock"));
     const QString data = writeFile(qs("sock/x.dat"), "8\n9\n");
@@ -301,12 +301,12 @@ TEST_F(LoadTest, ProblemFileThatCannotBeOpenedStopsBeforeTheDataIsRead) {
 
     ASSERT_EQ(boxTexts().size(), 1);
     EXPECT_TRUE(boxTexts()[0].startsWith(qs("ファイル \"" + problem + "\" は開けません。"))) << boxTexts()[0].toStdString();
-    EXPECT_EQ(mainWindow->fileNameEdit->text(), data);
-    EXPECT_EQ(mainWindow->problemMemo->Text(), qs("typed"));
-    EXPECT_EQ(cells(mainWindow->dataGrid), kSevenValues);
-    EXPECT_EQ(mainWindow->dataCountEdit->text(), qs("7"));
-    EXPECT_EQ(dataValues, kSevenNumbers);
-    EXPECT_EQ(mainWindow->tableGrid->ColCount(), 5);
+    EXPECT_EQ(app->mainWindow->fileNameEdit->text(), data);
+    EXPECT_EQ(app->mainWindow->problemMemo->Text(), qs("typed"));
+    EXPECT_EQ(cells(app->mainWindow->dataGrid), kSevenValues);
+    EXPECT_EQ(app->mainWindow->dataCountEdit->text(), qs("7"));
+    EXPECT_EQ(app->workspace.values, kSevenNumbers);
+    EXPECT_EQ(app->mainWindow->tableGrid->ColCount(), 5);
 }
 
 TEST_F(LoadTest, AMegabyteLineThatIsNoNumberShowsItsFirst200Characters) {
@@ -314,7 +314,7 @@ TEST_F(LoadTest, AMegabyteLineThatIsNoNumberShowsItsFirst200Characters) {
     load(writeFile(qs("long_line_not_a_number.dat"), "1\n" + huge + "\n"));
     const std::string shown = std::string(200, 'x') + "…";
     EXPECT_EQ(boxTexts(), QStringList{qs("'" + shown + "' は浮動小数点数ではありません.")});
-    EXPECT_EQ(mainWindow->dataGrid->CellText(1, 0), shown);
+    EXPECT_EQ(app->mainWindow->dataGrid->CellText(1, 0), shown);
 }
 
 TEST_F(LoadTest, ANumberFollowedByThousandsOfSpacesIsTooLongALine) {
@@ -335,33 +335,33 @@ TEST_F(LoadTest, AProblemFileThatIsAFifoDoesNotBlockTheLoad) {
 // ---- Cancelling the file dialog ----
 
 TEST_F(LoadTest, CancelBeforeAnyLoadOnlyResets) {
-    mainWindow->statisticsButton->click();
+    app->mainWindow->statisticsButton->click();
     dirtyTableAndChart();
     cancelLoad();
     EXPECT_TRUE(boxTexts().isEmpty());
     expectTableAndChartReset();
-    EXPECT_TRUE(mainWindow->fileNameEdit->text().isEmpty());
-    EXPECT_TRUE(mainWindow->dataCountEdit->text().isEmpty());
-    EXPECT_TRUE(mainWindow->classStartEdit->text().isEmpty());
-    EXPECT_EQ(cells(mainWindow->dataGrid), Rows(5, std::vector<std::string>(5)));
-    EXPECT_EQ(cells(mainWindow->statisticsGrid), Rows(5, std::vector<std::string>(2)));
-    EXPECT_TRUE(dataValues.empty());
+    EXPECT_TRUE(app->mainWindow->fileNameEdit->text().isEmpty());
+    EXPECT_TRUE(app->mainWindow->dataCountEdit->text().isEmpty());
+    EXPECT_TRUE(app->mainWindow->classStartEdit->text().isEmpty());
+    EXPECT_EQ(cells(app->mainWindow->dataGrid), Rows(5, std::vector<std::string>(5)));
+    EXPECT_EQ(cells(app->mainWindow->statisticsGrid), Rows(5, std::vector<std::string>(2)));
+    EXPECT_TRUE(app->workspace.values.empty());
 }
 
 TEST_F(LoadTest, CancelAfterALoadKeepsItsResultsAndResets) {
     const QString path = testData(qs("load/seven_values.dat"));
     load(path);
-    mainWindow->statisticsButton->click();
-    mainWindow->problemMemo->SetText(qs("typed"));
+    app->mainWindow->statisticsButton->click();
+    app->mainWindow->problemMemo->SetText(qs("typed"));
     dirtyTableAndChart();
     cancelLoad();
     EXPECT_TRUE(boxTexts().isEmpty());
     expectTableAndChartReset();
-    EXPECT_EQ(mainWindow->fileNameEdit->text(), path);
-    EXPECT_EQ(mainWindow->dataCountEdit->text(), qs("7"));
-    EXPECT_EQ(mainWindow->classStartEdit->text(), qs("1"));
-    EXPECT_EQ(mainWindow->problemMemo->Text(), qs("typed"));
-    EXPECT_EQ(cells(mainWindow->dataGrid), kSevenValues);
-    EXPECT_EQ(cells(mainWindow->statisticsGrid), kSevenStatistics);
-    EXPECT_EQ(dataValues, kSevenNumbers);
+    EXPECT_EQ(app->mainWindow->fileNameEdit->text(), path);
+    EXPECT_EQ(app->mainWindow->dataCountEdit->text(), qs("7"));
+    EXPECT_EQ(app->mainWindow->classStartEdit->text(), qs("1"));
+    EXPECT_EQ(app->mainWindow->problemMemo->Text(), qs("typed"));
+    EXPECT_EQ(cells(app->mainWindow->dataGrid), kSevenValues);
+    EXPECT_EQ(cells(app->mainWindow->statisticsGrid), kSevenStatistics);
+    EXPECT_EQ(app->workspace.values, kSevenNumbers);
 }

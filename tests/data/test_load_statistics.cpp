@@ -13,7 +13,7 @@ using Rows = std::vector<std::vector<std::string>>;
 namespace {
 
 Rows statisticsCells() {
-    const platform::StringGrid *g = mainWindow->statisticsGrid;
+    const platform::StringGrid *g = app->mainWindow->statisticsGrid;
     Rows rows;
     for (int r = 0; r < g->RowCount(); ++r)
         rows.push_back({g->CellText(0, r), g->CellText(1, r)});
@@ -26,7 +26,7 @@ class StatisticsGridTest : public WindowFixture {
 protected:
     void loadLines(const std::string &bytes) {
         scripted.fileAnswers.push_back(writeFile(qs("values.dat"), bytes));
-        mainWindow->loadButton->click();
+        app->mainWindow->loadButton->click();
         ASSERT_TRUE(boxTexts().isEmpty()) << boxTexts().join(qs("|")).toStdString();
     }
 };
@@ -47,8 +47,8 @@ TEST_P(StatisticsTable, GridHoldsTheRepresentativeValues) {
     Rows expected = {{"", ""}};
     expected.insert(expected.end(), GetParam().rows.begin(), GetParam().rows.end());
     EXPECT_EQ(statisticsCells(), expected);
-    EXPECT_EQ(mainWindow->statisticsGrid->RowCount(), static_cast<int>(expected.size()));
-    EXPECT_EQ(mainWindow->classStartEdit->text(), qs(GetParam().rows[0][1]));
+    EXPECT_EQ(app->mainWindow->statisticsGrid->RowCount(), static_cast<int>(expected.size()));
+    EXPECT_EQ(app->mainWindow->classStartEdit->text(), qs(GetParam().rows[0][1]));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,22 +93,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StatisticsGridTest, ModeRowsOfAnEarlierLoadDisappear) {
     loadLines("1\n1\n2\n2\n3\n");
-    EXPECT_EQ(mainWindow->statisticsGrid->RowCount(), 7);
+    EXPECT_EQ(app->mainWindow->statisticsGrid->RowCount(), 7);
     loadLines("1\n2\n3\n");
-    EXPECT_EQ(mainWindow->statisticsGrid->RowCount(), 5);
+    EXPECT_EQ(app->mainWindow->statisticsGrid->RowCount(), 5);
     loadLines("4\n4\n");
     EXPECT_EQ(statisticsCells().back(), (std::vector<std::string>{"最頻値", "4"}));
-    EXPECT_EQ(mainWindow->statisticsGrid->RowCount(), 6);
+    EXPECT_EQ(app->mainWindow->statisticsGrid->RowCount(), 6);
 }
 
 TEST_F(StatisticsGridTest, ButtonShowsTheGridAndChangesNothing) {
-    mainWindow->statisticsButton->click();
-    EXPECT_TRUE(mainWindow->statisticsGrid->isVisible());
+    app->mainWindow->statisticsButton->click();
+    EXPECT_TRUE(app->mainWindow->statisticsGrid->isVisible());
     EXPECT_EQ(statisticsCells(), Rows(5, std::vector<std::string>(2)));
     loadLines("3\n1\n2\n");
-    EXPECT_FALSE(mainWindow->statisticsGrid->isVisible());
+    EXPECT_FALSE(app->mainWindow->statisticsGrid->isVisible());
     const Rows before = statisticsCells();
-    mainWindow->statisticsButton->click();
-    EXPECT_TRUE(mainWindow->statisticsGrid->isVisible());
+    app->mainWindow->statisticsButton->click();
+    EXPECT_TRUE(app->mainWindow->statisticsGrid->isVisible());
     EXPECT_EQ(statisticsCells(), before);
 }

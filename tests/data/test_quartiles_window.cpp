@@ -60,13 +60,13 @@ class QuartilesWindowTest : public WindowFixture {
 protected:
     void load(const QString &path) {
         scripted.fileAnswers.push_back(path);
-        QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
+        QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
         QApplication::processEvents();
     }
-    void open() { chooseMenuItem(mainWindow->analysisMenu, mainWindow->quartilesAction); }
+    void open() { chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->quartilesAction); }
     RecordingCanvas drawing() {
         RecordingCanvas canvas;
-        quartilesWindow->drawChart(canvas, {0, 0, quartilesWindow->chartArea->Width(), quartilesWindow->chartArea->Height()});
+        app->quartilesWindow->drawChart(canvas, {0, 0, app->quartilesWindow->chartArea->Width(), app->quartilesWindow->chartArea->Height()});
         return canvas;
     }
     void typeInto(QLineEdit *edit, const QString &text) {
@@ -88,36 +88,36 @@ TEST_F(QuartilesWindowTest, TheSummaryIsTheSummaryCommands) {
     for (const QString &file : files) {
         load(file);
         open();
-        ASSERT_TRUE(quartilesWindow->isVisible());
+        ASSERT_TRUE(app->quartilesWindow->isVisible());
         std::ostringstream expected;
         batch::writeSummary({platform::pathBytes(file)}, expected);
-        EXPECT_EQ(gridLines(quartilesWindow->summaryGrid), lines(expected.str())) << file.toStdString();
+        EXPECT_EQ(gridLines(app->quartilesWindow->summaryGrid), lines(expected.str())) << file.toStdString();
     }
     EXPECT_TRUE(scripted.boxes.empty());
 }
 
 TEST_F(QuartilesWindowTest, WithNothingLoadedItAsksForData) {
     open();
-    ASSERT_TRUE(quartilesWindow->isVisible());
-    EXPECT_EQ(quartilesWindow->summaryGrid->CellText(0, 3), "第1四分位数");
-    for (int r = 0; r < quartilesWindow->summaryGrid->RowCount(); ++r)
-        EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, r), "") << r;
+    ASSERT_TRUE(app->quartilesWindow->isVisible());
+    EXPECT_EQ(app->quartilesWindow->summaryGrid->CellText(0, 3), "第1四分位数");
+    for (int r = 0; r < app->quartilesWindow->summaryGrid->RowCount(); ++r)
+        EXPECT_EQ(app->quartilesWindow->summaryGrid->CellText(1, r), "") << r;
     EXPECT_NE(drawing().textOut("まず保存データを選んでください"), nullptr);
-    EXPECT_FALSE(quartilesWindow->popup->copySummaryAction->isEnabled());
+    EXPECT_FALSE(app->quartilesWindow->popup->copySummaryAction->isEnabled());
     EXPECT_TRUE(scripted.boxes.empty());
     // A load afterwards shows up when the window is opened again.
     load(writeFile(QStringLiteral("later.dat"), "1\n2\n3\n"));
     open();
-    EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, 4), "2");
+    EXPECT_EQ(app->quartilesWindow->summaryGrid->CellText(1, 4), "2");
 }
 
 TEST_F(QuartilesWindowTest, TheOutlierCheckBoxMarksTheOutliersAndShortensTheWhiskers) {
     load(writeFile(QStringLiteral("outliers.dat"), kOutliers));
     open();
-    QCheckBox *check = quartilesWindow->outliersCheck;
+    QCheckBox *check = app->quartilesWindow->outliersCheck;
     ASSERT_FALSE(check->isChecked());
     EXPECT_TRUE(drawing().of(Kind::Ellipse).empty());
-    const QImage before = quartilesWindow->chartArea->Pixels().copy();
+    const QImage before = app->quartilesWindow->chartArea->Pixels().copy();
 
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
     QApplication::processEvents();
@@ -135,14 +135,14 @@ TEST_F(QuartilesWindowTest, TheOutlierCheckBoxMarksTheOutliersAndShortensTheWhis
     // The lower whisker now starts at 10, the smallest value inside the fences, where it started at 0.
     EXPECT_EQ(lowWhiskerStart(marked), centreOfLabel("10"));
     // What the window shows changed with it.
-    EXPECT_NE(quartilesWindow->chartArea->Pixels(), before);
+    EXPECT_NE(app->quartilesWindow->chartArea->Pixels(), before);
 
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
     QApplication::processEvents();
     const RecordingCanvas plain = drawing();
     EXPECT_TRUE(plain.of(Kind::Ellipse).empty());
     EXPECT_EQ(lowWhiskerStart(plain), centreOfLabel("0"));
-    EXPECT_EQ(quartilesWindow->chartArea->Pixels(), before);
+    EXPECT_EQ(app->quartilesWindow->chartArea->Pixels(), before);
 }
 
 TEST_F(QuartilesWindowTest, TheHistogramFollowsTheMainWindowsClasses) {
@@ -152,7 +152,7 @@ TEST_F(QuartilesWindowTest, TheHistogramFollowsTheMainWindowsClasses) {
         std::size_t bars; // classes with values; none: no table, the box plot alone
     };
     for (const Case &c : {Case{"5", 4}, Case{"10", 3}, Case{"abc", 0}, Case{"-5", 0}}) {
-        typeInto(mainWindow->classWidthEdit, qs(c.width));
+        typeInto(app->mainWindow->classWidthEdit, qs(c.width));
         open();
         const RecordingCanvas canvas = drawing();
         EXPECT_EQ(skyBlue(canvas).size(), c.bars + 1) << c.width << ": the box and the bars";
@@ -164,26 +164,26 @@ TEST_F(QuartilesWindowTest, TheHistogramFollowsTheMainWindowsClasses) {
 TEST_F(QuartilesWindowTest, ThePopupMenuCopiesTheSummaryAndThePicture) {
     load(writeFile(QStringLiteral("outliers.dat"), kOutliers));
     open();
-    AnalysisPopup *popup = quartilesWindow->popup;
-    choosePopupItem(quartilesWindow->summaryGrid, popup->menu, popup->copySummaryAction);
+    AnalysisPopup *popup = app->quartilesWindow->popup;
+    choosePopupItem(app->quartilesWindow->summaryGrid, popup->menu, popup->copySummaryAction);
     std::ostringstream expected;
     batch::writeSummary({platform::pathBytes(tempPath(QStringLiteral("outliers.dat")))}, expected);
     QString text = QApplication::clipboard()->text();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     EXPECT_EQ(text.trimmed(), qs(expected.str()).trimmed());
 
-    choosePopupItem(quartilesWindow->chartArea, popup->menu, popup->copyPictureAction);
+    choosePopupItem(app->quartilesWindow->chartArea, popup->menu, popup->copyPictureAction);
     const QImage copied = QApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), quartilesWindow->chartArea->size());
+    EXPECT_EQ(copied.size(), app->quartilesWindow->chartArea->size());
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
-              quartilesWindow->chartArea->Pixels().convertToFormat(QImage::Format_RGB32))
+              app->quartilesWindow->chartArea->Pixels().convertToFormat(QImage::Format_RGB32))
         << "the copy is the picture on screen";
 }
 
 TEST_F(QuartilesWindowTest, ThePopupMenuSavesAndPrints) {
     load(writeFile(QStringLiteral("outliers.dat"), kOutliers));
     open();
-    AnalysisPopup *popup = quartilesWindow->popup;
+    AnalysisPopup *popup = app->quartilesWindow->popup;
     struct Case {
         int filter;
         const char *file;
@@ -193,7 +193,7 @@ TEST_F(QuartilesWindowTest, ThePopupMenuSavesAndPrints) {
                           Case{2, "plot", QByteArray("%PDF")}}) {
         scripted.fileAnswers.push_back(tempPath(QString::fromUtf8(c.file)));
         scripted.filterAnswers.push_back(c.filter);
-        choosePopupItem(quartilesWindow->chartArea, popup->menu, popup->saveImageAction);
+        choosePopupItem(app->quartilesWindow->chartArea, popup->menu, popup->saveImageAction);
         QFile f(tempPath(QString::fromUtf8(c.file)) + QLatin1Char('.') + QStringList{QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")}[c.filter]);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
         EXPECT_TRUE(f.readAll().startsWith(c.start)) << c.filter;
@@ -206,7 +206,7 @@ TEST_F(QuartilesWindowTest, ThePopupMenuSavesAndPrints) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
     };
-    choosePopupItem(quartilesWindow->chartArea, popup->menu, popup->printAction);
+    choosePopupItem(app->quartilesWindow->chartArea, popup->menu, popup->printAction);
     ASSERT_TRUE(QFileInfo::exists(pdf));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (!pdftotext.isEmpty()) {
@@ -227,14 +227,14 @@ TEST_F(QuartilesWindowTest, ThePopupMenuSavesAndPrints) {
 TEST_F(QuartilesWindowTest, AnOpenWindowFollowsTheLoadAndTheTableBuild) {
     load(writeFile(QStringLiteral("first.dat"), "1\n2\n3\n"));
     open();
-    EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, 0), "first");
+    EXPECT_EQ(app->quartilesWindow->summaryGrid->CellText(1, 0), "first");
     load(writeFile(QStringLiteral("outliers.dat"), kOutliers));
-    EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, 0), "outliers") << "without opening it again";
-    EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, 1), "9");
+    EXPECT_EQ(app->quartilesWindow->summaryGrid->CellText(1, 0), "outliers") << "without opening it again";
+    EXPECT_EQ(app->quartilesWindow->summaryGrid->CellText(1, 1), "9");
 
     // A new class width takes effect with the table build, as the main window's table shows it.
-    typeInto(mainWindow->classWidthEdit, QStringLiteral("10"));
-    QTest::mouseClick(mainWindow->buildTableButton, Qt::LeftButton);
+    typeInto(app->mainWindow->classWidthEdit, QStringLiteral("10"));
+    QTest::mouseClick(app->mainWindow->buildTableButton, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(skyBlue(drawing()).size(), 3u + 1u);
 
@@ -243,19 +243,19 @@ TEST_F(QuartilesWindowTest, AnOpenWindowFollowsTheLoadAndTheTableBuild) {
     load(writeFile(QStringLiteral("broken.dat"), "1\nabc\n"));
     ASSERT_EQ(scripted.boxes.size(), 1u);
     scripted.boxes.clear();
-    EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, 0), "outliers");
+    EXPECT_EQ(app->quartilesWindow->summaryGrid->CellText(1, 0), "outliers");
     open();
-    EXPECT_EQ(quartilesWindow->summaryGrid->CellText(1, 0), "outliers") << "also when it looks again";
+    EXPECT_EQ(app->quartilesWindow->summaryGrid->CellText(1, 0), "outliers") << "also when it looks again";
 }
 
 TEST_F(QuartilesWindowTest, TheSummarysNumbersAreRightAlignedAndTheOutlierRuleIsTold) {
     load(testData(QStringLiteral("../../examples/heights.dat")));
     open();
-    platform::StringGrid &grid = *quartilesWindow->summaryGrid;
+    platform::StringGrid &grid = *app->quartilesWindow->summaryGrid;
     // Below the current cell's row: short and long numbers all end near the cell's right edge.
     for (int row = 2; row < grid.RowCount(); ++row)
         EXPECT_LE(cellInk(grid, 1, row).fromRight, 7) << row << ": " << grid.CellText(1, row);
     EXPECT_GT(cellInk(grid, 1, 8).fromLeft, 60) << "a short number starts far from the left: " << grid.CellText(1, 8);
     // The check box says which values it marks.
-    EXPECT_TRUE(quartilesWindow->outliersCheck->toolTip().contains(qs("1.5×四分位範囲")));
+    EXPECT_TRUE(app->quartilesWindow->outliersCheck->toolTip().contains(qs("1.5×四分位範囲")));
 }

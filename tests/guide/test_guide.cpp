@@ -20,39 +20,39 @@ class GuideTest : public WindowFixture {
   protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        mainWindow->guideAction->trigger(); // ヘルプ > 使い方
+        app->mainWindow->guideAction->trigger(); // ヘルプ > 使い方
     }
     void runTopic(int index) {
-        guideWindow->topicGroup->SetItemIndex(index);
-        guideWindow->runButton->click();
+        app->guideWindow->topicGroup->SetItemIndex(index);
+        app->guideWindow->runButton->click();
     }
-    QStringList memoLines() const { return guideTopicWindow->textMemo->toPlainText().split(QLatin1Char('\n')); }
+    QStringList memoLines() const { return app->guideTopicWindow->textMemo->toPlainText().split(QLatin1Char('\n')); }
 };
 
 TEST_F(GuideTest, HelpMenuItemOpensTheGuideMenuWhileTheGuideButtonStaysHidden) {
     QStringList items;
-    for (QAction *a : mainWindow->helpMenu->actions())
+    for (QAction *a : app->mainWindow->helpMenu->actions())
         items << a->text();
     EXPECT_EQ(items, (QStringList{qs("使い方"), qs("バージョン情報")}));
-    EXPECT_TRUE(guideWindow->isVisible());
-    EXPECT_FALSE(guideTopicWindow->isVisible());
-    EXPECT_FALSE(mainWindow->guideButton->isVisible());
+    EXPECT_TRUE(app->guideWindow->isVisible());
+    EXPECT_FALSE(app->guideTopicWindow->isVisible());
+    EXPECT_FALSE(app->mainWindow->guideButton->isVisible());
 }
 
 TEST_F(GuideTest, Layouts) {
-    EXPECT_EQ(guideWindow->windowTitle(), qs("Form1"));
-    EXPECT_EQ(guideWindow->size(), clientSizeForOuter(263, 428));
-    EXPECT_EQ(guideTopicWindow->windowTitle(), qs("使い方ガイド"));
-    EXPECT_EQ(guideTopicWindow->size(), clientSizeForOuter(600, 370));
+    EXPECT_EQ(app->guideWindow->windowTitle(), qs("Form1"));
+    EXPECT_EQ(app->guideWindow->size(), clientSizeForOuter(263, 428));
+    EXPECT_EQ(app->guideTopicWindow->windowTitle(), qs("使い方ガイド"));
+    EXPECT_EQ(app->guideTopicWindow->size(), clientSizeForOuter(600, 370));
     struct Row {
         QWidget *w;
         QRect r;
         int fontPixels;
     };
     const Row rows[] = {
-        {guideWindow->topicGroup, {16, 88, 225, 233}, 0}, {guideWindow->runButton, {72, 336, 105, 41}, 12},
-        {guideTopicWindow->titleLabel, {48, 32, 136, 20}, 16}, {guideTopicWindow->textMemo, {88, 88, 385, 161}, 19},
-        {guideTopicWindow->okButton, {248, 272, 105, 33}, 12},
+        {app->guideWindow->topicGroup, {16, 88, 225, 233}, 0}, {app->guideWindow->runButton, {72, 336, 105, 41}, 12},
+        {app->guideTopicWindow->titleLabel, {48, 32, 136, 20}, 16}, {app->guideTopicWindow->textMemo, {88, 88, 385, 161}, 19},
+        {app->guideTopicWindow->okButton, {248, 272, 105, 33}, 12},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.w->metaObject()->className());
@@ -62,28 +62,28 @@ TEST_F(GuideTest, Layouts) {
         }
     }
     // The topics keep the layout's 19 pixels, or as near as lets every topic show whole.
-    guideWindow->Show();
-    const int topicPixels = guideWindow->topicGroup->font().pixelSize();
+    app->guideWindow->Show();
+    const int topicPixels = app->guideWindow->topicGroup->font().pixelSize();
     EXPECT_LE(topicPixels, 19);
     EXPECT_GE(topicPixels, 16);
-    for (int i = 0; i < guideWindow->topicGroup->Count(); ++i) {
-        QRadioButton *item = guideWindow->topicGroup->Item(i);
+    for (int i = 0; i < app->guideWindow->topicGroup->Count(); ++i) {
+        QRadioButton *item = app->guideWindow->topicGroup->Item(i);
         EXPECT_LE(item->sizeHint().width(), item->width()) << item->text().toStdString();
         EXPECT_EQ(item->font().pixelSize(), topicPixels);
     }
-    EXPECT_EQ(guideWindow->headingLabel->text(), qs("資料を活用しよう"));
+    EXPECT_EQ(app->guideWindow->headingLabel->text(), qs("資料を活用しよう"));
     // The heading keeps its place and grows only when its caption would clip.
-    EXPECT_EQ(guideWindow->headingLabel->pos(), QPoint(16, 24));
-    EXPECT_EQ(guideWindow->headingLabel->height(), 33);
-    EXPECT_GE(guideWindow->headingLabel->width(), 231);
-    EXPECT_GE(guideWindow->headingLabel->width(), guideWindow->headingLabel->sizeHint().width());
-    EXPECT_EQ(guideWindow->headingLabel->font().pixelSize(), 32);
-    EXPECT_EQ(guideWindow->runButton->text(), qs("実行"));
-    EXPECT_EQ(guideWindow->topicGroup->ItemIndex(), -1);
-    EXPECT_EQ(guideTopicWindow->titleLabel->text(), qs("問題を書いてみよう"));
-    EXPECT_EQ(guideTopicWindow->textMemo->Text(), qs(guide::TopicTextPlaceholder));
-    EXPECT_FALSE(guideTopicWindow->textMemo->isEnabled());
-    EXPECT_EQ(guideTopicWindow->okButton->text(), qs("OK"));
+    EXPECT_EQ(app->guideWindow->headingLabel->pos(), QPoint(16, 24));
+    EXPECT_EQ(app->guideWindow->headingLabel->height(), 33);
+    EXPECT_GE(app->guideWindow->headingLabel->width(), 231);
+    EXPECT_GE(app->guideWindow->headingLabel->width(), app->guideWindow->headingLabel->sizeHint().width());
+    EXPECT_EQ(app->guideWindow->headingLabel->font().pixelSize(), 32);
+    EXPECT_EQ(app->guideWindow->runButton->text(), qs("実行"));
+    EXPECT_EQ(app->guideWindow->topicGroup->ItemIndex(), -1);
+    EXPECT_EQ(app->guideTopicWindow->titleLabel->text(), qs("問題を書いてみよう"));
+    EXPECT_EQ(app->guideTopicWindow->textMemo->Text(), qs(guide::TopicTextPlaceholder));
+    EXPECT_FALSE(app->guideTopicWindow->textMemo->isEnabled());
+    EXPECT_EQ(app->guideTopicWindow->okButton->text(), qs("OK"));
 }
 
 struct TopicRow {
@@ -116,64 +116,64 @@ TEST_F(GuideTest, EachTopicShowsItsTitleAndLines) {
          {qs("代表値ボタンを押すと，最小値や最大値，平均値，中央値などの値が示されます。")}},
         {"終了", "終了しましょう", {qs("上のファイルメニューから終了を選び，ファイルを作成します")}},
     };
-    ASSERT_EQ(guideWindow->topicGroup->Count(), 6);
+    ASSERT_EQ(app->guideWindow->topicGroup->Count(), 6);
     // Run in reverse, so each topic replaces a longer or shorter one in place.
     for (int i = 5; i >= 0; --i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(guideWindow->topicGroup->Item(i)->text(), qs(topics[i].item));
+        EXPECT_EQ(app->guideWindow->topicGroup->Item(i)->text(), qs(topics[i].item));
         runTopic(i);
-        EXPECT_TRUE(guideTopicWindow->isVisible());
-        EXPECT_TRUE(guideWindow->isVisible()); // the menu stays open
-        EXPECT_EQ(guideTopicWindow->titleLabel->text(), qs(topics[i].title));
+        EXPECT_TRUE(app->guideTopicWindow->isVisible());
+        EXPECT_TRUE(app->guideWindow->isVisible()); // the menu stays open
+        EXPECT_EQ(app->guideTopicWindow->titleLabel->text(), qs(topics[i].title));
         EXPECT_EQ(memoLines(), topics[i].lines);
-        EXPECT_EQ(guideTopicWindow->textMemo->LineCount(), topics[i].lines.size());
+        EXPECT_EQ(app->guideTopicWindow->textMemo->LineCount(), topics[i].lines.size());
         // The title sizes itself to its text.
-        EXPECT_EQ(guideTopicWindow->titleLabel->width(), guideTopicWindow->titleLabel->sizeHint().width());
+        EXPECT_EQ(app->guideTopicWindow->titleLabel->width(), app->guideTopicWindow->titleLabel->sizeHint().width());
     }
     EXPECT_NE(qs(topics[0].item), qs(topics[0].title));
     EXPECT_TRUE(scripted.boxes.empty());
 }
 
 TEST_F(GuideTest, NoTopicSelectedShowsNothingButResetsSizeAndTitle) {
-    guideTopicWindow->resize(300, 200);
+    app->guideTopicWindow->resize(300, 200);
     runTopic(-1);
-    EXPECT_FALSE(guideTopicWindow->isVisible());
-    EXPECT_TRUE(guideTopicWindow->titleLabel->text().isEmpty());
-    EXPECT_EQ(guideTopicWindow->size(), clientSizeForOuter(600, 400));
-    EXPECT_EQ(guideTopicWindow->textMemo->Text(), qs(guide::TopicTextPlaceholder));
+    EXPECT_FALSE(app->guideTopicWindow->isVisible());
+    EXPECT_TRUE(app->guideTopicWindow->titleLabel->text().isEmpty());
+    EXPECT_EQ(app->guideTopicWindow->size(), clientSizeForOuter(600, 400));
+    EXPECT_EQ(app->guideTopicWindow->textMemo->Text(), qs(guide::TopicTextPlaceholder));
 }
 
 TEST_F(GuideTest, EachGuideCommandSetsTheTextWindowBackTo600By400) {
     runTopic(2);
-    EXPECT_EQ(guideTopicWindow->size(), clientSizeForOuter(600, 400));
-    guideTopicWindow->resize(800, 123);
+    EXPECT_EQ(app->guideTopicWindow->size(), clientSizeForOuter(600, 400));
+    app->guideTopicWindow->resize(800, 123);
     runTopic(3);
-    EXPECT_EQ(guideTopicWindow->size(), clientSizeForOuter(600, 400));
-    EXPECT_EQ(guideTopicWindow->titleLabel->text(), qs("ヒストグラムを作成しよう"));
+    EXPECT_EQ(app->guideTopicWindow->size(), clientSizeForOuter(600, 400));
+    EXPECT_EQ(app->guideTopicWindow->titleLabel->text(), qs("ヒストグラムを作成しよう"));
 }
 
 TEST_F(GuideTest, OkShowsTheMainWindowAndHidesTheText) {
     runTopic(1);
-    mainWindow->hide();
-    guideTopicWindow->okButton->click();
-    EXPECT_TRUE(mainWindow->isVisible());
-    EXPECT_FALSE(guideTopicWindow->isVisible());
-    EXPECT_TRUE(guideWindow->isVisible());
-    guideTopicWindow->okButton->click(); // nothing changes when both are already as wanted
-    EXPECT_TRUE(mainWindow->isVisible());
-    EXPECT_FALSE(guideTopicWindow->isVisible());
+    app->mainWindow->hide();
+    app->guideTopicWindow->okButton->click();
+    EXPECT_TRUE(app->mainWindow->isVisible());
+    EXPECT_FALSE(app->guideTopicWindow->isVisible());
+    EXPECT_TRUE(app->guideWindow->isVisible());
+    app->guideTopicWindow->okButton->click(); // nothing changes when both are already as wanted
+    EXPECT_TRUE(app->mainWindow->isVisible());
+    EXPECT_FALSE(app->guideTopicWindow->isVisible());
 }
 
 // Topic 5 is named "終了" but only shows its text: run it inside the program's event loop and see that the
 // loop goes on until the test itself ends it.
 TEST_F(GuideTest, FinishTopicDoesNotEndTheProgram) {
     QTimer::singleShot(0, [] {
-        guideWindow->topicGroup->SetItemIndex(5);
-        guideWindow->runButton->click();
+        app->guideWindow->topicGroup->SetItemIndex(5);
+        app->guideWindow->runButton->click();
         QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
     });
     EXPECT_EQ(QApplication::exec(), 7);
-    EXPECT_TRUE(mainWindow->isVisible());
-    EXPECT_TRUE(guideTopicWindow->isVisible());
-    EXPECT_EQ(guideTopicWindow->titleLabel->text(), qs("終了しましょう"));
+    EXPECT_TRUE(app->mainWindow->isVisible());
+    EXPECT_TRUE(app->guideTopicWindow->isVisible());
+    EXPECT_EQ(app->guideTopicWindow->titleLabel->text(), qs("終了しましょう"));
 }

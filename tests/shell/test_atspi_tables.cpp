@@ -39,7 +39,7 @@ protected:
         if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
             GTEST_SKIP() << "needs python3-pyatspi";
         WindowFixture::SetUp();
-        mainWindow->show();
+        app->mainWindow->show();
         settle();
         // The bridge finds the accessibility bus on its own, shortly after start.
         QElapsedTimer t;
@@ -71,9 +71,9 @@ protected:
         for (int i = 0; i < 23; ++i)
             values += std::to_string(140 + (i * 37) % 31) + "." + std::to_string(i % 10) + "\n";
         scripted.fileAnswers = {writeFile(QStringLiteral("h.dat"), values)};
-        QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
-        QTest::mouseClick(mainWindow->relativeCheck, Qt::LeftButton);
-        QTest::mouseClick(mainWindow->buildTableButton, Qt::LeftButton);
+        QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
+        QTest::mouseClick(app->mainWindow->relativeCheck, Qt::LeftButton);
+        QTest::mouseClick(app->mainWindow->buildTableButton, Qt::LeftButton);
         settle();
         ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
     }
@@ -97,37 +97,37 @@ TEST_F(AtspiTest, AScreenReaderReadsEveryCellAndTheChart) {
     loadAndBuild();
     QJsonObject tree = readFromTheBus();
     QJsonObject tables = tree.value(QStringLiteral("tables")).toObject();
-    expectSameCells(tables, mainWindow->dataGrid);
-    expectSameCells(tables, mainWindow->tableGrid);
+    expectSameCells(tables, app->mainWindow->dataGrid);
+    expectSameCells(tables, app->mainWindow->tableGrid);
     EXPECT_FALSE(tables.value(qs("代表値")).toObject().value(QStringLiteral("showing")).toBool())
         << "hidden until the statistics are computed";
     EXPECT_TRUE(tables.value(qs("データ")).toObject().value(QStringLiteral("showing")).toBool());
     EXPECT_FALSE(tree.value(QStringLiteral("descriptions")).toObject().contains(qs("グラフ")));
 
-    QTest::mouseClick(mainWindow->statisticsButton, Qt::LeftButton);
-    QTest::mouseClick(mainWindow->drawChartButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->statisticsButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->drawChartButton, Qt::LeftButton);
     settle();
     ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
     tree = readFromTheBus();
     tables = tree.value(QStringLiteral("tables")).toObject();
-    expectSameCells(tables, mainWindow->statisticsGrid);
+    expectSameCells(tables, app->mainWindow->statisticsGrid);
     EXPECT_TRUE(tables.value(qs("代表値")).toObject().value(QStringLiteral("showing")).toBool());
     const QString description = tree.value(QStringLiteral("descriptions")).toObject().value(qs("グラフ")).toString();
     EXPECT_TRUE(description.startsWith(qs("ヒストグラム、階級 "))) << description.toStdString();
-    EXPECT_EQ(description, mainWindow->chartArea->accessibleDescription());
+    EXPECT_EQ(description, app->mainWindow->chartArea->accessibleDescription());
 }
 
 TEST_F(AtspiTest, TheDetailedTableAndItsChartAreRead) {
     loadAndBuild();
-    chooseMenuItem(mainWindow->analysisMenu, mainWindow->detailedTableAction);
+    chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->detailedTableAction);
     settle();
     ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
     const QJsonObject tree = readFromTheBus();
-    expectSameCells(tree.value(QStringLiteral("tables")).toObject(), detailedTableWindow->tableGrid);
+    expectSameCells(tree.value(QStringLiteral("tables")).toObject(), app->detailedTableWindow->tableGrid);
     // Only the detailed window's chart is drawn, so the one description named グラフ is its own.
     const QString description = tree.value(QStringLiteral("descriptions")).toObject().value(qs("グラフ")).toString();
     EXPECT_TRUE(description.startsWith(qs("相対度数の多角形、階級 "))) << description.toStdString();
-    EXPECT_EQ(description, detailedTableWindow->chartArea->accessibleDescription());
+    EXPECT_EQ(description, app->detailedTableWindow->chartArea->accessibleDescription());
 }
 
 // Announcements as the bridge receives them (a handler in its place for the test).
@@ -140,12 +140,12 @@ TEST_F(AtspiTest, ChangesAndTheMovingCurrentCellAreAnnounced) {
     auto count = [](QAccessible::Event type, QObject *grid) {
         return std::count(announced.begin(), announced.end(), std::make_pair(type, grid));
     };
-    EXPECT_EQ(count(QAccessible::TableModelChanged, mainWindow->dataGrid), 1) << "one for the whole load";
-    EXPECT_EQ(count(QAccessible::TableModelChanged, mainWindow->tableGrid), 1) << "one for the whole build";
+    EXPECT_EQ(count(QAccessible::TableModelChanged, app->mainWindow->dataGrid), 1) << "one for the whole load";
+    EXPECT_EQ(count(QAccessible::TableModelChanged, app->mainWindow->tableGrid), 1) << "one for the whole build";
 
-    StringGrid *g = mainWindow->dataGrid;
-    mainWindow->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+    StringGrid *g = app->mainWindow->dataGrid;
+    app->mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app->mainWindow));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(1, 1).center());
     settle();
     ASSERT_TRUE(g->hasFocus());

@@ -51,7 +51,7 @@ protected:
     std::vector<std::string> gridRow(int row) const {
         std::vector<std::string> out;
         for (int c = 0; c < 5; ++c)
-            out.push_back(mainWindow->dataGrid->CellText(c, row));
+            out.push_back(app->mainWindow->dataGrid->CellText(c, row));
         return out;
     }
 };
@@ -65,10 +65,10 @@ struct DropCase {
 QWidget *targetWidget(const char *target) {
     const std::string t = target;
     if (t == "fileNameEdit")
-        return mainWindow->fileNameEdit;
+        return app->mainWindow->fileNameEdit;
     if (t == "dataGrid")
-        return mainWindow->dataGrid;
-    return mainWindow;
+        return app->mainWindow->dataGrid;
+    return app->mainWindow;
 }
 
 class DropOneDataFile : public DropTest, public ::testing::WithParamInterface<DropCase> {};
@@ -79,8 +79,8 @@ TEST_P(DropOneDataFile, LoadsItAsTheFileDialogWould) {
     EXPECT_TRUE(dragAndDrop(targetWidget(GetParam().target), *data));
     EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
     EXPECT_TRUE(scripted.fileFilters.empty()) << "no file dialog";
-    EXPECT_EQ(mainWindow->fileNameEdit->text(), path);
-    EXPECT_EQ(mainWindow->dataCountEdit->text(), qs("6"));
+    EXPECT_EQ(app->mainWindow->fileNameEdit->text(), path);
+    EXPECT_EQ(app->mainWindow->dataCountEdit->text(), qs("6"));
     EXPECT_EQ(gridRow(0), (std::vector<std::string>{"3", "5", "5", "7", "10"}));
     EXPECT_EQ(gridRow(1), (std::vector<std::string>{"12", "", "", "", ""}));
 }
@@ -95,21 +95,21 @@ INSTANTIATE_TEST_SUITE_P(Drops, DropOneDataFile,
 TEST_F(DropTest, AFailingFileShowsTheLoadsOwnBoxOnce) {
     const QString path = writeFile(qs("bad.dat"), "1\n2\nabc\n4\n");
     const auto data = files({QUrl::fromLocalFile(path)});
-    ASSERT_TRUE(dragAndDrop(mainWindow, *data));
+    ASSERT_TRUE(dragAndDrop(app->mainWindow, *data));
     const std::vector<platform::BoxRecord> dropped = scripted.boxes;
-    const QString droppedName = mainWindow->fileNameEdit->text();
+    const QString droppedName = app->mainWindow->fileNameEdit->text();
     const auto droppedRows = std::make_pair(gridRow(0), gridRow(1));
 
     scripted.boxes.clear();
     scripted.fileAnswers = {path};
-    QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
     settle();
     ASSERT_EQ(dropped.size(), 1u);
     ASSERT_EQ(scripted.boxes.size(), 1u);
     EXPECT_EQ(dropped[0].kind, scripted.boxes[0].kind);
     EXPECT_EQ(dropped[0].caption, scripted.boxes[0].caption);
     EXPECT_EQ(dropped[0].text, scripted.boxes[0].text);
-    EXPECT_EQ(droppedName, mainWindow->fileNameEdit->text());
+    EXPECT_EQ(droppedName, app->mainWindow->fileNameEdit->text());
     EXPECT_EQ(droppedRows, std::make_pair(gridRow(0), gridRow(1)));
 }
 
@@ -146,7 +146,7 @@ TEST_P(DropRefused, TheDragIsNotTakenAndNothingHappens) {
     EXPECT_FALSE(drop.isAccepted());
     EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
     EXPECT_TRUE(scripted.fileFilters.empty());
-    EXPECT_EQ(mainWindow->fileNameEdit->text(), QString()) << "neither loaded nor typed into the field";
+    EXPECT_EQ(app->mainWindow->fileNameEdit->text(), QString()) << "neither loaded nor typed into the field";
     EXPECT_EQ(gridRow(0), std::vector<std::string>(5));
 }
 

@@ -27,7 +27,7 @@ class GridTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        mainWindow->activateWindow();
+        app->mainWindow->activateWindow();
         settle();
     }
     static void settle() {
@@ -40,7 +40,7 @@ protected:
         for (int i = 0; i < 40; ++i)
             values += std::to_string(150 + i % 7) + "." + std::to_string(i % 10) + "\n";
         scripted.fileAnswers = {writeFile(QStringLiteral("h.dat"), values)};
-        QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
+        QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
         settle();
         ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
     }
@@ -59,14 +59,14 @@ protected:
 };
 
 TEST_F(GridTest, TheFirstCellOutsideTheFixedOnesIsCurrentAtStart) {
-    EXPECT_EQ(current(mainWindow->dataGrid), std::make_pair(0, 0));
-    EXPECT_EQ(current(mainWindow->tableGrid), std::make_pair(0, 1));
-    EXPECT_EQ(current(mainWindow->statisticsGrid), std::make_pair(1, 1));
+    EXPECT_EQ(current(app->mainWindow->dataGrid), std::make_pair(0, 0));
+    EXPECT_EQ(current(app->mainWindow->tableGrid), std::make_pair(0, 1));
+    EXPECT_EQ(current(app->mainWindow->statisticsGrid), std::make_pair(1, 1));
 }
 
 TEST_F(GridTest, ClicksAndKeysMoveTheCurrentCellAndKeepItInView) {
     load();
-    StringGrid *g = mainWindow->dataGrid;
+    StringGrid *g = app->mainWindow->dataGrid;
     ASSERT_EQ(g->RowCount(), 8);
     clickCell(g, 2, 1);
     EXPECT_EQ(QApplication::focusWidget(), g);
@@ -99,9 +99,9 @@ TEST_F(GridTest, ClicksAndKeysMoveTheCurrentCellAndKeepItInView) {
 
 TEST_F(GridTest, FixedRowsAndColumnsNeverBecomeCurrent) {
     load();
-    QTest::mouseClick(mainWindow->statisticsButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->statisticsButton, Qt::LeftButton);
     settle();
-    StringGrid *stats = mainWindow->statisticsGrid;
+    StringGrid *stats = app->mainWindow->statisticsGrid;
     clickCell(stats, 1, 3);
     EXPECT_EQ(current(stats), std::make_pair(1, 3));
     clickCell(stats, 0, 2); // the heading column
@@ -114,8 +114,8 @@ TEST_F(GridTest, FixedRowsAndColumnsNeverBecomeCurrent) {
         key(stats, Qt::Key_Up);
     EXPECT_EQ(current(stats), std::make_pair(1, 1));
 
-    StringGrid *table = mainWindow->tableGrid;
-    QTest::mouseClick(mainWindow->buildTableButton, Qt::LeftButton);
+    StringGrid *table = app->mainWindow->tableGrid;
+    QTest::mouseClick(app->mainWindow->buildTableButton, Qt::LeftButton);
     settle();
     clickCell(table, 1, 2);
     key(table, Qt::Key_PageUp);
@@ -124,9 +124,9 @@ TEST_F(GridTest, FixedRowsAndColumnsNeverBecomeCurrent) {
 
 TEST_F(GridTest, TheCurrentCellWearsTheSelectionColoursOnlyWithoutTheFocus) {
     load();
-    QTest::mouseClick(mainWindow->buildTableButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->buildTableButton, Qt::LeftButton);
     settle();
-    StringGrid *g = mainWindow->tableGrid;
+    StringGrid *g = app->mainWindow->tableGrid;
     const QColor highlight = g->palette().color(QPalette::Highlight);
     const QColor highlightText = g->palette().color(QPalette::HighlightedText);
     auto picture = [g] { return g->grabCellArea(QSize(g->Width(), g->Height())); };
@@ -145,7 +145,7 @@ TEST_F(GridTest, TheCurrentCellWearsTheSelectionColoursOnlyWithoutTheFocus) {
     EXPECT_FALSE(unfocused.count(QColor(Qt::white).rgb()) && highlightText != QColor(Qt::white));
 
     // The copy takes the picture as drawn.
-    mainWindow->copyTableAction->trigger();
+    app->mainWindow->copyTableAction->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture());
 
     clickCell(g, 1, 1);
@@ -163,13 +163,13 @@ TEST_F(GridTest, TheCurrentCellWearsTheSelectionColoursOnlyWithoutTheFocus) {
 
 TEST_F(GridTest, CopiesCarryTheCellsAsTabSeparatedTextAndAsAnHtmlTable) {
     scripted.fileAnswers = {writeFile(QStringLiteral("v.dat"), "3\n5\n5\n7\n10\n12\n")};
-    QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
-    mainWindow->classStartEdit->clear();
-    QTest::keyClicks(mainWindow->classStartEdit, QStringLiteral("0"));
-    QTest::mouseClick(mainWindow->buildTableButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
+    app->mainWindow->classStartEdit->clear();
+    QTest::keyClicks(app->mainWindow->classStartEdit, QStringLiteral("0"));
+    QTest::mouseClick(app->mainWindow->buildTableButton, Qt::LeftButton);
     settle();
 
-    mainWindow->copyTableAction->trigger();
+    app->mainWindow->copyTableAction->trigger();
     const QMimeData *m = QApplication::clipboard()->mimeData();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->text(), qs("以上　未満\t度数\r\n0～5\t1\r\n5～10\t3\r\n10～15\t2\r\n合計\t6\r\n"));
@@ -179,24 +179,24 @@ TEST_F(GridTest, CopiesCarryTheCellsAsTabSeparatedTextAndAsAnHtmlTable) {
 
     // Ctrl+C on the focused table is the same copy; on the data grid, all its cells.
     QApplication::clipboard()->clear();
-    clickCell(mainWindow->tableGrid, 1, 2);
-    key(mainWindow->tableGrid, Qt::Key_C, Qt::ControlModifier);
+    clickCell(app->mainWindow->tableGrid, 1, 2);
+    key(app->mainWindow->tableGrid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), qs("以上　未満\t度数\r\n0～5\t1\r\n5～10\t3\r\n10～15\t2\r\n合計\t6\r\n"));
-    clickCell(mainWindow->dataGrid, 0, 0);
-    key(mainWindow->dataGrid, Qt::Key_C, Qt::ControlModifier);
+    clickCell(app->mainWindow->dataGrid, 0, 0);
+    key(app->mainWindow->dataGrid, Qt::Key_C, Qt::ControlModifier);
     m = QApplication::clipboard()->mimeData();
     EXPECT_EQ(m->text(), qs("3\t5\t5\t7\t10\r\n12\t\t\t\t\r\n"));
-    EXPECT_EQ(m->imageData().value<QImage>().size(), mainWindow->dataGrid->size());
+    EXPECT_EQ(m->imageData().value<QImage>().size(), app->mainWindow->dataGrid->size());
     EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
 }
 
 // What an assistive tool reads, in this process (the announcements need a live bridge: test_atspi_tables).
 TEST_F(GridTest, EachGridIsAnAccessibleTableOfAllItsCells) {
     load();
-    QTest::mouseClick(mainWindow->buildTableButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->buildTableButton, Qt::LeftButton);
     settle();
 
-    for (StringGrid *g : {mainWindow->dataGrid, mainWindow->tableGrid, mainWindow->statisticsGrid}) {
+    for (StringGrid *g : {app->mainWindow->dataGrid, app->mainWindow->tableGrid, app->mainWindow->statisticsGrid}) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(g);
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), QAccessible::Table);
@@ -218,13 +218,13 @@ TEST_F(GridTest, EachGridIsAnAccessibleTableOfAllItsCells) {
         ASSERT_EQ(table->selectedCells().size(), 1);
         EXPECT_EQ(table->selectedCells()[0], table->cellAt(g->Row(), g->Col()));
     }
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(mainWindow->statisticsGrid)->state().invisible);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(mainWindow->tableGrid)->tableInterface()->cellAt(2, 0)
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(app->mainWindow->statisticsGrid)->state().invisible);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(app->mainWindow->tableGrid)->tableInterface()->cellAt(2, 0)
                   ->text(QAccessible::Name),
-              mainWindow->tableGrid->Cells(0, 2));
+              app->mainWindow->tableGrid->Cells(0, 2));
 
     // The focused current cell: moved by a key, reported as selected and focused.
-    StringGrid *g = mainWindow->dataGrid;
+    StringGrid *g = app->mainWindow->dataGrid;
     clickCell(g, 0, 0);
     key(g, Qt::Key_Down);
     QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(g)->focusChild();
@@ -236,7 +236,7 @@ TEST_F(GridTest, EachGridIsAnAccessibleTableOfAllItsCells) {
     // A smaller grid leaves no readable cell behind.
     ASSERT_NE(QAccessible::queryAccessibleInterface(g)->tableInterface()->cellAt(7, 4), nullptr);
     scripted.fileAnswers = {writeFile(QStringLiteral("s.dat"), "1\n2\n")};
-    QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
     settle();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(g)->tableInterface()->rowCount(), g->RowCount());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(g)->tableInterface()->cellAt(7, 4), nullptr);

@@ -66,20 +66,20 @@ protected:
         ASSERT_EQ(QApplication::activeWindow(), w);
     }
     static void openOptions() {
-        mainWindow->optionsAction->trigger();
-        activate(optionsWindow);
+        app->mainWindow->optionsAction->trigger();
+        activate(app->optionsWindow);
     }
     // Loads values through the load button; the data minimum becomes the first-class lower bound.
     void load(const std::string &values, const QString &name = QStringLiteral("d.dat")) {
         scripted.fileAnswers = {writeFile(name, values)};
-        click(mainWindow->loadButton);
+        click(app->mainWindow->loadButton);
         ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
     }
     // A chart whose first class starts above some of the data: each chart command warns once.
     void drawChartMissingData() {
         load("1\n6\n11\n");
-        typeOver(mainWindow->classStartEdit, qs("5"));
-        click(mainWindow->drawChartButton);
+        typeOver(app->mainWindow->classStartEdit, qs("5"));
+        click(app->mainWindow->drawChartButton);
         ASSERT_EQ(boxTexts(), QStringList{qs("度数分布表の範囲よりも小さなデータがあります")});
         scripted.boxes.clear();
     }
@@ -102,12 +102,12 @@ class OneBoxPerCommand : public InteractionTest, public ::testing::WithParamInte
 TEST_P(OneBoxPerCommand, TypingThenClickingAtOnceShowsOneBox) {
     const CommandCase &c = GetParam();
     load("1\n6\n11\n");
-    click(mainWindow->drawChartButton);
+    click(app->mainWindow->drawChartButton);
     ASSERT_TRUE(scripted.boxes.empty());
-    typeOver(mainWindow->classStartEdit, qs(c.classStart));
-    typeOver(mainWindow->classWidthEdit, qs(c.classWidth));
+    typeOver(app->mainWindow->classStartEdit, qs(c.classStart));
+    typeOver(app->mainWindow->classWidthEdit, qs(c.classWidth));
     // The focus is still in the field: the click on the button is what ends the editing.
-    click(c.chart ? mainWindow->drawChartButton : mainWindow->buildTableButton);
+    click(c.chart ? app->mainWindow->drawChartButton : app->mainWindow->buildTableButton);
     waitForBoxes();
     EXPECT_EQ(boxTexts(), QStringList{qs(c.box)});
 }
@@ -123,11 +123,11 @@ INSTANTIATE_TEST_SUITE_P(Commands, OneBoxPerCommand, ::testing::ValuesIn(kComman
 
 TEST_F(InteractionTest, ChangingTheChartKindWaitsForTheNextChart) {
     drawChartMissingData();
-    clickRadioItem(mainWindow->chartKindGroup->Item(1));
+    clickRadioItem(app->mainWindow->chartKindGroup->Item(1));
     settle();
-    ASSERT_EQ(mainWindow->chartKindGroup->ItemIndex(), 1);
-    click(mainWindow->markersCheck);
-    click(mainWindow->relativeCheck);
+    ASSERT_EQ(app->mainWindow->chartKindGroup->ItemIndex(), 1);
+    click(app->mainWindow->markersCheck);
+    click(app->mainWindow->relativeCheck);
     waitForBoxes();
     EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
 }
@@ -137,72 +137,72 @@ TEST_F(InteractionTest, ChangingTheChartKindWaitsForTheNextChart) {
 TEST_F(InteractionTest, CancelPutsBackTheYStepWithoutAnyBox) {
     drawChartMissingData();
     openOptions();
-    typeOver(optionsWindow->yStepSpin, qs("12"));
-    click(optionsWindow->titleCheck);
-    click(optionsWindow->cancelButton);
+    typeOver(app->optionsWindow->yStepSpin, qs("12"));
+    click(app->optionsWindow->titleCheck);
+    click(app->optionsWindow->cancelButton);
     waitForBoxes();
     EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
-    EXPECT_FALSE(optionsWindow->isVisible());
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 5);
-    EXPECT_TRUE(optionsWindow->titleCheck->isChecked()) << "the check box is no part of the snapshot";
+    EXPECT_FALSE(app->optionsWindow->isVisible());
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 5);
+    EXPECT_TRUE(app->optionsWindow->titleCheck->isChecked()) << "the check box is no part of the snapshot";
 }
 
 TEST_F(InteractionTest, ABoxClosingHandsTheWindowBackWithoutANewSnapshot) {
     scripted.takesActivation = true;
     drawChartMissingData();
     openOptions();
-    typeOver(optionsWindow->yStepSpin, qs("12"));
+    typeOver(app->optionsWindow->yStepSpin, qs("12"));
     // The window system repaints the chart area (say the options window was dragged across it): the
     // repaint's warning takes the activation and gives it back to the options window.
-    mainWindow->chartArea->Invalidate();
+    app->mainWindow->chartArea->Invalidate();
     settle();
     ASSERT_EQ(scripted.boxes.size(), 1u);
-    ASSERT_EQ(QApplication::activeWindow(), optionsWindow);
-    click(optionsWindow->cancelButton);
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 5);
+    ASSERT_EQ(QApplication::activeWindow(), app->optionsWindow);
+    click(app->optionsWindow->cancelButton);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 5);
 }
 
 TEST_F(InteractionTest, AnActivationHandedBackBeforeTheBoxLoopEndsTakesNoSnapshot) {
     drawChartMissingData();
     openOptions();
-    typeOver(optionsWindow->yStepSpin, qs("12"));
+    typeOver(app->optionsWindow->yStepSpin, qs("12"));
     // On a busy machine the window system may give the activation back while the box's own loop is still
     // ending, before the box call returns.
     scripted.onBox = [](const platform::BoxRecord &) {
         QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(optionsWindow, &activate);
+        QApplication::sendEvent(app->optionsWindow, &activate);
         QApplication::processEvents();
     };
-    mainWindow->chartArea->Invalidate();
+    app->mainWindow->chartArea->Invalidate();
     settle();
     ASSERT_EQ(scripted.boxes.size(), 1u);
-    click(optionsWindow->cancelButton);
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 5);
+    click(app->optionsWindow->cancelButton);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 5);
 }
 
 TEST_F(InteractionTest, AnXAxisMaximumThatIsNoNumberWaitsForTheNextTable) {
     load("1\n6\n11\n");
-    click(mainWindow->drawChartButton);
+    click(app->mainWindow->drawChartButton);
     openOptions();
-    typeOver(optionsWindow->xMaxEdit, qs("abc"));
-    click(optionsWindow->okButton);
+    typeOver(app->optionsWindow->xMaxEdit, qs("abc"));
+    click(app->optionsWindow->okButton);
     waitForBoxes();
-    EXPECT_FALSE(optionsWindow->isVisible());
+    EXPECT_FALSE(app->optionsWindow->isVisible());
     EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
-    click(mainWindow->buildTableButton);
+    click(app->mainWindow->buildTableButton);
     EXPECT_EQ(boxTexts(), QStringList{qs("'abc' は浮動小数点数ではありません.")});
 }
 
 TEST_F(InteractionTest, ASpinValueOutOfRangeStaysTypedUntilTheFieldIsLeft) {
     openOptions();
-    typeOver(optionsWindow->yStepSpin, qs("25"));
-    activate(mainWindow);
-    EXPECT_EQ(optionsWindow->yStepSpin->text(), qs("25"));
-    activate(optionsWindow);
-    EXPECT_EQ(optionsWindow->yStepSpin->text(), qs("25"));
+    typeOver(app->optionsWindow->yStepSpin, qs("25"));
+    activate(app->mainWindow);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->text(), qs("25"));
+    activate(app->optionsWindow);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->text(), qs("25"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     settle();
-    EXPECT_EQ(optionsWindow->yStepSpin->text(), qs("20"));
+    EXPECT_EQ(app->optionsWindow->yStepSpin->text(), qs("20"));
 }
 
 struct KeyCase {
@@ -219,15 +219,15 @@ class OptionsKeys : public InteractionTest, public ::testing::WithParamInterface
 TEST_P(OptionsKeys, EnterConfirmsAndEscapeCancels) {
     const KeyCase &c = GetParam();
     openOptions();
-    typeOver(optionsWindow->xUnitEdit, qs("cm"));
+    typeOver(app->optionsWindow->xUnitEdit, qs("cm"));
     if (c.focusOnCancel) {
-        optionsWindow->cancelButton->setFocus(Qt::TabFocusReason);
+        app->optionsWindow->cancelButton->setFocus(Qt::TabFocusReason);
         settle();
     }
     QTest::keyClick(QApplication::focusWidget(), c.key);
     settle();
-    EXPECT_FALSE(optionsWindow->isVisible());
-    EXPECT_EQ(optionsWindow->xUnitEdit->text(), qs(c.xUnitAfter));
+    EXPECT_FALSE(app->optionsWindow->isVisible());
+    EXPECT_EQ(app->optionsWindow->xUnitEdit->text(), qs(c.xUnitAfter));
 }
 
 const KeyCase kKeyCases[] = {
@@ -247,13 +247,13 @@ TEST_F(InteractionTest, TabLeavesEveryMemoAndTypesNoTab) {
         QWidget *next;
         QWidget *window;
     } rows[] = {
-        {mainWindow->problemMemo, mainWindow->markersCheck, mainWindow},
-        {dataEntryWindow->dataMemo, dataEntryWindow->saveButton, dataEntryWindow},
-        {dataEntryWindow->problemMemo, dataEntryWindow->dataMemo, dataEntryWindow},
+        {app->mainWindow->problemMemo, app->mainWindow->markersCheck, app->mainWindow},
+        {app->dataEntryWindow->dataMemo, app->dataEntryWindow->saveButton, app->dataEntryWindow},
+        {app->dataEntryWindow->problemMemo, app->dataEntryWindow->dataMemo, app->dataEntryWindow},
     };
     for (const Row &r : rows) {
-        if (r.window != mainWindow)
-            mainWindow->dataEntryAction->trigger();
+        if (r.window != app->mainWindow)
+            app->mainWindow->dataEntryAction->trigger();
         activate(r.window);
         click(r.memo);
         QTest::keyClick(r.memo, Qt::Key_End, Qt::ControlModifier);
@@ -265,39 +265,39 @@ TEST_F(InteractionTest, TabLeavesEveryMemoAndTypesNoTab) {
     }
     // Pasted text arrives as it is, tabs and all.
     QApplication::clipboard()->setText(qs("1\t2"));
-    click(dataEntryWindow->dataMemo);
-    QTest::keyClick(dataEntryWindow->dataMemo, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_TRUE(dataEntryWindow->dataMemo->Text().contains(qs("1\t2")));
+    click(app->dataEntryWindow->dataMemo);
+    QTest::keyClick(app->dataEntryWindow->dataMemo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(app->dataEntryWindow->dataMemo->Text().contains(qs("1\t2")));
 }
 
 TEST_F(InteractionTest, EscapeCancelsTheDataEntryWindow) {
-    mainWindow->dataEntryAction->trigger();
-    activate(dataEntryWindow);
-    click(dataEntryWindow->dataMemo);
-    QTest::keyClicks(dataEntryWindow->dataMemo, qs("12"));
-    QTest::keyClick(dataEntryWindow->dataMemo, Qt::Key_Escape);
+    app->mainWindow->dataEntryAction->trigger();
+    activate(app->dataEntryWindow);
+    click(app->dataEntryWindow->dataMemo);
+    QTest::keyClicks(app->dataEntryWindow->dataMemo, qs("12"));
+    QTest::keyClick(app->dataEntryWindow->dataMemo, Qt::Key_Escape);
     settle();
-    EXPECT_FALSE(dataEntryWindow->isVisible());
+    EXPECT_FALSE(app->dataEntryWindow->isVisible());
     EXPECT_TRUE(scripted.fileFilters.empty()) << "nothing saved";
 }
 
 TEST_F(InteractionTest, MenuShortcutsReachTheirCommands) {
-    activate(mainWindow);
-    EXPECT_EQ(mainWindow->quitAction->shortcut(), QKeySequence(qs("Ctrl+Q")));
+    activate(app->mainWindow);
+    EXPECT_EQ(app->mainWindow->quitAction->shortcut(), QKeySequence(qs("Ctrl+Q")));
 
-    QTest::keyClick(mainWindow, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(app->mainWindow, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(scripted.fileFilters.size(), 1u) << "Ctrl+O asks for a data file";
 
     scripted.printAnswers = {false};
-    QTest::keyClick(mainWindow, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(app->mainWindow, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(scripted.printAnswers.empty()) << "Ctrl+P asks the print dialog";
 
-    QTest::keyClick(mainWindow, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(dataEntryWindow->isVisible());
-    activate(mainWindow);
-    QTest::keyClick(mainWindow, Qt::Key_F1);
-    EXPECT_TRUE(guideWindow->isVisible());
-    EXPECT_EQ(mainWindow->loadAction->text(), qs("データの読み込み")) << "captions stay as they are";
+    QTest::keyClick(app->mainWindow, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(app->dataEntryWindow->isVisible());
+    activate(app->mainWindow);
+    QTest::keyClick(app->mainWindow, Qt::Key_F1);
+    EXPECT_TRUE(app->guideWindow->isVisible());
+    EXPECT_EQ(app->mainWindow->loadAction->text(), qs("データの読み込み")) << "captions stay as they are";
 }
 
 TEST_F(InteractionTest, NumberFieldsTakeNoInputMethod) {
@@ -305,11 +305,11 @@ TEST_F(InteractionTest, NumberFieldsTakeNoInputMethod) {
         QWidget *w;
         bool inputMethod;
     } rows[] = {
-        {mainWindow->classStartEdit, false}, {mainWindow->classWidthEdit, false},
-        {mainWindow->dataCountEdit, false},  {optionsWindow->xMaxEdit, false},
-        {dataEntryWindow->dataMemo, false},  {mainWindow->problemMemo, true},
-        {optionsWindow->xUnitEdit, true},    {optionsWindow->yUnitEdit, true},
-        {dataEntryWindow->problemMemo, true},
+        {app->mainWindow->classStartEdit, false}, {app->mainWindow->classWidthEdit, false},
+        {app->mainWindow->dataCountEdit, false},  {app->optionsWindow->xMaxEdit, false},
+        {app->dataEntryWindow->dataMemo, false},  {app->mainWindow->problemMemo, true},
+        {app->optionsWindow->xUnitEdit, true},    {app->optionsWindow->yUnitEdit, true},
+        {app->dataEntryWindow->problemMemo, true},
     };
     for (const Row &r : rows)
         EXPECT_EQ(r.w->testAttribute(Qt::WA_InputMethodEnabled), r.inputMethod) << r.w->accessibleName().toStdString();
@@ -319,20 +319,20 @@ TEST_F(InteractionTest, NumberFieldsTakeNoInputMethod) {
 
 TEST_F(InteractionTest, TheAnalysisMenuBringsBackAMinimisedWindow) {
     scripted.fileAnswers = {writeFile(qs("d.dat"), "1\n6\n11\n")};
-    QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
     settle();
-    const std::pair<QAction *, QWidget *> windows[] = {{mainWindow->detailedTableAction, detailedTableWindow},
-                                                       {mainWindow->quartilesAction, quartilesWindow},
-                                                       {mainWindow->comparisonAction, comparisonWindow}};
+    const std::pair<QAction *, QWidget *> windows[] = {{app->mainWindow->detailedTableAction, app->detailedTableWindow},
+                                                       {app->mainWindow->quartilesAction, app->quartilesWindow},
+                                                       {app->mainWindow->comparisonAction, app->comparisonWindow}};
     for (const auto &[item, window] : windows) {
         SCOPED_TRACE(item->text().toStdString());
-        chooseMenuItem(mainWindow->analysisMenu, item);
+        chooseMenuItem(app->mainWindow->analysisMenu, item);
         ASSERT_TRUE(window->isVisible());
         // What the title bar's button asks of the window.
         window->showMinimized();
         settle();
         ASSERT_TRUE(window->isMinimized());
-        chooseMenuItem(mainWindow->analysisMenu, item);
+        chooseMenuItem(app->mainWindow->analysisMenu, item);
         settle();
         EXPECT_FALSE(window->isMinimized());
         EXPECT_TRUE(window->isVisible());
@@ -358,12 +358,12 @@ TEST(PlaceInside, MovesAWindowTheLeastDistanceIntoTheArea) {
 }
 
 TEST_F(InteractionTest, TheMainWindowStartsInsideTheScreen) {
-    const QRect area = mainWindow->screen()->availableGeometry();
-    EXPECT_TRUE(area.contains(mainWindow->pos())) << mainWindow->pos().x() << "," << mainWindow->pos().y();
+    const QRect area = app->mainWindow->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(app->mainWindow->pos())) << app->mainWindow->pos().x() << "," << app->mainWindow->pos().y();
 }
 
 TEST_F(InteractionTest, DisabledMemosAreReadable) {
-    for (platform::Memo *memo : {dataEntryWindow->instructionsMemo, guideTopicWindow->textMemo}) {
+    for (platform::Memo *memo : {app->dataEntryWindow->instructionsMemo, app->guideTopicWindow->textMemo}) {
         ASSERT_FALSE(memo->isEnabled());
         const QImage img = memo->grab().toImage();
         const QColor background = img.pixelColor(img.width() - 4, img.height() - 4);
@@ -385,7 +385,7 @@ TEST_F(InteractionTest, DisabledMemosAreReadable) {
 }
 
 TEST_F(InteractionTest, TheChartKindCaptionSitsOnTheFrameLine) {
-    platform::RadioGroup *group = mainWindow->chartKindGroup;
+    platform::RadioGroup *group = app->mainWindow->chartKindGroup;
     const QImage img = group->grab().toImage();
     const QColor bg = group->palette().color(QPalette::Window);
     auto firstMarkedRow = [&](int x0, int x1) {
@@ -404,19 +404,19 @@ TEST_F(InteractionTest, TheChartKindCaptionSitsOnTheFrameLine) {
 
 TEST_F(InteractionTest, FileDialogsOpenInTheFolderOfTheLastFile) {
     QTemporaryDir other;
-    mainWindow->loadAction->trigger(); // cancelled: no file chosen
+    app->mainWindow->loadAction->trigger(); // cancelled: no file chosen
     ASSERT_EQ(scripted.folders.size(), 1u);
     EXPECT_EQ(scripted.folders[0], QDir::homePath());
     load("1\n2\n");
     EXPECT_EQ(scripted.folders.back(), QDir::homePath()) << "a cancelled dialog chose no folder";
 
-    mainWindow->dataEntryAction->trigger();
+    app->mainWindow->dataEntryAction->trigger();
     scripted.fileAnswers = {other.filePath(qs("new.dat"))};
-    click(dataEntryWindow->saveButton);
+    click(app->dataEntryWindow->saveButton);
     ASSERT_TRUE(QFile::exists(other.filePath(qs("new.dat"))));
     EXPECT_EQ(scripted.folders.back(), tempDir.path()) << "the save dialog opened where the load was";
 
-    mainWindow->loadAction->trigger();
+    app->mainWindow->loadAction->trigger();
     EXPECT_EQ(scripted.folders.back(), other.path());
 }
 

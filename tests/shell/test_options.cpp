@@ -27,8 +27,8 @@ protected:
         ASSERT_EQ(QApplication::activeWindow(), w);
     }
     static void open() {
-        mainWindow->optionsAction->trigger();
-        activate(optionsWindow);
+        app->mainWindow->optionsAction->trigger();
+        activate(app->optionsWindow);
     }
     static void key(QWidget *w, int k, const QString &text = {},
                     Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -39,99 +39,99 @@ protected:
     }
     // Replaces the spin field's text by typing, the focus in the field.
     static void typeIntoSpin(const QString &text) {
-        optionsWindow->yStepSpin->setFocus();
+        app->optionsWindow->yStepSpin->setFocus();
         QApplication::processEvents();
-        key(optionsWindow->yStepSpin, Qt::Key_A, {}, Qt::ControlModifier);
-        key(optionsWindow->yStepSpin, Qt::Key_Backspace);
+        key(app->optionsWindow->yStepSpin, Qt::Key_A, {}, Qt::ControlModifier);
+        key(app->optionsWindow->yStepSpin, Qt::Key_Backspace);
         for (QChar c : text)
-            key(optionsWindow->yStepSpin, c.unicode(), QString(c));
+            key(app->optionsWindow->yStepSpin, c.unicode(), QString(c));
     }
-    static QString spinText() { return optionsWindow->yStepSpin->text(); }
+    static QString spinText() { return app->optionsWindow->yStepSpin->text(); }
 };
 
 TEST_F(OptionsWindowTest, StartsWithTheLayoutsValues) {
-    EXPECT_EQ(optionsWindow->windowTitle(), qs("ヒストグラムのオプション"));
-    EXPECT_EQ(optionsWindow->size(), QSize(324, 265));
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 5);
-    EXPECT_TRUE(optionsWindow->xUnitEdit->text().isEmpty());
-    EXPECT_TRUE(optionsWindow->yUnitEdit->text().isEmpty());
-    EXPECT_TRUE(optionsWindow->xMaxEdit->text().isEmpty());
-    EXPECT_FALSE(optionsWindow->titleCheck->isChecked());
-    EXPECT_EQ(optionsWindow->titleCheck->text(), qs("階級の最小値や幅の表示"));
-    EXPECT_EQ(optionsWindow->cancelButton->text(), qs("キャンセル"));
-    EXPECT_EQ(savedYStep, 0);
-    EXPECT_TRUE(savedXUnit.isEmpty() && savedYUnit.isEmpty() && savedXMax.isEmpty());
+    EXPECT_EQ(app->optionsWindow->windowTitle(), qs("ヒストグラムのオプション"));
+    EXPECT_EQ(app->optionsWindow->size(), QSize(324, 265));
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 5);
+    EXPECT_TRUE(app->optionsWindow->xUnitEdit->text().isEmpty());
+    EXPECT_TRUE(app->optionsWindow->yUnitEdit->text().isEmpty());
+    EXPECT_TRUE(app->optionsWindow->xMaxEdit->text().isEmpty());
+    EXPECT_FALSE(app->optionsWindow->titleCheck->isChecked());
+    EXPECT_EQ(app->optionsWindow->titleCheck->text(), qs("階級の最小値や幅の表示"));
+    EXPECT_EQ(app->optionsWindow->cancelButton->text(), qs("キャンセル"));
+    EXPECT_EQ(app->optionsWindow->snapshot.yStep, 0);
+    EXPECT_TRUE(app->optionsWindow->snapshot.xUnit.isEmpty() && app->optionsWindow->snapshot.yUnit.isEmpty() && app->optionsWindow->snapshot.xMax.isEmpty());
 }
 
 TEST_F(OptionsWindowTest, ActivationTakesTheSnapshot) {
-    optionsWindow->yStepSpin->SetValue(7);
-    optionsWindow->xUnitEdit->setText(qs("cm"));
-    optionsWindow->yUnitEdit->setText(qs("人"));
-    optionsWindow->xMaxEdit->setText(qs("100"));
+    app->optionsWindow->yStepSpin->SetValue(7);
+    app->optionsWindow->xUnitEdit->setText(qs("cm"));
+    app->optionsWindow->yUnitEdit->setText(qs("人"));
+    app->optionsWindow->xMaxEdit->setText(qs("100"));
     open();
-    EXPECT_EQ(savedYStep, 7);
-    EXPECT_EQ(savedXUnit, qs("cm"));
-    EXPECT_EQ(savedYUnit, qs("人"));
-    EXPECT_EQ(savedXMax, qs("100"));
+    EXPECT_EQ(app->optionsWindow->snapshot.yStep, 7);
+    EXPECT_EQ(app->optionsWindow->snapshot.xUnit, qs("cm"));
+    EXPECT_EQ(app->optionsWindow->snapshot.yUnit, qs("人"));
+    EXPECT_EQ(app->optionsWindow->snapshot.xMax, qs("100"));
 }
 
 TEST_F(OptionsWindowTest, CancelPutsBackTheValuesOfTheLastActivation) {
     open();
-    optionsWindow->yStepSpin->SetValue(12);
-    optionsWindow->xUnitEdit->setText(qs("cm"));
-    optionsWindow->yUnitEdit->setText(qs("人"));
-    optionsWindow->xMaxEdit->setText(qs("30"));
-    optionsWindow->titleCheck->setChecked(true);
-    optionsWindow->cancelButton->click();
-    EXPECT_FALSE(optionsWindow->isVisible());
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 5);
-    EXPECT_TRUE(optionsWindow->xUnitEdit->text().isEmpty());
-    EXPECT_TRUE(optionsWindow->yUnitEdit->text().isEmpty());
-    EXPECT_TRUE(optionsWindow->xMaxEdit->text().isEmpty());
+    app->optionsWindow->yStepSpin->SetValue(12);
+    app->optionsWindow->xUnitEdit->setText(qs("cm"));
+    app->optionsWindow->yUnitEdit->setText(qs("人"));
+    app->optionsWindow->xMaxEdit->setText(qs("30"));
+    app->optionsWindow->titleCheck->setChecked(true);
+    app->optionsWindow->cancelButton->click();
+    EXPECT_FALSE(app->optionsWindow->isVisible());
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 5);
+    EXPECT_TRUE(app->optionsWindow->xUnitEdit->text().isEmpty());
+    EXPECT_TRUE(app->optionsWindow->yUnitEdit->text().isEmpty());
+    EXPECT_TRUE(app->optionsWindow->xMaxEdit->text().isEmpty());
     // The check box has no place in the snapshot.
-    EXPECT_TRUE(optionsWindow->titleCheck->isChecked());
+    EXPECT_TRUE(app->optionsWindow->titleCheck->isChecked());
 }
 
 TEST_F(OptionsWindowTest, CancelKeepsEditsMadeBeforeTheWindowWasLastActivated) {
     open();
-    optionsWindow->yStepSpin->SetValue(12);
-    optionsWindow->xUnitEdit->setText(qs("cm"));
-    activate(mainWindow);
-    activate(optionsWindow);
-    optionsWindow->yUnitEdit->setText(qs("人"));
-    optionsWindow->cancelButton->click();
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 12);
-    EXPECT_EQ(optionsWindow->xUnitEdit->text(), qs("cm"));
-    EXPECT_TRUE(optionsWindow->yUnitEdit->text().isEmpty());
+    app->optionsWindow->yStepSpin->SetValue(12);
+    app->optionsWindow->xUnitEdit->setText(qs("cm"));
+    activate(app->mainWindow);
+    activate(app->optionsWindow);
+    app->optionsWindow->yUnitEdit->setText(qs("人"));
+    app->optionsWindow->cancelButton->click();
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 12);
+    EXPECT_EQ(app->optionsWindow->xUnitEdit->text(), qs("cm"));
+    EXPECT_TRUE(app->optionsWindow->yUnitEdit->text().isEmpty());
 }
 
 TEST_F(OptionsWindowTest, OkHidesAndKeepsTheEntriesWithATypedValueClamped) {
     open();
     typeIntoSpin(qs("25"));
-    optionsWindow->xUnitEdit->setText(qs("kg"));
+    app->optionsWindow->xUnitEdit->setText(qs("kg"));
     // While the field is not left, the value is what its text holds.
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 25);
-    optionsWindow->okButton->click();
-    EXPECT_FALSE(optionsWindow->isVisible());
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 20);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 25);
+    app->optionsWindow->okButton->click();
+    EXPECT_FALSE(app->optionsWindow->isVisible());
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 20);
     EXPECT_EQ(spinText(), qs("20"));
-    EXPECT_EQ(optionsWindow->xUnitEdit->text(), qs("kg"));
+    EXPECT_EQ(app->optionsWindow->xUnitEdit->text(), qs("kg"));
 }
 
 TEST_F(OptionsWindowTest, TheTitleBarCloseHidesAndKeepsTheEntries) {
     open();
-    optionsWindow->yStepSpin->SetValue(9);
-    optionsWindow->xMaxEdit->setText(qs("40"));
-    EXPECT_TRUE(optionsWindow->close());
-    EXPECT_FALSE(optionsWindow->isVisible());
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 9);
-    EXPECT_EQ(optionsWindow->xMaxEdit->text(), qs("40"));
+    app->optionsWindow->yStepSpin->SetValue(9);
+    app->optionsWindow->xMaxEdit->setText(qs("40"));
+    EXPECT_TRUE(app->optionsWindow->close());
+    EXPECT_FALSE(app->optionsWindow->isVisible());
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 9);
+    EXPECT_EQ(app->optionsWindow->xMaxEdit->text(), qs("40"));
     // Opened again, Cancel goes back to the kept entries.
     open();
-    optionsWindow->xMaxEdit->setText(qs("50"));
-    optionsWindow->cancelButton->click();
-    EXPECT_EQ(optionsWindow->xMaxEdit->text(), qs("40"));
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 9);
+    app->optionsWindow->xMaxEdit->setText(qs("50"));
+    app->optionsWindow->cancelButton->click();
+    EXPECT_EQ(app->optionsWindow->xMaxEdit->text(), qs("40"));
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 9);
 }
 
 TEST_F(OptionsWindowTest, SpinFieldStaysWithin0And20) {
@@ -145,10 +145,10 @@ TEST_F(OptionsWindowTest, SpinFieldStaysWithin0And20) {
                         {"", 0, 0},     {"-", 0, 0},   {"abc", 0, 0}};
     for (const Row &r : rows) {
         typeIntoSpin(qs(r.typed));
-        EXPECT_EQ(optionsWindow->yStepSpin->Value(), r.whileTyping) << r.typed;
-        optionsWindow->xUnitEdit->setFocus();
+        EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), r.whileTyping) << r.typed;
+        app->optionsWindow->xUnitEdit->setFocus();
         QApplication::processEvents();
-        EXPECT_EQ(optionsWindow->yStepSpin->Value(), r.afterLeaving) << r.typed;
+        EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), r.afterLeaving) << r.typed;
     }
 
     // Letters cannot be typed at all.
@@ -156,22 +156,22 @@ TEST_F(OptionsWindowTest, SpinFieldStaysWithin0And20) {
     EXPECT_EQ(spinText(), qs("7"));
 
     // Arrows step within the bounds; values set from code are clamped.
-    optionsWindow->yStepSpin->SetValue(20);
-    key(optionsWindow->yStepSpin, Qt::Key_Up);
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 20);
-    optionsWindow->yStepSpin->SetValue(0);
-    key(optionsWindow->yStepSpin, Qt::Key_Down);
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 0);
-    key(optionsWindow->yStepSpin, Qt::Key_Up);
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 1);
-    optionsWindow->yStepSpin->SetValue(99);
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 20);
-    optionsWindow->yStepSpin->SetValue(-3);
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 0);
+    app->optionsWindow->yStepSpin->SetValue(20);
+    key(app->optionsWindow->yStepSpin, Qt::Key_Up);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 20);
+    app->optionsWindow->yStepSpin->SetValue(0);
+    key(app->optionsWindow->yStepSpin, Qt::Key_Down);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 0);
+    key(app->optionsWindow->yStepSpin, Qt::Key_Up);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 1);
+    app->optionsWindow->yStepSpin->SetValue(99);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 20);
+    app->optionsWindow->yStepSpin->SetValue(-3);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 0);
     // Cancel sets the snapshot from code, so it is clamped too.
-    savedYStep = 35;
-    optionsWindow->cancelButton->click();
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 20);
+    app->optionsWindow->snapshot.yStep = 35;
+    app->optionsWindow->cancelButton->click();
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 20);
 }
 
 TEST_F(OptionsWindowTest, ControlsStandWhereTheLayoutPutsThemInTabOrder) {
@@ -179,16 +179,16 @@ TEST_F(OptionsWindowTest, ControlsStandWhereTheLayoutPutsThemInTabOrder) {
         QWidget *w;
         QRect r;
     };
-    const Row rows[] = {{optionsWindow->headingLabel, {56, 8, 193, 19}},     {optionsWindow->yStepLabel, {56, 51, 73, 13}},
-                        {optionsWindow->yStepSpin, {144, 48, 57, 21}}, {optionsWindow->xUnitLabel, {56, 75, 60, 13}},
-                        {optionsWindow->xUnitEdit, {144, 72, 57, 20}},     {optionsWindow->yUnitLabel, {56, 99, 60, 13}},
-                        {optionsWindow->yUnitEdit, {144, 96, 57, 20}},     {optionsWindow->xMaxLabel, {56, 126, 73, 13}},
-                        {optionsWindow->xMaxEdit, {144, 122, 57, 20}},    {optionsWindow->titleCheck, {56, 161, 177, 25}},
-                        {optionsWindow->okButton, {56, 192, 73, 25}},   {optionsWindow->cancelButton, {168, 192, 81, 25}}};
+    const Row rows[] = {{app->optionsWindow->headingLabel, {56, 8, 193, 19}},     {app->optionsWindow->yStepLabel, {56, 51, 73, 13}},
+                        {app->optionsWindow->yStepSpin, {144, 48, 57, 21}}, {app->optionsWindow->xUnitLabel, {56, 75, 60, 13}},
+                        {app->optionsWindow->xUnitEdit, {144, 72, 57, 20}},     {app->optionsWindow->yUnitLabel, {56, 99, 60, 13}},
+                        {app->optionsWindow->yUnitEdit, {144, 96, 57, 20}},     {app->optionsWindow->xMaxLabel, {56, 126, 73, 13}},
+                        {app->optionsWindow->xMaxEdit, {144, 122, 57, 20}},    {app->optionsWindow->titleCheck, {56, 161, 177, 25}},
+                        {app->optionsWindow->okButton, {56, 192, 73, 25}},   {app->optionsWindow->cancelButton, {168, 192, 81, 25}}};
     for (const Row &row : rows)
         EXPECT_EQ(row.w->geometry(), row.r) << row.w->objectName().toStdString();
-    QWidget *expected[] = {optionsWindow->yStepSpin, optionsWindow->xUnitEdit,     optionsWindow->yUnitEdit, optionsWindow->okButton,
-                           optionsWindow->cancelButton,   optionsWindow->titleCheck, optionsWindow->xMaxEdit};
+    QWidget *expected[] = {app->optionsWindow->yStepSpin, app->optionsWindow->xUnitEdit,     app->optionsWindow->yUnitEdit, app->optionsWindow->okButton,
+                           app->optionsWindow->cancelButton,   app->optionsWindow->titleCheck, app->optionsWindow->xMaxEdit};
     // The next of these controls along the focus chain (labels and inner widgets lie between them).
     const auto next = [&](QWidget *w) {
         do

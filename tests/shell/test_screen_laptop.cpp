@@ -16,18 +16,18 @@ class LaptopScreenTest : public WindowFixture {};
 
 TEST_F(LaptopScreenTest, TheMainWindowMovesUpToFitTheScreen) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
-    const QRect frame = mainWindow->frameGeometry();
+    const QRect frame = app->mainWindow->frameGeometry();
     EXPECT_EQ(frame.left(), 130) << "it keeps its left edge";
     EXPECT_EQ(frame.bottom(), 767) << "and comes up just far enough";
 }
 
 TEST_F(LaptopScreenTest, TheAnalysisWindowsOpenInsideTheScreen) {
-    chooseMenuItem(mainWindow->analysisMenu, mainWindow->detailedTableAction);
-    chooseMenuItem(mainWindow->analysisMenu, mainWindow->quartilesAction);
-    chooseMenuItem(mainWindow->analysisMenu, mainWindow->comparisonAction);
+    chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->detailedTableAction);
+    chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->quartilesAction);
+    chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->comparisonAction);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (QWidget *w : {static_cast<QWidget *>(detailedTableWindow), static_cast<QWidget *>(quartilesWindow),
-                       static_cast<QWidget *>(comparisonWindow)}) {
+    for (QWidget *w : {static_cast<QWidget *>(app->detailedTableWindow), static_cast<QWidget *>(app->quartilesWindow),
+                       static_cast<QWidget *>(app->comparisonWindow)}) {
         ASSERT_TRUE(w->isVisible());
         EXPECT_TRUE(screen.contains(w->frameGeometry())) << w->windowTitle().toStdString();
     }

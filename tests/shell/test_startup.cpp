@@ -19,21 +19,21 @@ using platform::qs;
 class StartupTest : public WindowFixture {};
 
 TEST_F(StartupTest, OnlyTheMainWindowIsVisibleWithTheInitialControlStates) {
-    EXPECT_TRUE(mainWindow->isVisible());
-    for (QWidget *w : std::initializer_list<QWidget *>{guideWindow, guideTopicWindow, dataEntryWindow, optionsWindow, chartCopyWindow})
+    EXPECT_TRUE(app->mainWindow->isVisible());
+    for (QWidget *w : std::initializer_list<QWidget *>{app->guideWindow, app->guideTopicWindow, app->dataEntryWindow, app->optionsWindow, app->chartCopyWindow})
         EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(mainWindow->windowTitle(), qs("Kestrila"));
-    EXPECT_EQ(mainWindow->clientArea->size(), QSize(1024, 639));
-    EXPECT_EQ(mainWindow->classWidthEdit->text(), qs("5"));
-    EXPECT_TRUE(mainWindow->fileNameEdit->text().isEmpty());
-    EXPECT_EQ(mainWindow->chartKindGroup->ItemIndex(), 0);
-    EXPECT_FALSE(mainWindow->relativeCheck->isChecked());
-    EXPECT_FALSE(mainWindow->markersCheck->isChecked());
-    EXPECT_FALSE(mainWindow->statisticsGrid->isVisible());
-    EXPECT_FALSE(mainWindow->guideButton->isVisible());
-    EXPECT_EQ(copyNumber, 0);
-    EXPECT_FALSE(chartShown);
-    EXPECT_TRUE(dataValues.empty());
+    EXPECT_EQ(app->mainWindow->windowTitle(), qs("Kestrila"));
+    EXPECT_EQ(app->mainWindow->clientArea->size(), QSize(1024, 639));
+    EXPECT_EQ(app->mainWindow->classWidthEdit->text(), qs("5"));
+    EXPECT_TRUE(app->mainWindow->fileNameEdit->text().isEmpty());
+    EXPECT_EQ(app->mainWindow->chartKindGroup->ItemIndex(), 0);
+    EXPECT_FALSE(app->mainWindow->relativeCheck->isChecked());
+    EXPECT_FALSE(app->mainWindow->markersCheck->isChecked());
+    EXPECT_FALSE(app->mainWindow->statisticsGrid->isVisible());
+    EXPECT_FALSE(app->mainWindow->guideButton->isVisible());
+    EXPECT_EQ(app->workspace.copyNumber, 0);
+    EXPECT_FALSE(app->workspace.chartShown());
+    EXPECT_TRUE(app->workspace.values.empty());
 }
 
 TEST_F(StartupTest, ControlsStandWhereTheLayoutPutsThem) {
@@ -42,14 +42,14 @@ TEST_F(StartupTest, ControlsStandWhereTheLayoutPutsThem) {
         QRect r;
     };
     const Row rows[] = {
-        {mainWindow->dataGrid, {48, 136, 265, 137}}, {mainWindow->tableGrid, {400, 216, 193, 129}},
-        {mainWindow->fileNameEdit, {96, 112, 137, 20}},        {mainWindow->dataCountEdit, {160, 304, 81, 20}},
-        {mainWindow->loadButton, {88, 80, 161, 25}},       {mainWindow->buildTableButton, {544, 120, 105, 25}},
-        {mainWindow->classStartEdit, {448, 120, 81, 20}},        {mainWindow->classWidthEdit, {448, 144, 81, 20}},
-        {mainWindow->statisticsGrid, {88, 400, 137, 185}}, {mainWindow->drawChartButton, {704, 8, 113, 33}},
-        {mainWindow->statisticsButton, {112, 360, 113, 25}},     {mainWindow->problemMemo, {72, 8, 505, 65}},
-        {mainWindow->chartKindGroup, {704, 64, 217, 73}},  {mainWindow->chartArea, {672, 144, 289, 225}},
-        {mainWindow->chartCopyButton, {752, 392, 137, 33}},     {mainWindow->emblem, {944, 8, 57, 57}},
+        {app->mainWindow->dataGrid, {48, 136, 265, 137}}, {app->mainWindow->tableGrid, {400, 216, 193, 129}},
+        {app->mainWindow->fileNameEdit, {96, 112, 137, 20}},        {app->mainWindow->dataCountEdit, {160, 304, 81, 20}},
+        {app->mainWindow->loadButton, {88, 80, 161, 25}},       {app->mainWindow->buildTableButton, {544, 120, 105, 25}},
+        {app->mainWindow->classStartEdit, {448, 120, 81, 20}},        {app->mainWindow->classWidthEdit, {448, 144, 81, 20}},
+        {app->mainWindow->statisticsGrid, {88, 400, 137, 185}}, {app->mainWindow->drawChartButton, {704, 8, 113, 33}},
+        {app->mainWindow->statisticsButton, {112, 360, 113, 25}},     {app->mainWindow->problemMemo, {72, 8, 505, 65}},
+        {app->mainWindow->chartKindGroup, {704, 64, 217, 73}},  {app->mainWindow->chartArea, {672, 144, 289, 225}},
+        {app->mainWindow->chartCopyButton, {752, 392, 137, 33}},     {app->mainWindow->emblem, {944, 8, 57, 57}},
     };
     for (const Row &row : rows)
         EXPECT_EQ(row.w->geometry(), row.r) << row.w->accessibleName().toStdString();
@@ -57,27 +57,27 @@ TEST_F(StartupTest, ControlsStandWhereTheLayoutPutsThem) {
 
 TEST_F(StartupTest, MenusHoldTheirItemsInOrder) {
     QStringList titles;
-    for (QAction *a : mainWindow->menuBar()->actions())
+    for (QAction *a : app->mainWindow->menuBar()->actions())
         titles << a->text();
     EXPECT_EQ(titles, (QStringList{qs("ファイル"), qs("印刷"), qs("ヒストグラム"), qs("分析"), qs("ヘルプ")}));
     QStringList analysis;
-    for (QAction *a : mainWindow->analysisMenu->actions())
+    for (QAction *a : app->mainWindow->analysisMenu->actions())
         analysis << a->text();
     EXPECT_EQ(analysis, (QStringList{qs("詳しい度数分布表"), qs("箱ひげ図と四分位数"), qs("データの比較")}));
-    EXPECT_EQ(mainWindow->loadAction->text(), qs("データの読み込み"));
-    EXPECT_EQ(mainWindow->copyChartAction->text(), qs("クリップボードへコピー"));
-    EXPECT_EQ(mainWindow->copyTableAction->text(), qs("クリップボードへコピー"));
+    EXPECT_EQ(app->mainWindow->loadAction->text(), qs("データの読み込み"));
+    EXPECT_EQ(app->mainWindow->copyChartAction->text(), qs("クリップボードへコピー"));
+    EXPECT_EQ(app->mainWindow->copyTableAction->text(), qs("クリップボードへコピー"));
 }
 
 TEST_F(StartupTest, MenuCommandsShowTheirWindows) {
-    mainWindow->dataEntryAction->trigger();
-    EXPECT_TRUE(dataEntryWindow->isVisible());
-    mainWindow->optionsAction->trigger();
-    EXPECT_TRUE(optionsWindow->isVisible());
+    app->mainWindow->dataEntryAction->trigger();
+    EXPECT_TRUE(app->dataEntryWindow->isVisible());
+    app->mainWindow->optionsAction->trigger();
+    EXPECT_TRUE(app->optionsWindow->isVisible());
 }
 
 TEST_F(StartupTest, AboutBoxIsAnInformationBoxWithFourLines) {
-    mainWindow->aboutAction->trigger();
+    app->mainWindow->aboutAction->trigger();
     ASSERT_EQ(scripted.boxes.size(), 1u);
     EXPECT_EQ(scripted.boxes[0].kind, platform::BoxKind::Information);
     EXPECT_EQ(scripted.boxes[0].caption, qs("情報"));
@@ -91,13 +91,13 @@ TEST_F(StartupTest, AboutBoxIsAnInformationBoxWithFourLines) {
 
 TEST_F(StartupTest, EveryControlCarriesAnAccessibleName) {
     const std::pair<QWidget *, const char *> named[] = {
-        {mainWindow->fileNameEdit, "ファイル名"},      {mainWindow->dataCountEdit, "データ数"},
-        {mainWindow->classStartEdit, "最初の階級の最小値"}, {mainWindow->classWidthEdit, "階級の幅"},
-        {mainWindow->loadButton, "保存データの読み込み"}, {mainWindow->drawChartButton, "グラフの作成"},
-        {mainWindow->relativeCheck, "相対度数付き"}, {mainWindow->markersCheck, "代表値付き"},
-        {mainWindow->dataGrid, "データ"},    {mainWindow->statisticsGrid, "代表値"},
-        {mainWindow->tableGrid, "度数分布表"}, {mainWindow->chartArea, "グラフ"},
-        {mainWindow->chartKindGroup, "グラフの種類"}, {mainWindow->problemMemo, "問題"},
+        {app->mainWindow->fileNameEdit, "ファイル名"},      {app->mainWindow->dataCountEdit, "データ数"},
+        {app->mainWindow->classStartEdit, "最初の階級の最小値"}, {app->mainWindow->classWidthEdit, "階級の幅"},
+        {app->mainWindow->loadButton, "保存データの読み込み"}, {app->mainWindow->drawChartButton, "グラフの作成"},
+        {app->mainWindow->relativeCheck, "相対度数付き"}, {app->mainWindow->markersCheck, "代表値付き"},
+        {app->mainWindow->dataGrid, "データ"},    {app->mainWindow->statisticsGrid, "代表値"},
+        {app->mainWindow->tableGrid, "度数分布表"}, {app->mainWindow->chartArea, "グラフ"},
+        {app->mainWindow->chartKindGroup, "グラフの種類"}, {app->mainWindow->problemMemo, "問題"},
     };
     for (const auto &[w, name] : named)
         EXPECT_EQ(w->accessibleName(), qs(name));
@@ -105,7 +105,7 @@ TEST_F(StartupTest, EveryControlCarriesAnAccessibleName) {
 
 TEST_F(StartupTest, TheLoadMenuItemRunsTheLoadButton) {
     int clicks = 0;
-    QObject::connect(mainWindow->loadButton, &QPushButton::clicked, [&] { ++clicks; });
-    mainWindow->loadAction->trigger();
+    QObject::connect(app->mainWindow->loadButton, &QPushButton::clicked, [&] { ++clicks; });
+    app->mainWindow->loadAction->trigger();
     EXPECT_EQ(clicks, 1);
 }

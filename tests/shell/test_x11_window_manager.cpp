@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(m_wm.waitForStarted());
         QTest::qWait(500); // openbox takes the screen over
         WindowFixture::SetUp();
-        waitUntil([] { return QApplication::activeWindow() == mainWindow; });
+        waitUntil([] { return QApplication::activeWindow() == app->mainWindow; });
     }
     void TearDown() override {
         if (m_wm.state() != QProcess::NotRunning) {
@@ -70,11 +70,11 @@ protected:
 };
 
 TEST_F(WindowManagerTest, AChartCopyOpensWithItsClientAreaAtItsDesignedCorner) {
-    QTest::mouseClick(mainWindow->chartCopyButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->chartCopyButton, Qt::LeftButton);
     QWidget *copy = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         copy = QApplication::activeWindow();
-        return copy && copy != mainWindow && copy->isVisible();
+        return copy && copy != app->mainWindow && copy->isVisible();
     }));
     QTest::qWait(300);
     EXPECT_EQ(copy->size(), QSize(289, 225));
@@ -84,7 +84,7 @@ TEST_F(WindowManagerTest, AChartCopyOpensWithItsClientAreaAtItsDesignedCorner) {
 TEST_F(WindowManagerTest, TheMainWindowKeepsItsDesignedPlaceWhereItFits) {
     // 1280 x 1024: the window and its frame fit below and right of (130, 192).
     QTest::qWait(300);
-    EXPECT_EQ(mainWindow->frameGeometry().topLeft(), QPoint(130, 192));
+    EXPECT_EQ(app->mainWindow->frameGeometry().topLeft(), QPoint(130, 192));
 }
 
 // Presses OK on every real message box that comes up, as a user would, from a timer that also runs in the
@@ -108,25 +108,25 @@ private:
 
 TEST_F(WindowManagerTest, ClosingARealBoxDoesNotRetakeTheOptionsSnapshot) {
     scripted.fileAnswers = {writeFile(QStringLiteral("d.dat"), "1\n6\n11\n")};
-    mainWindow->loadButton->click();
-    mainWindow->classStartEdit->setText(qs("5"));
+    app->mainWindow->loadButton->click();
+    app->mainWindow->classStartEdit->setText(qs("5"));
     platform::setDialogs(nullptr); // real boxes from here on
     BoxCloser closer;
-    mainWindow->drawChartButton->click();
+    app->mainWindow->drawChartButton->click();
     ASSERT_EQ(closer.closed, 1) << "the chart's range warning";
 
-    mainWindow->optionsAction->trigger();
-    ASSERT_TRUE(waitUntil([] { return QApplication::activeWindow() == optionsWindow; }));
-    optionsWindow->yStepSpin->setFocus();
-    QTest::keyClick(optionsWindow->yStepSpin, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(optionsWindow->yStepSpin, qs("12"));
+    app->mainWindow->optionsAction->trigger();
+    ASSERT_TRUE(waitUntil([] { return QApplication::activeWindow() == app->optionsWindow; }));
+    app->optionsWindow->yStepSpin->setFocus();
+    QTest::keyClick(app->optionsWindow->yStepSpin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(app->optionsWindow->yStepSpin, qs("12"));
     // A repaint of the chart area warns again; the window manager hands the activation back afterwards.
-    mainWindow->chartArea->Invalidate();
+    app->mainWindow->chartArea->Invalidate();
     ASSERT_TRUE(waitUntil([&] { return closer.closed == 2; }));
-    ASSERT_TRUE(waitUntil([] { return QApplication::activeWindow() == optionsWindow; }));
+    ASSERT_TRUE(waitUntil([] { return QApplication::activeWindow() == app->optionsWindow; }));
     QTest::qWait(200);
-    QTest::mouseClick(optionsWindow->cancelButton, Qt::LeftButton);
-    EXPECT_EQ(optionsWindow->yStepSpin->Value(), 5);
+    QTest::mouseClick(app->optionsWindow->cancelButton, Qt::LeftButton);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 5);
     platform::setDialogs(&scripted);
 }
 

@@ -1,26 +1,37 @@
 #include "WindowFixture.h"
 
+#include "shell/Application.h"
 #include "shell/MainWindow.h"
-#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTest>
+
+Application *app = nullptr;
 
 void WindowFixture::SetUp() {
     platform::setDialogs(&scripted);
-    createWindows();
-    mainWindow->show();
+    app = new Application;
+    app->mainWindow->show();
     QApplication::processEvents();
 }
 
 void WindowFixture::TearDown() {
     platform::discardPendingBoxes();
     platform::forgetDialogFolder();
-    destroyWindows();
+    delete app;
+    app = nullptr;
+    // Chart copy windows have no owner; they go with the application.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            windows << w;
+    for (const QPointer<QWidget> &w : windows)
+        delete w.data();
     platform::setDialogs(nullptr);
 }
 
@@ -60,7 +71,7 @@ void typeOver(QWidget *field, const QString &text) {
 }
 
 void chooseMenuItem(QMenu *menu, QAction *item) {
-    QMenuBar *bar = mainWindow->menuBar();
+    QMenuBar *bar = app->mainWindow->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     QApplication::processEvents();
     ASSERT_TRUE(menu->isVisible()) << "the menu opens";

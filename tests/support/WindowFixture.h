@@ -1,7 +1,8 @@
 #pragma once
-// A fixture with the six windows built offscreen and the scripted dialogs in place, plus a temporary folder
-// for real files.
+// A fixture with the application's windows built offscreen and the scripted dialogs in place, plus a
+// temporary folder for real files.
 #include "platform/Dialogs.h"
+#include "shell/Application.h"
 
 #include <QString>
 
@@ -13,6 +14,9 @@ class QRadioButton;
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+
+// The application under test: built by WindowFixture::SetUp, gone after its TearDown.
+extern Application *app;
 
 class WindowFixture : public ::testing::Test {
 protected:

@@ -44,13 +44,13 @@ class DetailedOutput : public WindowFixture {
 protected:
     void openWith(const std::string &values, const char *start, const char *width) {
         scripted.fileAnswers = {writeFile(qs("data.dat"), values)};
-        QTest::mouseClick(mainWindow->loadButton, Qt::LeftButton);
+        QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
         QApplication::processEvents();
-        typeOver(mainWindow->classStartEdit, qs(start));
-        typeOver(mainWindow->classWidthEdit, qs(width));
+        typeOver(app->mainWindow->classStartEdit, qs(start));
+        typeOver(app->mainWindow->classWidthEdit, qs(width));
         scripted.boxes.clear();
-        chooseMenuItem(mainWindow->analysisMenu, mainWindow->detailedTableAction);
-        ASSERT_TRUE(detailedTableWindow->isVisible());
+        chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->detailedTableAction);
+        ASSERT_TRUE(app->detailedTableWindow->isVisible());
     }
 
     // Prints from the table's pop-up menu into a PDF file and gives back its path.
@@ -61,8 +61,8 @@ protected:
             printer.setOutputFileName(pdf);
         };
         scripted.printAnswers = {true};
-        choosePopupItem(detailedTableWindow->tableGrid, detailedTableWindow->tablePopup,
-                        detailedTableWindow->printTableAction);
+        choosePopupItem(app->detailedTableWindow->tableGrid, app->detailedTableWindow->tablePopup,
+                        app->detailedTableWindow->printTableAction);
         return pdf;
     }
 
@@ -74,8 +74,8 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput()).replace(QChar(0x301C), QChar(0xFF5E));
     }
 
-    static QString cell(int col, int row) { return detailedTableWindow->tableGrid->Cells(col, row); }
-    static int rows() { return detailedTableWindow->tableGrid->RowCount(); }
+    static QString cell(int col, int row) { return app->detailedTableWindow->tableGrid->Cells(col, row); }
+    static int rows() { return app->detailedTableWindow->tableGrid->RowCount(); }
 };
 
 TEST_F(DetailedOutput, ALongTablePrintsOnFurtherPagesWithEveryRowItsLinesAndTheChart) {
@@ -88,19 +88,19 @@ TEST_F(DetailedOutput, ALongTablePrintsOnFurtherPagesWithEveryRowItsLinesAndTheC
     EXPECT_GE(text.count(QLatin1Char('\f')), 2) << "more than one page";
     for (int row = 1; row < rows(); ++row) {
         QStringList cells;
-        for (int col = 0; col < detailedTableWindow->tableGrid->ColCount(); ++col)
+        for (int col = 0; col < app->detailedTableWindow->tableGrid->ColCount(); ++col)
             if (!cell(col, row).isEmpty())
                 cells << QRegularExpression::escape(cell(col, row));
         EXPECT_TRUE(text.contains(QRegularExpression(cells.join(qs("\\s+"))))) << cells.join(qs(" ")).toStdString();
     }
     for (int i = 0; i < 3; ++i) {
-        const QString line = detailedTableWindow->lineLabels[i]->text() + qs("\\s+") +
-                             QRegularExpression::escape(detailedTableWindow->lineValues[i]->text());
+        const QString line = app->detailedTableWindow->lineLabels[i]->text() + qs("\\s+") +
+                             QRegularExpression::escape(app->detailedTableWindow->lineValues[i]->text());
         EXPECT_TRUE(text.contains(QRegularExpression(line))) << line.toStdString();
     }
     // The heading comes again on the pages the table goes on to, and the chart's caption follows the lines.
     EXPECT_GE(text.count(qs("累積相対度数")), 2);
-    const auto mean = text.indexOf(detailedTableWindow->lineLabels[2]->text());
+    const auto mean = text.indexOf(app->detailedTableWindow->lineLabels[2]->text());
     EXPECT_GT(text.indexOf(qs("相対度数"), mean), mean) << "the chart after the lines";
 }
 
@@ -143,7 +143,7 @@ std::vector<int> brokenRules(const QImage &picture, int &rulesFound) {
 
 TEST_F(DetailedOutput, EveryColumnIsAsWideAsItsWidestText) {
     openWith(lakeLevels(), "575.96", "0.1");
-    platform::StringGrid *grid = detailedTableWindow->tableGrid;
+    platform::StringGrid *grid = app->detailedTableWindow->tableGrid;
     ASSERT_EQ(cell(0, 1), qs("575.96～576.06"));
 
     // The window's grid: each text inside its column, the columns still within the grid's width.
@@ -192,7 +192,7 @@ TEST_F(DetailedOutput, FifteenTiedModesEndInAnEllipsisOnScreenAndStayWholeElsewh
     }
     openWith(values, "0", "5");
     const QString whole = marks.join(qs("、"));
-    QLabel *modes = detailedTableWindow->lineValues[1];
+    QLabel *modes = app->detailedTableWindow->lineValues[1];
     EXPECT_TRUE(modes->text().endsWith(QChar(0x2026))) << modes->text().toStdString();
     EXPECT_TRUE(whole.startsWith(modes->text().chopped(1)));
     EXPECT_LE(modes->fontMetrics().horizontalAdvance(modes->text()), modes->contentsRect().width());
@@ -200,8 +200,8 @@ TEST_F(DetailedOutput, FifteenTiedModesEndInAnEllipsisOnScreenAndStayWholeElsewh
     EXPECT_EQ(modes->accessibleDescription(), whole);
 
     // The copy and the print carry every mode.
-    QTest::mouseClick(detailedTableWindow->tableGrid->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
-    QTest::keyClick(detailedTableWindow->tableGrid, Qt::Key_C, Qt::ControlModifier);
+    QTest::mouseClick(app->detailedTableWindow->tableGrid->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+    QTest::keyClick(app->detailedTableWindow->tableGrid, Qt::Key_C, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(whole));
     const QString printed = run(qs("pdftotext"), {qs("-raw"), print(), qs("-")}).remove(QRegularExpression(qs("\\s")));
@@ -217,7 +217,7 @@ TEST_F(DetailedOutput, ThePrintedChartsLabelsStandApartAsOnTheScreen) {
     openWith(values, "10", "1");
     for (int kind : {0, 1}) {
         SCOPED_TRACE(kind);
-        clickRadioItem(detailedTableWindow->chartKindGroup->Item(kind));
+        clickRadioItem(app->detailedTableWindow->chartKindGroup->Item(kind));
         const QString page = run(qs("pdftotext"), {qs("-layout"), print(), qs("-")});
         const QString axis = page.trimmed().split(QLatin1Char('\n')).last();
         const QStringList labels = axis.split(QRegularExpression(qs("\\s+")), Qt::SkipEmptyParts);

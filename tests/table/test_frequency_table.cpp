@@ -43,29 +43,29 @@ class TableWindow : public WindowFixture {
 protected:
     void enter(const Inputs &in) {
         const QString path = writeFile(qs("data.dat"), in.data);
-        mainWindow->fileNameEdit->setText(in.missingFile ? tempPath(qs("missing.dat")) : path);
-        mainWindow->dataCountEdit->setText(qs(in.count));
-        mainWindow->classStartEdit->setText(qs(in.start));
-        mainWindow->classWidthEdit->setText(qs(in.width));
+        app->mainWindow->fileNameEdit->setText(in.missingFile ? tempPath(qs("missing.dat")) : path);
+        app->mainWindow->dataCountEdit->setText(qs(in.count));
+        app->mainWindow->classStartEdit->setText(qs(in.start));
+        app->mainWindow->classWidthEdit->setText(qs(in.width));
         const char *stats[] = {"", in.min.c_str(), in.max.c_str(), "7", "6"};
         for (int r = 1; r <= 4; ++r)
-            mainWindow->statisticsGrid->SetCellText(1, r, stats[r]);
-        mainWindow->relativeCheck->setChecked(in.relative);
-        optionsWindow->xMaxEdit->setText(qs(in.axisMax));
-        optionsWindow->xUnitEdit->setText(qs(in.xUnit));
-        optionsWindow->yUnitEdit->setText(qs(in.yUnit));
+            app->mainWindow->statisticsGrid->SetCellText(1, r, stats[r]);
+        app->mainWindow->relativeCheck->setChecked(in.relative);
+        app->optionsWindow->xMaxEdit->setText(qs(in.axisMax));
+        app->optionsWindow->xUnitEdit->setText(qs(in.xUnit));
+        app->optionsWindow->yUnitEdit->setText(qs(in.yUnit));
     }
     void build(const Inputs &in) {
         enter(in);
-        mainWindow->buildTableButton->click();
+        app->mainWindow->buildTableButton->click();
     }
     static Geometry geometry() {
-        const auto *g = mainWindow->tableGrid;
+        const auto *g = app->mainWindow->tableGrid;
         return {g->ColCount(), g->RowCount(), g->Width(), g->Height()};
     }
     // "col0|col1|col2" for every row the grid has.
     static std::vector<std::string> rows() {
-        const auto *g = mainWindow->tableGrid;
+        const auto *g = app->mainWindow->tableGrid;
         std::vector<std::string> out;
         for (int r = 0; r < g->RowCount(); ++r)
             out.push_back(g->CellText(0, r) + "|" + g->CellText(1, r) + "|" + g->CellText(2, r));
@@ -393,7 +393,7 @@ TEST_F(TableWindow, ABuildRunWhileTheRangeWarningIsOpenLeavesTheSameCells) {
     int depth = 0;
     scripted.onBox = [&](const platform::BoxRecord &) {
         if (depth++ == 0)
-            mainWindow->buildTableButton->click();
+            app->mainWindow->buildTableButton->click();
     };
     build(in);
     EXPECT_EQ(warnings(), (std::vector<std::string>{table::msg::SmallerData, table::msg::SmallerData}));
@@ -403,11 +403,11 @@ TEST_F(TableWindow, ABuildRunWhileTheRangeWarningIsOpenLeavesTheSameCells) {
 
 TEST_F(TableWindow, EmptyingTheAxisMaximumUsesTheDataMaximumAgain) {
     build(with([](Inputs &i) { i.axisMax = "8"; }));
-    EXPECT_EQ(mainWindow->tableGrid->RowCount(), 4);
-    optionsWindow->xMaxEdit->clear();
-    mainWindow->buildTableButton->click();
-    EXPECT_EQ(mainWindow->tableGrid->RowCount(), 5);
-    EXPECT_EQ(mainWindow->tableGrid->CellText(0, 3), "10～15");
+    EXPECT_EQ(app->mainWindow->tableGrid->RowCount(), 4);
+    app->optionsWindow->xMaxEdit->clear();
+    app->mainWindow->buildTableButton->click();
+    EXPECT_EQ(app->mainWindow->tableGrid->RowCount(), 5);
+    EXPECT_EQ(app->mainWindow->tableGrid->CellText(0, 3), "10～15");
 }
 
 } // namespace

@@ -121,21 +121,21 @@ protected:
     void buildTable(const std::string &values, const char *start, const char *width, bool relative) {
         const QString path = writeFile(QStringLiteral("v.dat"), values);
         scripted.fileAnswers = {path};
-        mainWindow->loadButton->click();
-        mainWindow->classStartEdit->setText(qs(start));
-        mainWindow->classWidthEdit->setText(qs(width));
-        mainWindow->relativeCheck->setChecked(relative);
-        mainWindow->buildTableButton->click();
+        app->mainWindow->loadButton->click();
+        app->mainWindow->classStartEdit->setText(qs(start));
+        app->mainWindow->classWidthEdit->setText(qs(width));
+        app->mainWindow->relativeCheck->setChecked(relative);
+        app->mainWindow->buildTableButton->click();
     }
 };
 
 TEST_F(TableViewTest, TheGridPictureHasTheGridsOuterSize) {
     buildTable("3\n5\n5\n7\n10\n12\n", "0", "5", false);
-    mainWindow->copyTableAction->trigger();
+    app->mainWindow->copyTableAction->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(150, 130));
-    EXPECT_FALSE(mainWindow->tableImage->isVisible());
+    EXPECT_FALSE(app->mainWindow->tableImage->isVisible());
     buildTable("0\n5\n10\n15\n20\n25\n30\n35\n40\n45\n50\n", "0", "5", true);
-    mainWindow->copyTableAction->trigger();
+    app->mainWindow->copyTableAction->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(235, 312));
     EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
 }
@@ -154,7 +154,7 @@ std::pair<int, int> inkSpan(const QImage &img, const QRect &cell) {
 
 TEST_F(TableViewTest, HeadersAndLabelsAreCentredAndNumbersRightAligned) {
     buildTable("3\n5\n5\n7\n10\n12\n", "0", "5", false);
-    const QImage img = mainWindow->tableGrid->grabCellArea(QSize(150, 130));
+    const QImage img = app->mainWindow->tableGrid->grabCellArea(QSize(150, 130));
     // Cells: column 0 is x 0..81, column 1 x 83..144; rows are 25 pixels apart.
     const QRect totalLabel(0, 4 * 25, 82, 24), total(83, 4 * 25, 62, 24), header(83, 0, 62, 24);
     auto [l0, r0] = inkSpan(img, totalLabel);
@@ -169,7 +169,7 @@ TEST_F(TableViewTest, DrawFrequencyTableReadsTheWindowsGrid) {
     buildTable("3\n5\n5\n7\n10\n12\n", "0", "5", false);
     TableCanvas canvas(8);
     int right = 0, bottom = 0;
-    DrawFrequencyTable(canvas, 30, 30, right, bottom);
+    DrawFrequencyTable(*app->mainWindow->tableGrid, canvas, 30, 30, right, bottom);
     EXPECT_EQ(right, 158);
     EXPECT_EQ(bottom, 169);
     EXPECT_NE(canvas.textOut("10～15"), nullptr);

@@ -45,25 +45,25 @@ protected:
     }
     void buildTable(const std::string &values, bool relative) {
         scripted.fileAnswers = {writeFile(QStringLiteral("v.dat"), values)};
-        mainWindow->loadButton->click();
-        mainWindow->classStartEdit->setText(qs("0"));
-        mainWindow->relativeCheck->setChecked(relative);
-        mainWindow->buildTableButton->click();
+        app->mainWindow->loadButton->click();
+        app->mainWindow->classStartEdit->setText(qs("0"));
+        app->mainWindow->relativeCheck->setChecked(relative);
+        app->mainWindow->buildTableButton->click();
     }
 };
 
 TEST_F(X11ClipboardTest, TheTablePictureHasTheGridsSize) {
     buildTable("3\n5\n5\n7\n10\n12\n", false);
-    mainWindow->copyTableAction->trigger();
+    app->mainWindow->copyTableAction->trigger();
     EXPECT_EQ(clipboardFromAnotherProcess().size(), QSize(150, 130));
     buildTable("0\n5\n10\n15\n20\n25\n30\n35\n40\n45\n50\n", true);
-    mainWindow->copyTableAction->trigger();
+    app->mainWindow->copyTableAction->trigger();
     EXPECT_EQ(clipboardFromAnotherProcess().size(), QSize(235, 312));
 }
 
 TEST_F(X11ClipboardTest, TheTableAlsoPastesAsCells) {
     buildTable("3\n5\n5\n7\n10\n12\n", false);
-    mainWindow->copyTableAction->trigger();
+    app->mainWindow->copyTableAction->trigger();
     EXPECT_EQ(QString::fromUtf8(clipboardBytes(QStringLiteral("text/plain"))),
               qs("以上　未満\t度数\r\n0～5\t1\r\n5～10\t3\r\n10～15\t2\r\n合計\t6\r\n"));
     const QString html = QString::fromUtf8(clipboardBytes(QStringLiteral("text/html")));
@@ -73,8 +73,8 @@ TEST_F(X11ClipboardTest, TheTableAlsoPastesAsCells) {
 
 TEST_F(X11ClipboardTest, TheChartPictureIsTheChartArea) {
     buildTable("3\n5\n5\n7\n10\n12\n", false);
-    mainWindow->drawChartButton->click();
-    mainWindow->copyChartAction->trigger();
+    app->mainWindow->drawChartButton->click();
+    app->mainWindow->copyChartAction->trigger();
     const QImage img = clipboardFromAnotherProcess();
     ASSERT_EQ(img.size(), QSize(289, 225));
     EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::black)) << "the chart's border";
