@@ -47,7 +47,7 @@ void writeChartFile(const Request &request, BatchInputs &in, std::ostream &out, 
     const QByteArray bytes = chart::chartImageBytes(
         imageFormat(c.format), c.width, c.height, [&](plot::Canvas &canvas, const plot::ChartRect &rect) {
             table::MemoryGrid grid = warningGrid(err);
-            chart::RunChartCommand(in, grid, canvas, rect, c.kind);
+            chart::RunChartCommand(in, grid, canvas, rect, static_cast<chart::ChartKind>(c.kind));
         });
     writeImage(c.output, bytes, out);
 }

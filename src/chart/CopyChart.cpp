@@ -30,12 +30,12 @@ void openChartCopy(MainWindow &window, Workspace &workspace) {
     const int H = chartArea->Height();
     // Copy windows have no owner: each lives, hidden once closed, until the program ends.
     auto *copy = new ChartCopyWindow;
-    const QString kind = window.chartKindGroup->ItemIndex() == 0 ? qs("ヒストグラム") : qs("度数多角形");
+    const QString kind = qs(plot::chartKindCaption(window.chartKind()));
     copy->setWindowTitle(kind + QString::number(workspace.copyNumber));
     workspace.copyNumber = workspace.copyNumber + 1;
     // Sized before it is shown: resizing a mapped window lets the window manager move it.
     copy->resize(W, H);
-    copy->Show();
+    copy->showInFront();
     copy->picture->resize(W, H);
     copy->picture->show();
     const QRect rect(0, 0, W, H);

@@ -20,9 +20,9 @@ namespace {
 
 // What the chart shows, in words, for screen readers: the kind, each class with its frequency (the labels
 // of the table the command has just built) and the marked mean and median.
-QString describeChart(int kind, const platform::StringGrid &table, const chart::ChartRun &run) {
+QString describeChart(chart::ChartKind kind, const platform::StringGrid &table, const chart::ChartRun &run) {
     using platform::qs;
-    QString text = qs(kind == static_cast<int>(chart::ChartKind::Polygon) ? "度数多角形" : "ヒストグラム");
+    QString text = qs(plot::chartKindCaption(kind));
     for (int i = 1; i < static_cast<int>(run.counts.size()); ++i)
         text += qs("、階級 ") + table.Cells(0, i) + qs(" 度数 ") + QString::number(run.counts[i]);
     if (run.para.showStats)
@@ -42,7 +42,7 @@ void drawChart(MainWindow &window, OptionsWindow &options, Workspace &workspace)
     const plot::ChartRect rect{0, 0, chartArea->Width(), chartArea->Height()};
     WindowChartInputs in(window, options);
     GridTableOutput grid(*window.tableGrid);
-    const int kind = window.chartKindGroup->ItemIndex();
+    const ChartKind kind = window.chartKind();
     const chart::ChartRun run = chart::RunChartCommand(
         in, grid, chartArea->canvas(), rect, kind,
         [&workspace](const plot::Frequencies &counts) { workspace.lastFrequencies = counts; });
@@ -50,7 +50,7 @@ void drawChart(MainWindow &window, OptionsWindow &options, Workspace &workspace)
         return;
     workspace.lastChartParams = run.para;
     workspace.lastChartRect = rect;
-    workspace.shownChart = ShownChart{static_cast<ChartKind>(kind), run.para, run.counts};
+    workspace.shownChart = ShownChart{kind, run.para, run.counts};
     chartArea->setAccessibleDescription(describeChart(kind, *window.tableGrid, run));
 }
 

@@ -117,11 +117,11 @@ void paintTableAndChartPage(MainWindow &window, Workspace &workspace, QPrinter &
     // The table's lines need a pen: a chart with markers leaves the "none" pen on the printer's canvas.
     C.pen = plot::Pen{plot::PenStyle::psSolid, plot::clBlack};
     DrawFrequencyTable(*window.tableGrid, C, 30, 30, R, bottom);
-    const int kind = window.chartKindGroup->ItemIndex();
+    const plot::ChartKind kind = window.chartKind();
     plot::ChartRect &rect = workspace.printedChartRect;
     rect = chart::PrintedChartRect(PW, R, window.chartArea->Width(), window.chartArea->Height(), rect.top);
     C.font.size = 14;
-    const std::string title = kind == 0 ? "ヒストグラム" : "度数多角形";
+    const std::string title = plot::chartKindCaption(kind);
     C.TextOut(R, 30, title);
     // The chart's top follows from the title's height.
     const int h = C.TextHeight(title);
@@ -131,10 +131,7 @@ void paintTableAndChartPage(MainWindow &window, Workspace &workspace, QPrinter &
     const plot::Frequencies &counts = workspace.lastFrequencies;
     if (params.classCount < 1 || static_cast<std::int64_t>(counts.size()) < params.classCount + 1)
         return;
-    if (kind == 0)
-        plot::drawHistogram(C, params, rect, counts);
-    if (kind == 1)
-        plot::drawPolygon(C, params, rect, counts);
+    plot::drawChart(C, kind, params, rect, counts);
 }
 
 } // namespace

@@ -34,14 +34,11 @@ void saveChartImage(MainWindow &window, Workspace &workspace) {
     // What the area shows now: the last chart drawn there, or the blank area when that command drew none.
     const std::optional<ShownChart> chart = workspace.shownChart;
     chart::saveChartImageAs(
-        &window, qs(chart && chart->kind == ChartKind::Polygon ? "度数多角形" : "ヒストグラム"), window.chartArea->size(),
+        &window, qs(plot::chartKindCaption(chart ? chart->kind : ChartKind::Histogram)), window.chartArea->size(),
         [&chart](plot::Canvas &canvas, const plot::ChartRect &rect) {
             if (!chart)
                 return;
-            if (chart->kind == ChartKind::Histogram)
-                plot::drawHistogram(canvas, chart->params, rect, chart->counts);
-            if (chart->kind == ChartKind::Polygon)
-                plot::drawPolygon(canvas, chart->params, rect, chart->counts);
+            plot::drawChart(canvas, chart->kind, chart->params, rect, chart->counts);
         });
 }
 

@@ -46,7 +46,7 @@ void GuideTopicWindow::showTopic(int index) {
     textMemo->Clear();
     for (const char *line : topic.lines)
         textMemo->AddLine(qs(line));
-    Show();
+    showInFront();
 }
 
 void GuideTopicWindow::returnToMain() {

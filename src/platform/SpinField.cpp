@@ -15,17 +15,13 @@ SpinField::SpinField(QWidget *parent) : QSpinBox(parent) {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 }
 
-int SpinField::Value() const {
+int SpinField::typedValue() const {
     // The text as the program's integer conversion reads it; no integer gives the minimum.
     try {
         return rt::StrToInt(ss(lineEdit()->text()));
     } catch (const rt::Error &) {
         return minimum();
     }
-}
-
-void SpinField::SetValue(int v) {
-    setValue(std::clamp(v, minimum(), maximum()));
 }
 
 QValidator::State SpinField::validate(QString &input, int &) const {

@@ -10,10 +10,9 @@ class SpinField : public QSpinBox {
     Q_OBJECT
 public:
     explicit SpinField(QWidget *parent = nullptr);
-    // The integer the text holds (a typed value is not clamped until the field is left); the minimum when
-    // the text is no integer.
-    int Value() const;
-    void SetValue(int v);
+    // The integer the text holds now, also a typed one outside the bounds (value() is the last one inside
+    // them until the field is left); the minimum when the text is no integer.
+    int typedValue() const;
 
 protected:
     QValidator::State validate(QString &input, int &pos) const override;

@@ -11,5 +11,10 @@ inline constexpr const char *Median = "中央値";
 inline constexpr const char *Frequency = "度数";
 inline constexpr const char *RelativeFrequency = "相対度数";
 inline constexpr const char *CumulativeRelativeFrequency = "累積相対度数";
+// The names of the chart kinds.
+inline constexpr const char *Histogram = "ヒストグラム";
+inline constexpr const char *Polygon = "度数多角形";
+inline constexpr const char *RelativePolygon = "相対度数の多角形";
+inline constexpr const char *Cumulative = "累積相対度数の折れ線";
 
 } // namespace plot::text

@@ -132,4 +132,36 @@ void drawCumulative(Canvas &canvas, ChartParams para, ChartRect rect, const Freq
     frame.drawAfterPlot();
 }
 
+const char *chartKindCaption(ChartKind kind) {
+    switch (kind) {
+    case ChartKind::Histogram:
+        return text::Histogram;
+    case ChartKind::Polygon:
+        return text::Polygon;
+    case ChartKind::RelativePolygon:
+        return text::RelativePolygon;
+    case ChartKind::Cumulative:
+        return text::Cumulative;
+    }
+    return "";
+}
+
+void drawChart(Canvas &canvas, ChartKind kind, const ChartParams &para, const ChartRect &rect,
+               const Frequencies &counts) {
+    switch (kind) {
+    case ChartKind::Histogram:
+        drawHistogram(canvas, para, rect, counts);
+        break;
+    case ChartKind::Polygon:
+        drawPolygon(canvas, para, rect, counts);
+        break;
+    case ChartKind::RelativePolygon:
+        drawRelativePolygon(canvas, para, rect, counts);
+        break;
+    case ChartKind::Cumulative:
+        drawCumulative(canvas, para, rect, counts);
+        break;
+    }
+}
+
 } // namespace plot

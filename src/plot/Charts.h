@@ -35,6 +35,17 @@ struct ChartRect {
     std::int32_t height = 0;
 };
 
+// The charts of a frequency table: the main window's two kinds (its radio group's item indexes), then the
+// detailed table's two.
+enum class ChartKind { Histogram = 0, Polygon = 1, RelativePolygon = 2, Cumulative = 3 };
+
+// The kind's name as captions and file names show it ("ヒストグラム", "度数多角形", ...).
+const char *chartKindCaption(ChartKind kind);
+
+// Draws the chart of `kind`; a value outside the kinds draws nothing.
+void drawChart(Canvas &canvas, ChartKind kind, const ChartParams &para, const ChartRect &rect,
+               const Frequencies &counts);
+
 void drawHistogram(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts);
 void drawPolygon(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts);
 // The relative frequency polygon: the frequency polygon's points at the heights f / T on a scale of shares

@@ -110,11 +110,11 @@ void Application::buildTable() { table::buildTable(*mainWindow, *optionsWindow, 
 
 void Application::drawChart() { chart::drawChart(*mainWindow, *optionsWindow, workspace); }
 
-void Application::openDataEntry() { dataEntryWindow->Show(); }
+void Application::openDataEntry() { dataEntryWindow->showInFront(); }
 
-void Application::openOptions() { optionsWindow->Show(); }
+void Application::openOptions() { optionsWindow->showInFront(); }
 
-void Application::openGuide() { guideWindow->Show(); }
+void Application::openGuide() { guideWindow->showInFront(); }
 
 void Application::openDetailedTable() {
     if (!detailedTableWindow->isVisible())
@@ -126,14 +126,14 @@ void Application::openQuartiles() {
     quartilesWindow->refresh();
     if (!quartilesWindow->isVisible())
         moveInsideScreen(quartilesWindow);
-    quartilesWindow->Show();
+    quartilesWindow->showInFront();
 }
 
 void Application::openComparison() {
     comparisonWindow->prepare();
     if (!comparisonWindow->isVisible())
         moveInsideScreen(comparisonWindow);
-    comparisonWindow->Show();
+    comparisonWindow->showInFront();
 }
 
 void Application::showAbout() {

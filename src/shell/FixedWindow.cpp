@@ -15,7 +15,7 @@ FixedWindow::FixedWindow(const QString &caption, int clientWidth, int clientHeig
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void FixedWindow::Show() {
+void FixedWindow::showInFront() {
     // A window chosen again comes back as it was before the user minimised it: raising and activating alone
     // leave a minimised window in the task bar.
     if (isMinimized())

@@ -8,8 +8,9 @@ class FixedWindow : public QWidget {
     Q_OBJECT
 public:
     FixedWindow(const QString &caption, int clientWidth, int clientHeight, QWidget *parent = nullptr);
-    // Makes the window visible without modality and brings it to the front.
-    void Show();
+    // Makes the window visible without modality and brings it to the front, back from minimised too
+    // (show() alone leaves a window where it is).
+    void showInFront();
 
 protected:
     // The keys of a dialog: Enter presses `ok` (unless a focused auto-default button takes it itself),

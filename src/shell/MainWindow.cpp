@@ -153,7 +153,8 @@ void MainWindow::createControls() {
     relativeCheck = makeCheckBox(c, qs("相対度数付き"), 544, 152, 97, 17);
     chartCopyButton = makeButton(c, qs("グラフのコピー"), 752, 392, 137, 33);
 
-    chartKindGroup = place(new RadioGroup(qs("グラフの種類"), {qs("ヒストグラム"), qs("度数多角形")}, c), 704, 64,
+    chartKindGroup = place(new RadioGroup(qs("グラフの種類"), {qs(plot::chartKindCaption(plot::ChartKind::Histogram)),
+                                                      qs(plot::chartKindCaption(plot::ChartKind::Polygon))}, c), 704, 64,
                         217, 73);
     chartKindGroup->SetItemIndex(0);
 
@@ -243,6 +244,8 @@ void MainWindow::connectHandlers() {
     // The menu item works through the button, as a click on it would.
     platform::onTrigger(loadAction, [this] { loadButton->click(); });
 }
+
+plot::ChartKind MainWindow::chartKind() const { return static_cast<plot::ChartKind>(chartKindGroup->ItemIndex()); }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
     if (droppedDataFile(event->mimeData()))

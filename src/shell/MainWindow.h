@@ -6,6 +6,7 @@
 #include "platform/PaintBox.h"
 #include "platform/PictureBox.h"
 #include "platform/StringGrid.h"
+#include "plot/Charts.h"
 
 #include <QMainWindow>
 
@@ -77,6 +78,9 @@ public:
     QAction *copyChartAction = nullptr;
     QMenu *tablePopup = nullptr; // on tableGrid
     QAction *copyTableAction = nullptr;
+
+    // The chart kind chosen in chartKindGroup.
+    plot::ChartKind chartKind() const;
 
 signals:
     // A data file was dropped on the window; the drop itself is over.

@@ -65,7 +65,7 @@ bool OptionsWindow::event(QEvent *e) {
 }
 
 void OptionsWindow::takeSnapshot() {
-    snapshot.yStep = yStepSpin->Value();
+    snapshot.yStep = yStepSpin->typedValue();
     snapshot.xUnit = xUnitEdit->text();
     snapshot.yUnit = yUnitEdit->text();
     snapshot.xMax = xMaxEdit->text();
@@ -75,12 +75,12 @@ void OptionsWindow::confirm() {
     // Leaving the spin field puts a typed value outside its bounds back to the nearer bound.
     if (yStepSpin->hasFocus())
         okButton->setFocus();
-    yStepSpin->SetValue(yStepSpin->Value());
+    yStepSpin->setValue(yStepSpin->typedValue());
     hide();
 }
 
 void OptionsWindow::cancel() {
-    yStepSpin->SetValue(snapshot.yStep);
+    yStepSpin->setValue(snapshot.yStep);
     xUnitEdit->setText(snapshot.xUnit);
     yUnitEdit->setText(snapshot.yUnit);
     xMaxEdit->setText(snapshot.xMax);

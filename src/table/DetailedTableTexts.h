@@ -1,5 +1,7 @@
 #pragma once
 // Texts of the detailed frequency table window.
+#include "plot/ChartTexts.h"
+
 namespace detailtext {
 
 inline constexpr const char *Caption = "詳しい度数分布表";
@@ -9,8 +11,8 @@ inline constexpr const char *PlacesAfter = "位まで";
 inline constexpr const char *PlacesName = "小数第 P 位まで";
 inline constexpr const char *Build = "作成";
 inline constexpr const char *ChartGroup = "グラフ";
-inline constexpr const char *RelativePolygon = "相対度数の多角形";
-inline constexpr const char *Cumulative = "累積相対度数の折れ線";
+inline constexpr const char *RelativePolygon = plot::text::RelativePolygon;
+inline constexpr const char *Cumulative = plot::text::Cumulative;
 inline constexpr const char *ChartName = "グラフ";
 inline constexpr const char *Copy = "クリップボードへコピー";
 inline constexpr const char *Print = "印刷";

@@ -78,7 +78,7 @@ DetailedTableWindow::DetailedTableWindow(MainWindow &main, OptionsWindow &option
     placesLabel = makeLabel(this, qs(detailtext::PlacesBefore), 16, 456, 48, 24);
     placesSpin = place(new SpinField(this), 64, 454, 56, 26);
     placesSpin->setRange(table::kMinPlaces, table::kMaxPlaces);
-    placesSpin->SetValue(table::kDefaultPlaces);
+    placesSpin->setValue(table::kDefaultPlaces);
     placesSpin->setAccessibleName(qs(detailtext::PlacesName));
     placesLabel->setBuddy(placesSpin);
     placesUnitLabel = makeLabel(this, qs(detailtext::PlacesAfter), 126, 456, 60, 24);
@@ -141,7 +141,7 @@ DetailedTableWindow::DetailedTableWindow(MainWindow &main, OptionsWindow &option
 }
 
 void DetailedTableWindow::open() {
-    Show();
+    showInFront();
     build();
 }
 
@@ -206,7 +206,7 @@ void DetailedTableWindow::build() {
     clearResults();
     WindowTableInputs in(m_main, m_options);
     GridTableOutput out(*tableGrid);
-    const table::DetailedResult r = table::BuildDetailedTable(in, out, placesSpin->Value());
+    const table::DetailedResult r = table::BuildDetailedTable(in, out, placesSpin->typedValue());
     if (!r.built)
         return;
     fitColumns();
@@ -233,10 +233,12 @@ void DetailedTableWindow::build() {
 void DetailedTableWindow::drawChart(plot::Canvas &canvas, plot::ChartRect rect) const {
     if (!m_chart || m_chart->params.classCount < 1)
         return;
-    if (chartKindGroup->ItemIndex() == CumulativeChoice)
-        plot::drawCumulative(canvas, m_chart->params, rect, m_chart->counts);
-    else
-        plot::drawRelativePolygon(canvas, m_chart->params, rect, m_chart->counts);
+    plot::drawChart(canvas, chartKind(), m_chart->params, rect, m_chart->counts);
+}
+
+plot::ChartKind DetailedTableWindow::chartKind() const {
+    return chartKindGroup->ItemIndex() == CumulativeChoice ? plot::ChartKind::Cumulative
+                                                           : plot::ChartKind::RelativePolygon;
 }
 
 void DetailedTableWindow::paintChart() {
@@ -249,8 +251,8 @@ void DetailedTableWindow::paintChart() {
 QString DetailedTableWindow::chartDescription() const {
     if (!m_chart)
         return QString();
-    const bool cumulative = chartKindGroup->ItemIndex() == CumulativeChoice;
-    QString text = qs(cumulative ? detailtext::Cumulative : detailtext::RelativePolygon);
+    const bool cumulative = chartKind() == plot::ChartKind::Cumulative;
+    QString text = qs(plot::chartKindCaption(chartKind()));
     const int column = cumulative ? 5 : 3;
     for (int row = 1; row + 1 < tableGrid->RowCount(); ++row)
         text += qs("、階級 ") + tableGrid->Cells(0, row) + qs("、") + tableGrid->Cells(column, 0) + qs(" ") +
@@ -455,8 +457,7 @@ void DetailedTableWindow::previewPrint() {
 void DetailedTableWindow::saveChartImage() {
     if (!m_chart)
         return;
-    const bool cumulative = chartKindGroup->ItemIndex() == CumulativeChoice;
-    chart::saveChartImageAs(this, qs(cumulative ? detailtext::Cumulative : detailtext::RelativePolygon),
+    chart::saveChartImageAs(this, qs(plot::chartKindCaption(chartKind())),
                             chartArea->size(),
                             [this](plot::Canvas &canvas, const plot::ChartRect &rect) { drawChart(canvas, rect); });
 }

@@ -80,6 +80,8 @@ private:
     static void showWhole(QLabel *label, const QString &text);
     void paintChart();
     void drawChart(plot::Canvas &canvas, plot::ChartRect rect) const;
+    // The chart chosen in chartKindGroup.
+    plot::ChartKind chartKind() const;
     table::TableCells tableCells() const;
     // The lines under the table as drawn, label and value in one text; `indent` from the table's left edge.
     struct LineRow {

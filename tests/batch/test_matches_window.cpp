@@ -73,7 +73,7 @@ class MatchesWindow : public WindowFixture {
         if (c.kind)
             app->mainWindow->chartKindGroup->SetItemIndex(std::string(c.kind) == "polygon" ? 1 : 0);
         if (c.ystep >= 0)
-            app->optionsWindow->yStepSpin->SetValue(c.ystep);
+            app->optionsWindow->yStepSpin->setValue(c.ystep);
         app->mainWindow->markersCheck->setChecked(c.markers);
         app->optionsWindow->titleCheck->setChecked(c.title);
     }

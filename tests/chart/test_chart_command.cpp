@@ -103,7 +103,7 @@ TEST_F(ChartCommandTest, ParametersComeFromBothWindowsAsTyped) {
     app->optionsWindow->titleCheck->setChecked(true);
     app->optionsWindow->xUnitEdit->setText(qs("cm"));
     app->optionsWindow->yUnitEdit->setText(qs("人"));
-    app->optionsWindow->yStepSpin->SetValue(2);
+    app->optionsWindow->yStepSpin->setValue(2);
     app->mainWindow->markersCheck->setChecked(true);
     app->mainWindow->drawChartButton->click();
     EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();

@@ -62,7 +62,7 @@ TEST_F(GuideTest, Layouts) {
         }
     }
     // The topics keep the layout's 19 pixels, or as near as lets every topic show whole.
-    app->guideWindow->Show();
+    app->guideWindow->showInFront();
     const int topicPixels = app->guideWindow->topicGroup->font().pixelSize();
     EXPECT_LE(topicPixels, 19);
     EXPECT_GE(topicPixels, 16);

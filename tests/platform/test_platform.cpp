@@ -68,12 +68,12 @@ TEST(StringGrid, ColumnWidthsFallBackToTheDefault) {
 TEST(SpinField, ValueFromCodeIsClampedAndTextThatIsNoIntegerIsZero) {
     platform::SpinField spin;
     spin.setRange(0, 20);
-    spin.SetValue(25);
-    EXPECT_EQ(spin.Value(), 20);
-    spin.SetValue(-3);
-    EXPECT_EQ(spin.Value(), 0);
-    spin.SetValue(12);
-    EXPECT_EQ(spin.Value(), 12);
+    spin.setValue(25);
+    EXPECT_EQ(spin.typedValue(), 20);
+    spin.setValue(-3);
+    EXPECT_EQ(spin.typedValue(), 0);
+    spin.setValue(12);
+    EXPECT_EQ(spin.typedValue(), 12);
 }
 
 TEST(NameFilters, TranslatesTheFilterPairs) {

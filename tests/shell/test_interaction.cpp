@@ -143,7 +143,7 @@ TEST_F(InteractionTest, CancelPutsBackTheYStepWithoutAnyBox) {
     waitForBoxes();
     EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
     EXPECT_FALSE(app->optionsWindow->isVisible());
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 5);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 5);
     EXPECT_TRUE(app->optionsWindow->titleCheck->isChecked()) << "the check box is no part of the snapshot";
 }
 
@@ -159,7 +159,7 @@ TEST_F(InteractionTest, ABoxClosingHandsTheWindowBackWithoutANewSnapshot) {
     ASSERT_EQ(scripted.boxes.size(), 1u);
     ASSERT_EQ(QApplication::activeWindow(), app->optionsWindow);
     click(app->optionsWindow->cancelButton);
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 5);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 5);
 }
 
 TEST_F(InteractionTest, AnActivationHandedBackBeforeTheBoxLoopEndsTakesNoSnapshot) {
@@ -177,7 +177,7 @@ TEST_F(InteractionTest, AnActivationHandedBackBeforeTheBoxLoopEndsTakesNoSnapsho
     settle();
     ASSERT_EQ(scripted.boxes.size(), 1u);
     click(app->optionsWindow->cancelButton);
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 5);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 5);
 }
 
 TEST_F(InteractionTest, AnXAxisMaximumThatIsNoNumberWaitsForTheNextTable) {

@@ -52,7 +52,7 @@ protected:
 TEST_F(OptionsWindowTest, StartsWithTheLayoutsValues) {
     EXPECT_EQ(app->optionsWindow->windowTitle(), qs("ヒストグラムのオプション"));
     EXPECT_EQ(app->optionsWindow->size(), QSize(324, 265));
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 5);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 5);
     EXPECT_TRUE(app->optionsWindow->xUnitEdit->text().isEmpty());
     EXPECT_TRUE(app->optionsWindow->yUnitEdit->text().isEmpty());
     EXPECT_TRUE(app->optionsWindow->xMaxEdit->text().isEmpty());
@@ -64,7 +64,7 @@ TEST_F(OptionsWindowTest, StartsWithTheLayoutsValues) {
 }
 
 TEST_F(OptionsWindowTest, ActivationTakesTheSnapshot) {
-    app->optionsWindow->yStepSpin->SetValue(7);
+    app->optionsWindow->yStepSpin->setValue(7);
     app->optionsWindow->xUnitEdit->setText(qs("cm"));
     app->optionsWindow->yUnitEdit->setText(qs("人"));
     app->optionsWindow->xMaxEdit->setText(qs("100"));
@@ -77,14 +77,14 @@ TEST_F(OptionsWindowTest, ActivationTakesTheSnapshot) {
 
 TEST_F(OptionsWindowTest, CancelPutsBackTheValuesOfTheLastActivation) {
     open();
-    app->optionsWindow->yStepSpin->SetValue(12);
+    app->optionsWindow->yStepSpin->setValue(12);
     app->optionsWindow->xUnitEdit->setText(qs("cm"));
     app->optionsWindow->yUnitEdit->setText(qs("人"));
     app->optionsWindow->xMaxEdit->setText(qs("30"));
     app->optionsWindow->titleCheck->setChecked(true);
     app->optionsWindow->cancelButton->click();
     EXPECT_FALSE(app->optionsWindow->isVisible());
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 5);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 5);
     EXPECT_TRUE(app->optionsWindow->xUnitEdit->text().isEmpty());
     EXPECT_TRUE(app->optionsWindow->yUnitEdit->text().isEmpty());
     EXPECT_TRUE(app->optionsWindow->xMaxEdit->text().isEmpty());
@@ -94,13 +94,13 @@ TEST_F(OptionsWindowTest, CancelPutsBackTheValuesOfTheLastActivation) {
 
 TEST_F(OptionsWindowTest, CancelKeepsEditsMadeBeforeTheWindowWasLastActivated) {
     open();
-    app->optionsWindow->yStepSpin->SetValue(12);
+    app->optionsWindow->yStepSpin->setValue(12);
     app->optionsWindow->xUnitEdit->setText(qs("cm"));
     activate(app->mainWindow);
     activate(app->optionsWindow);
     app->optionsWindow->yUnitEdit->setText(qs("人"));
     app->optionsWindow->cancelButton->click();
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 12);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 12);
     EXPECT_EQ(app->optionsWindow->xUnitEdit->text(), qs("cm"));
     EXPECT_TRUE(app->optionsWindow->yUnitEdit->text().isEmpty());
 }
@@ -110,28 +110,28 @@ TEST_F(OptionsWindowTest, OkHidesAndKeepsTheEntriesWithATypedValueClamped) {
     typeIntoSpin(qs("25"));
     app->optionsWindow->xUnitEdit->setText(qs("kg"));
     // While the field is not left, the value is what its text holds.
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 25);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 25);
     app->optionsWindow->okButton->click();
     EXPECT_FALSE(app->optionsWindow->isVisible());
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 20);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 20);
     EXPECT_EQ(spinText(), qs("20"));
     EXPECT_EQ(app->optionsWindow->xUnitEdit->text(), qs("kg"));
 }
 
 TEST_F(OptionsWindowTest, TheTitleBarCloseHidesAndKeepsTheEntries) {
     open();
-    app->optionsWindow->yStepSpin->SetValue(9);
+    app->optionsWindow->yStepSpin->setValue(9);
     app->optionsWindow->xMaxEdit->setText(qs("40"));
     EXPECT_TRUE(app->optionsWindow->close());
     EXPECT_FALSE(app->optionsWindow->isVisible());
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 9);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 9);
     EXPECT_EQ(app->optionsWindow->xMaxEdit->text(), qs("40"));
     // Opened again, Cancel goes back to the kept entries.
     open();
     app->optionsWindow->xMaxEdit->setText(qs("50"));
     app->optionsWindow->cancelButton->click();
     EXPECT_EQ(app->optionsWindow->xMaxEdit->text(), qs("40"));
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 9);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 9);
 }
 
 TEST_F(OptionsWindowTest, SpinFieldStaysWithin0And20) {
@@ -145,10 +145,10 @@ TEST_F(OptionsWindowTest, SpinFieldStaysWithin0And20) {
                         {"", 0, 0},     {"-", 0, 0},   {"abc", 0, 0}};
     for (const Row &r : rows) {
         typeIntoSpin(qs(r.typed));
-        EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), r.whileTyping) << r.typed;
+        EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), r.whileTyping) << r.typed;
         app->optionsWindow->xUnitEdit->setFocus();
         QApplication::processEvents();
-        EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), r.afterLeaving) << r.typed;
+        EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), r.afterLeaving) << r.typed;
     }
 
     // Letters cannot be typed at all.
@@ -156,22 +156,22 @@ TEST_F(OptionsWindowTest, SpinFieldStaysWithin0And20) {
     EXPECT_EQ(spinText(), qs("7"));
 
     // Arrows step within the bounds; values set from code are clamped.
-    app->optionsWindow->yStepSpin->SetValue(20);
+    app->optionsWindow->yStepSpin->setValue(20);
     key(app->optionsWindow->yStepSpin, Qt::Key_Up);
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 20);
-    app->optionsWindow->yStepSpin->SetValue(0);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 20);
+    app->optionsWindow->yStepSpin->setValue(0);
     key(app->optionsWindow->yStepSpin, Qt::Key_Down);
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 0);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 0);
     key(app->optionsWindow->yStepSpin, Qt::Key_Up);
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 1);
-    app->optionsWindow->yStepSpin->SetValue(99);
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 20);
-    app->optionsWindow->yStepSpin->SetValue(-3);
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 0);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 1);
+    app->optionsWindow->yStepSpin->setValue(99);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 20);
+    app->optionsWindow->yStepSpin->setValue(-3);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 0);
     // Cancel sets the snapshot from code, so it is clamped too.
     app->optionsWindow->snapshot.yStep = 35;
     app->optionsWindow->cancelButton->click();
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 20);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 20);
 }
 
 TEST_F(OptionsWindowTest, ControlsStandWhereTheLayoutPutsThemInTabOrder) {

@@ -126,7 +126,7 @@ TEST_F(WindowManagerTest, ClosingARealBoxDoesNotRetakeTheOptionsSnapshot) {
     ASSERT_TRUE(waitUntil([] { return QApplication::activeWindow() == app->optionsWindow; }));
     QTest::qWait(200);
     QTest::mouseClick(app->optionsWindow->cancelButton, Qt::LeftButton);
-    EXPECT_EQ(app->optionsWindow->yStepSpin->Value(), 5);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 5);
     platform::setDialogs(&scripted);
 }
 

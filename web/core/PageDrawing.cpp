@@ -87,7 +87,7 @@ std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch
         const auto chartKind = std::find(std::begin(chartKinds), std::end(chartKinds), kind);
         if (chartKind != std::end(chartKinds)) {
             batch::BatchInputs in = batch::loadInputs(request, true);
-            drawn = chart::RunChartCommand(in, grid, canvas, rect, static_cast<int>(chartKind - std::begin(chartKinds)))
+            drawn = chart::RunChartCommand(in, grid, canvas, rect, static_cast<chart::ChartKind>(chartKind - std::begin(chartKinds)))
                         .drawn;
         } else if (kind == "boxplots") {
             const batch::BoxPlots plots = batch::loadBoxPlots(request);

@@ -30,7 +30,7 @@ plot::ChartParams GatherChartParameters(ChartInputs &in) {
 }
 
 ChartRun RunChartCommand(ChartInputs &in, table::TableOutput &grid, plot::Canvas &canvas, plot::ChartRect rect,
-                         int kind, const std::function<void(const plot::Frequencies &)> &onCounts) {
+                         ChartKind kind, const std::function<void(const plot::Frequencies &)> &onCounts) {
     table::BuildFrequencyTable(in, grid);
     ChartRun run;
     run.para = GatherChartParameters(in);
@@ -42,14 +42,7 @@ ChartRun RunChartCommand(ChartInputs &in, table::TableOutput &grid, plot::Canvas
         run.counts[i] = rt::StrToInt(grid.cell(1, i));
     if (onCounts)
         onCounts(run.counts);
-    if (kind == static_cast<int>(ChartKind::Histogram))
-        plot::drawHistogram(canvas, run.para, rect, run.counts);
-    if (kind == static_cast<int>(ChartKind::Polygon))
-        plot::drawPolygon(canvas, run.para, rect, run.counts);
-    if (kind == static_cast<int>(ChartKind::RelativePolygon))
-        plot::drawRelativePolygon(canvas, run.para, rect, run.counts);
-    if (kind == static_cast<int>(ChartKind::Cumulative))
-        plot::drawCumulative(canvas, run.para, rect, run.counts);
+    plot::drawChart(canvas, kind, run.para, rect, run.counts);
     run.drawn = true;
     return run;
 }

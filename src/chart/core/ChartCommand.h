@@ -20,8 +20,7 @@ public:
     virtual bool showStats() = 0;           // "代表値付き"
 };
 
-// The main window's two kinds (its radio group's item indexes), then the detailed table's two charts.
-enum class ChartKind { Histogram = 0, Polygon = 1, RelativePolygon = 2, Cumulative = 3 };
+using ChartKind = plot::ChartKind;
 
 // The parameters of a chart, read field by field in their order; conversion errors end it.
 plot::ChartParams GatherChartParameters(ChartInputs &in);
@@ -33,9 +32,9 @@ struct ChartRun {
 };
 
 // Runs the whole command: table build into `grid` (its warnings and errors come first), the parameters,
-// the frequencies from column 1 of the grid, then the renderer of `kind` (any other kind draws nothing).
+// the frequencies from column 1 of the grid, then the renderer of `kind`.
 // `onCounts` receives the frequencies as soon as they are read, before drawing.
 ChartRun RunChartCommand(ChartInputs &in, table::TableOutput &grid, plot::Canvas &canvas, plot::ChartRect rect,
-                         int kind, const std::function<void(const plot::Frequencies &)> &onCounts = {});
+                         ChartKind kind, const std::function<void(const plot::Frequencies &)> &onCounts = {});
 
 } // namespace chart
