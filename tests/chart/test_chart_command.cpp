@@ -1,4 +1,5 @@
 // The chart command through the main window, and the repainting of the chart area.
+#include "EventLoop.h"
 #include "WindowFixture.h"
 
 #include "platform/SpinField.h"
@@ -22,10 +23,6 @@ protected:
         scripted.fileAnswers = {writeFile(QStringLiteral("d.dat"), values)};
         app->mainWindow->loadButton->click();
         ASSERT_EQ(scripted.boxes.size(), before) << boxTexts().join(qs("|")).toStdString();
-    }
-    static void settle() {
-        for (int i = 0; i < 10; ++i)
-            QApplication::processEvents();
     }
     static QColor pixel(int x, int y) { return app->mainWindow->chartArea->Pixels().pixelColor(x, y); }
     // Values 3 7 12 5 per class 0～5, 5～10, 10～15, 15～20: the histogram of the worked example.

@@ -1,5 +1,6 @@
 // The print previews of the print menu: each shows the page its print command prints, and printing from the
 // preview prints that page.
+#include "EventLoop.h"
 #include "WindowFixture.h"
 
 #include "platform/Text.h"
@@ -49,10 +50,6 @@ void whenOpen(F answer) {
 
 class PrintPreview : public WindowFixture, public ::testing::WithParamInterface<PreviewCase> {
 protected:
-    static void settle() {
-        for (int i = 0; i < 10; ++i)
-            QApplication::processEvents();
-    }
     // The page of a PDF file as pixels; without antialiasing a hairline is one solid pixel.
     QImage renderPdf(const QString &pdf, const QString &name) const {
         QProcess p;

@@ -1,5 +1,6 @@
 // The chart area's chart saved as an image from the file menu: only once a chart is drawn, PNG pixel for
 // pixel as the area shows it, SVG and PDF by the chosen file type, nothing left behind by a failed write.
+#include "EventLoop.h"
 #include "WindowFixture.h"
 
 #include "platform/Text.h"
@@ -26,10 +27,6 @@ const QColor kBar(166, 202, 240);
 
 class SaveImageTest : public WindowFixture {
 protected:
-    static void settle() {
-        for (int i = 0; i < 10; ++i)
-            QApplication::processEvents();
-    }
     void load(const std::string &values, const QString &name = qs("d.dat")) {
         scripted.fileAnswers = {writeFile(name, values)};
         QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);

@@ -1,4 +1,5 @@
 // The window layer: the error box rule, the dispatcher, the string grid's cell store and the spin field.
+#include "EventLoop.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/PaintBox.h"
@@ -91,10 +92,6 @@ protected:
     void TearDown() override {
         platform::discardPendingBoxes();
         platform::setDialogs(nullptr);
-    }
-    static void settle() {
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents();
     }
     platform::ScriptedDialogs scripted;
 };

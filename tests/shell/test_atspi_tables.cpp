@@ -1,5 +1,6 @@
 // The window as a screen reader reads it: through the accessibility bus (AT-SPI, read by another process
 // with pyatspi) every cell of the three grids, the hidden statistics grid, and the chart area's description.
+#include "EventLoop.h"
 #include "WindowFixture.h"
 
 #include "platform/StringGrid.h"
@@ -48,10 +49,6 @@ protected:
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         if (!QAccessible::isActive())
             GTEST_SKIP() << "needs the accessibility bus (a D-Bus session with at-spi2-core)";
-    }
-    static void settle() {
-        for (int i = 0; i < 10; ++i)
-            QApplication::processEvents();
     }
     // The tree as the dump script reads it from the bus, while this process keeps answering.
     static QJsonObject readFromTheBus() {

@@ -1,5 +1,6 @@
 // Files dropped on the main window: one data file is loaded as after the load's file dialog; anything else
 // is refused before the drop, without a box.
+#include "EventLoop.h"
 #include "WindowFixture.h"
 
 #include "platform/Text.h"
@@ -22,10 +23,6 @@ namespace {
 
 class DropTest : public WindowFixture {
 protected:
-    static void settle() {
-        for (int i = 0; i < 10; ++i)
-            QApplication::processEvents();
-    }
     static std::unique_ptr<QMimeData> files(const QList<QUrl> &urls) {
         auto data = std::make_unique<QMimeData>();
         data->setUrls(urls);

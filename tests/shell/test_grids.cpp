@@ -1,5 +1,6 @@
 // The main window's grids as a user meets them: a current cell moved by clicks and keys and kept in view,
 // drawn in the selection colours while the focus is elsewhere, and copies that paste as cells.
+#include "EventLoop.h"
 #include "WindowFixture.h"
 
 #include "platform/StringGrid.h"
@@ -29,10 +30,6 @@ protected:
         WindowFixture::SetUp();
         app->mainWindow->activateWindow();
         settle();
-    }
-    static void settle() {
-        for (int i = 0; i < 10; ++i)
-            QApplication::processEvents();
     }
     // Forty heights, eight rows of the data grid.
     void load() {

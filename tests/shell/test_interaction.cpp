@@ -1,5 +1,6 @@
 // The windows as a pupil drives them, with real key and mouse events: one box per command, an options
 // window whose Cancel cancels, keys that do what desktop users expect, and windows that stay readable.
+#include "EventLoop.h"
 #include "WindowFixture.h"
 
 #include "data/ComparisonWindow.h"
@@ -34,14 +35,10 @@ namespace {
 
 class InteractionTest : public WindowFixture {
 protected:
-    static void settle() {
-        for (int i = 0; i < 10; ++i)
-            QApplication::processEvents();
-    }
-    // Boxes raised by a repaint come up once the mouse button is up and the event loop is back: give
-    // them the time.
+    // Boxes raised by a repaint come up once the paint is over and the event loop is back: wait until none
+    // is waiting any more.
     static void waitForBoxes() {
-        QTest::qWait(200);
+        EXPECT_TRUE(waitUntil([] { return platform::pendingBoxCount() == 0; })) << "a box still waits";
         settle();
     }
     // A click as a hand makes it: the press and the release are separate events with the event loop running

@@ -1,5 +1,6 @@
 // The windows on a real X display with a window manager (openbox): where the window manager puts them,
 // and who gets the activation back when a real message box closes.
+#include "EventLoop.h"
 #include "WindowFixture.h"
 
 #include "platform/SpinField.h"
@@ -8,7 +9,6 @@
 #include "shell/OptionsWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -44,13 +44,6 @@ protected:
             m_wm.waitForFinished(5000);
         }
     }
-    static bool waitUntil(const std::function<bool()> &done, int ms = 5000) {
-        QElapsedTimer t;
-        t.start();
-        while (!done() && t.elapsed() < ms)
-            QTest::qWait(20);
-        return done();
-    }
     // The absolute position of a window's client area as the X server has it, asked by another program.
     static QPoint clientPositionByXwininfo(QWidget *w) {
         QProcess p;
@@ -76,14 +69,15 @@ TEST_F(WindowManagerTest, AChartCopyOpensWithItsClientAreaAtItsDesignedCorner) {
         copy = QApplication::activeWindow();
         return copy && copy != app->mainWindow && copy->isVisible();
     }));
-    QTest::qWait(300);
+    // The window manager places it in its own time.
+    waitUntil([&] { return clientPositionByXwininfo(copy) == QPoint(277, 132); });
     EXPECT_EQ(copy->size(), QSize(289, 225));
     EXPECT_EQ(clientPositionByXwininfo(copy), QPoint(277, 132));
 }
 
 TEST_F(WindowManagerTest, TheMainWindowKeepsItsDesignedPlaceWhereItFits) {
     // 1280 x 1024: the window and its frame fit below and right of (130, 192).
-    QTest::qWait(300);
+    waitUntil([] { return app->mainWindow->frameGeometry().topLeft() == QPoint(130, 192); });
     EXPECT_EQ(app->mainWindow->frameGeometry().topLeft(), QPoint(130, 192));
 }
 
@@ -124,7 +118,7 @@ TEST_F(WindowManagerTest, ClosingARealBoxDoesNotRetakeTheOptionsSnapshot) {
     app->mainWindow->chartArea->Invalidate();
     ASSERT_TRUE(waitUntil([&] { return closer.closed == 2; }));
     ASSERT_TRUE(waitUntil([] { return QApplication::activeWindow() == app->optionsWindow; }));
-    QTest::qWait(200);
+    settle();
     QTest::mouseClick(app->optionsWindow->cancelButton, Qt::LeftButton);
     EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 5);
     platform::setDialogs(&scripted);

@@ -9,7 +9,7 @@
 int main(int argc, char **argv) {
     const char *platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform || (std::string(platform) == "xcb" && !std::getenv("DISPLAY"))) {
-        // Without a display the X tests skip themselves (see hasDisplay()).
+        // Without a display the X tests skip themselves: they ask for the xcb platform.
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     ::testing::InitGoogleTest(&argc, argv);
