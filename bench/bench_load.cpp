@@ -1,5 +1,6 @@
 // The load of generated data files of 10^4 to 10^6 values through the main window, as a click on
 // "保存データの読み込み" runs it with the file dialog answered at once.
+#include "ScriptedDialogs.h"
 #include "data/core/DataFile.h"
 #include "data/core/Statistics.h"
 #include "platform/Dialogs.h"

@@ -3,6 +3,7 @@
 // not change what users see can be checked by comparing the pictures of two builds.
 //
 //   kestrila_screenshots DATA_FILE OUTPUT_FOLDER [COMPARED_FILE...]
+#include "ScriptedDialogs.h"
 #include "chart/ChartCopyWindow.h"
 #include "data/ComparisonWindow.h"
 #include "data/QuartilesWindow.h"

@@ -18,7 +18,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <memory>
+#include <deque>
 
 namespace platform {
 
@@ -148,14 +148,13 @@ std::optional<QString> remembered(std::optional<QString> chosen) {
         g_lastFolder = QFileInfo(*chosen).absolutePath();
     return chosen;
 }
+} // namespace
 
-// The default suffix for the pair `index` of a filter: its own, or the one given for all.
-QString suffixFor(const QStringList &suffixes, int index) {
+QString defaultSuffixFor(const QStringList &suffixes, int index) {
     if (suffixes.isEmpty())
         return QString();
     return suffixes.size() == 1 ? suffixes.front() : suffixes.value(index);
 }
-} // namespace
 
 std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter) {
     return remembered(dialogs().openFile(parent, filter, dialogFolder()));
@@ -249,9 +248,9 @@ std::optional<SaveChoice> QtDialogs::saveFile(QWidget *parent, const QString &fi
     dlg.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = nameFilters(filter);
     dlg.setNameFilters(filters);
-    dlg.setDefaultSuffix(suffixFor(defaultSuffixes, 0));
+    dlg.setDefaultSuffix(defaultSuffixFor(defaultSuffixes, 0));
     QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&](const QString &chosen) {
-        dlg.setDefaultSuffix(suffixFor(defaultSuffixes, static_cast<int>(filters.indexOf(chosen))));
+        dlg.setDefaultSuffix(defaultSuffixFor(defaultSuffixes, static_cast<int>(filters.indexOf(chosen))));
     });
     // Replacing an existing file asks no question.
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -289,87 +288,6 @@ void QtDialogs::messageBox(BoxKind kind, const QString &caption, const QString &
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(qs(msg::ButtonOK));
     box.exec();
-}
-
-std::optional<QString> ScriptedDialogs::openFile(QWidget *, const QString &filter, const QString &folder) {
-    fileFilters.push_back(filter);
-    folders.push_back(folder);
-    return nextFileAnswer(QString());
-}
-
-QStringList ScriptedDialogs::openFiles(QWidget *, const QString &filter, const QString &folder) {
-    fileFilters.push_back(filter);
-    folders.push_back(folder);
-    if (filesAnswers.empty())
-        return {};
-    QStringList answer = filesAnswers.front();
-    filesAnswers.pop_front();
-    return answer;
-}
-
-std::optional<SaveChoice> ScriptedDialogs::saveFile(QWidget *, const QString &filter,
-                                                    const QStringList &defaultSuffixes, const QString &proposedName,
-                                                    const QString &folder) {
-    fileFilters.push_back(filter);
-    folders.push_back(folder);
-    proposedNames.push_back(proposedName);
-    int index = 0;
-    if (!filterAnswers.empty()) {
-        index = filterAnswers.front();
-        filterAnswers.pop_front();
-    }
-    const std::optional<QString> path = nextFileAnswer(suffixFor(defaultSuffixes, index));
-    if (!path)
-        return std::nullopt;
-    return SaveChoice{*path, index};
-}
-
-std::optional<QString> ScriptedDialogs::nextFileAnswer(const QString &defaultSuffix) {
-    if (fileAnswers.empty() || !fileAnswers.front().has_value()) {
-        if (!fileAnswers.empty())
-            fileAnswers.pop_front();
-        return std::nullopt;
-    }
-    QString path = *fileAnswers.front();
-    fileAnswers.pop_front();
-    // The real dialog adds the default extension to a name typed without one.
-    if (!defaultSuffix.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + defaultSuffix;
-    return path;
-}
-
-bool ScriptedDialogs::print(QWidget *, QPrinter &printer) {
-    if (printAnswers.empty())
-        return false;
-    bool ok = printAnswers.front();
-    printAnswers.pop_front();
-    if (ok && onPrint)
-        onPrint(printer);
-    return ok;
-}
-
-void ScriptedDialogs::messageBox(BoxKind kind, const QString &caption, const QString &text) {
-    QPointer<QWidget> before;
-    std::unique_ptr<QWidget> box;
-    if (takesActivation) {
-        before = QApplication::activeWindow();
-        box = std::make_unique<QWidget>();
-        box->setWindowTitle(caption);
-        box->show();
-        box->activateWindow();
-        QApplication::processEvents();
-    }
-    boxes.push_back({kind, caption, text});
-    if (onBox)
-        onBox(boxes.back());
-    if (box) {
-        box->hide();
-        // The window system activates the previous window once the box is gone, after the box's loop.
-        QTimer::singleShot(0, [before] {
-            if (before)
-                before->activateWindow();
-        });
-    }
 }
 
 } // namespace platform

@@ -2,10 +2,7 @@
 // One interface for every dialog and message box, so tests can answer them from a script.
 #include <QString>
 #include <QStringList>
-#include <deque>
-#include <functional>
 #include <optional>
-#include <vector>
 
 class QWidget;
 class QPrinter;
@@ -56,6 +53,9 @@ std::optional<QString> chooseFileToSave(QWidget *parent, const QString &filter, 
 // The same, where the chosen pair of the filter decides what is written (a file type).
 std::optional<SaveChoice> chooseFileToSaveAs(QWidget *parent, const QString &filter,
                                              const QStringList &defaultSuffixes, const QString &proposedName);
+// The suffix a save dialog gives a name typed without one while pair `index` of the filter is chosen: that
+// pair's own of `suffixes`, or the one given for all.
+QString defaultSuffixFor(const QStringList &suffixes, int index);
 // Forgets the last folder (tests, between windows' lifetimes).
 void forgetDialogFolder();
 // Replaces the dialogs (tests); nullptr puts the real ones back.
@@ -104,34 +104,6 @@ public:
                                        const QString &proposedName, const QString &folder) override;
     bool print(QWidget *parent, QPrinter &printer) override;
     void messageBox(BoxKind kind, const QString &caption, const QString &text) override;
-};
-
-// Answers from queues and records every box, for tests.
-class ScriptedDialogs : public Dialogs {
-public:
-    std::deque<std::optional<QString>> fileAnswers; // for openFile and saveFile, in order
-    std::deque<QStringList> filesAnswers;           // for openFiles; none left: cancelled
-    std::deque<int> filterAnswers;                  // the pair each saveFile chooses; none left: the first
-    std::deque<bool> printAnswers;                  // for print; an empty queue cancels
-    std::function<void(QPrinter &)> onPrint;        // called for a confirmed print (set the output file)
-    std::function<void(const BoxRecord &)> onBox;   // called while a box is "open"
-    std::vector<BoxRecord> boxes;
-    std::vector<QString> fileFilters; // the filter of each file dialog asked
-    std::vector<QString> proposedNames;
-    std::vector<QString> folders; // the folder each file dialog opened in
-    // Each box takes the activation while it is open and the window system hands it back afterwards, as
-    // on a desktop with a window manager.
-    bool takesActivation = false;
-
-    std::optional<QString> openFile(QWidget *parent, const QString &filter, const QString &folder) override;
-    QStringList openFiles(QWidget *parent, const QString &filter, const QString &folder) override;
-    std::optional<SaveChoice> saveFile(QWidget *parent, const QString &filter, const QStringList &defaultSuffixes,
-                                       const QString &proposedName, const QString &folder) override;
-    bool print(QWidget *parent, QPrinter &printer) override;
-    void messageBox(BoxKind kind, const QString &caption, const QString &text) override;
-
-private:
-    std::optional<QString> nextFileAnswer(const QString &defaultSuffix);
 };
 
 } // namespace platform

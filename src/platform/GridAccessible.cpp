@@ -2,8 +2,7 @@
 // every cell of the row and column counts, fixed ones included, by (row, column), with its text as name.
 #include "platform/GridAccessible.h"
 
-#include "platform/StringGrid.h"
-
+#include <QAbstractScrollArea>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QScrollBar>
@@ -16,13 +15,16 @@ class GridCellAccessible;
 
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit GridAccessible(StringGrid *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    GridAccessible(QAbstractScrollArea *area, const GridCells *grid)
+        : QAccessibleWidget(area, QAccessible::Table), m_grid(grid) {}
     ~GridAccessible() override {
         for (QAccessible::Id id : std::as_const(m_cells))
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    StringGrid *grid() const { return static_cast<StringGrid *>(widget()); }
+    // Both null once the grid is gone.
+    const GridCells *grid() const { return widget() ? m_grid : nullptr; }
+    QAbstractScrollArea *area() const { return static_cast<QAbstractScrollArea *>(widget()); }
 
     void *interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TableInterface)
@@ -41,13 +43,13 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override {
         int col = 0, row = 0;
-        const QPoint p = grid()->viewport()->mapFromGlobal(QPoint(x, y));
-        if (!grid()->viewport()->rect().contains(p) || !grid()->CellAt(p, col, row))
+        const QPoint p = area()->viewport()->mapFromGlobal(QPoint(x, y));
+        if (!area()->viewport()->rect().contains(p) || !grid()->CellAt(p, col, row))
             return nullptr;
         return cellAt(row, col);
     }
     QAccessibleInterface *focusChild() const override {
-        if (!grid()->hasFocus() || grid()->Col() < 0)
+        if (!area()->hasFocus() || grid()->Col() < 0)
             return nullptr;
         return cellAt(grid()->Row(), grid()->Col());
     }
@@ -94,6 +96,7 @@ public:
     }
 
 private:
+    const GridCells *m_grid;
     mutable QHash<quint64, QAccessible::Id> m_cells;
 };
 
@@ -101,7 +104,8 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
 public:
     GridCellAccessible(GridAccessible *table, int row, int col) : m_table(table), m_row(row), m_col(col) {}
 
-    StringGrid *grid() const { return m_table->grid(); }
+    const GridCells *grid() const { return m_table->grid(); }
+    QAbstractScrollArea *area() const { return m_table->area(); }
 
     bool isValid() const override {
         return m_table->isValid() && m_row < grid()->RowCount() && m_col < grid()->ColCount();
@@ -123,7 +127,7 @@ public:
         if (!isValid())
             return {};
         const QRect r = grid()->CellRect(m_col, m_row);
-        return QRect(grid()->viewport()->mapToGlobal(r.topLeft()), r.size());
+        return QRect(area()->viewport()->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override {
         if (m_row < grid()->FixedRows())
@@ -141,7 +145,7 @@ public:
         const QAccessible::State table = m_table->state();
         s.invisible = table.invisible;
         s.disabled = table.disabled;
-        s.offscreen = table.invisible || !grid()->viewport()->rect().intersects(grid()->CellRect(m_col, m_row));
+        s.offscreen = table.invisible || !area()->viewport()->rect().intersects(grid()->CellRect(m_col, m_row));
         const bool fixed = m_row < grid()->FixedRows() || m_col < grid()->FixedCols();
         if (!fixed) {
             s.selectable = true;
@@ -149,7 +153,7 @@ public:
         }
         if (isSelected()) {
             s.selected = true;
-            s.focused = grid()->hasFocus();
+            s.focused = area()->hasFocus();
         }
         return s;
     }
@@ -200,9 +204,11 @@ int GridAccessible::indexOfChild(const QAccessibleInterface *child) const {
 }
 
 QAccessibleInterface *gridFactory(const QString &className, QObject *object) {
-    if (className == QLatin1String("platform::StringGrid") && object && object->isWidgetType())
-        return new GridAccessible(static_cast<StringGrid *>(object));
-    return nullptr;
+    if (className != QLatin1String("platform::StringGrid") || !object || !object->isWidgetType())
+        return nullptr;
+    auto *area = qobject_cast<QAbstractScrollArea *>(object);
+    auto *grid = dynamic_cast<const GridCells *>(object);
+    return area && grid ? new GridAccessible(area, grid) : nullptr;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // A grid of text cells addressed (column, row) from 0, with fixed heading rows and columns, per-column
 // widths and a cell-drawing hook. Cells are kept in plain arrays (no widget item per cell), so a grid of a
 // million values stays light; cells outside the row and column counts keep their texts.
+#include "platform/GridAccessible.h"
 #include "platform/QtCanvas.h"
 
 #include <QAbstractScrollArea>
@@ -13,12 +14,12 @@ class QMimeData;
 
 namespace platform {
 
-class StringGrid : public QAbstractScrollArea {
+class StringGrid : public QAbstractScrollArea, public GridCells {
     Q_OBJECT
 public:
     explicit StringGrid(QWidget *parent = nullptr);
 
-    QString Cells(int col, int row) const;
+    QString Cells(int col, int row) const override;
     const std::string &CellText(int col, int row) const;
     void SetCell(int col, int row, const QString &text);
     void SetCellText(int col, int row, std::string text);
@@ -29,13 +30,13 @@ public:
     void ReplaceAllCells(std::vector<std::string> texts, int cols);
     void ClearColumns(int first, int last);
 
-    int ColCount() const { return m_colCount; }
+    int ColCount() const override { return m_colCount; }
     void SetColCount(int n);
-    int RowCount() const { return m_rowCount; }
+    int RowCount() const override { return m_rowCount; }
     void SetRowCount(int n);
-    int FixedRows() const { return m_fixedRows; }
+    int FixedRows() const override { return m_fixedRows; }
     void SetFixedRows(int n);
-    int FixedCols() const { return m_fixedCols; }
+    int FixedCols() const override { return m_fixedCols; }
     void SetFixedCols(int n);
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
@@ -45,14 +46,14 @@ public:
 
     // The current cell: never in a fixed row or column; -1 when the grid has no cell outside them. It
     // starts at the first non-fixed cell and stays inside the counts when they change.
-    int Col() const { return m_curCol; }
-    int Row() const { return m_curRow; }
+    int Col() const override { return m_curCol; }
+    int Row() const override { return m_curRow; }
     // Makes a cell current (kept out of the fixed rows and columns) and scrolls it into view.
     void SetCurrentCell(int col, int row);
     // The cell at a viewport point; false outside the cells.
-    bool CellAt(const QPoint &viewportPos, int &col, int &row) const;
+    bool CellAt(const QPoint &viewportPos, int &col, int &row) const override;
     // The cell's rectangle in viewport coordinates, as painted now (it may lie outside the viewport).
-    QRect CellRect(int col, int row) const;
+    QRect CellRect(int col, int row) const override;
 
     // Outer size with the frame.
     int Width() const { return width(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The frame both chart renderers share (border, title line, axes, scales, unit captions, markers) and the
 // chart geometry the plots use, all in extended precision in the order the drawing rules fix.
-#include "plot/Charts.h"
+#include "plot/Canvas.h"
+#include "plot/ChartParams.h"
 #include "runtime/Extended.h"
 
 #include <cstdint>

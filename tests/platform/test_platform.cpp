@@ -1,5 +1,6 @@
 // The window layer: the error box rule, the dispatcher, the string grid's cell store and the spin field.
 #include "EventLoop.h"
+#include "ScriptedDialogs.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/PaintBox.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A fixture with the application's windows built offscreen and the scripted dialogs in place, plus a
 // temporary folder for real files.
-#include "platform/Dialogs.h"
+#include "ScriptedDialogs.h"
 #include "shell/Application.h"
 
 #include <QString>
