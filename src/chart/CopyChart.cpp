@@ -15,8 +15,8 @@ namespace chart {
 void copyChart(MainWindow &window) {
     platform::PaintBox *chartArea = window.chartArea;
     platform::PictureBox *chartImage = window.chartImage;
-    const int W = chartArea->Width();
-    const int H = chartArea->Height();
+    const int W = chartArea->width();
+    const int H = chartArea->height();
     const QRect rect(0, 0, W, H);
     chartImage->resize(W, H);
     chartImage->hide();
@@ -26,8 +26,8 @@ void copyChart(MainWindow &window) {
 
 void openChartCopy(MainWindow &window, Workspace &workspace) {
     platform::PaintBox *chartArea = window.chartArea;
-    const int W = chartArea->Width();
-    const int H = chartArea->Height();
+    const int W = chartArea->width();
+    const int H = chartArea->height();
     // Copy windows have no owner: each lives, hidden once closed, until the program ends.
     auto *copy = new ChartCopyWindow;
     const QString kind = qs(plot::chartKindCaption(window.chartKind()));

@@ -39,7 +39,7 @@ void drawChart(MainWindow &window, OptionsWindow &options, Workspace &workspace)
     workspace.setChartShown(true);
     platform::PaintBox *chartArea = window.chartArea;
     chartArea->Validate();
-    const plot::ChartRect rect{0, 0, chartArea->Width(), chartArea->Height()};
+    const plot::ChartRect rect{0, 0, chartArea->width(), chartArea->height()};
     WindowChartInputs in(window, options);
     GridTableOutput grid(*window.tableGrid);
     const ChartKind kind = window.chartKind();
@@ -61,7 +61,7 @@ void paintChart(MainWindow &window, OptionsWindow &options, Workspace &workspace
     if (workspace.chartShown())
         drawChart(window, options, workspace);
     else
-        canvas.Rectangle(0, 0, chartArea->Width(), chartArea->Height());
+        canvas.Rectangle(0, 0, chartArea->width(), chartArea->height());
 }
 
 } // namespace chart

@@ -119,7 +119,7 @@ void paintTableAndChartPage(MainWindow &window, Workspace &workspace, QPrinter &
     DrawFrequencyTable(*window.tableGrid, C, 30, 30, R, bottom);
     const plot::ChartKind kind = window.chartKind();
     plot::ChartRect &rect = workspace.printedChartRect;
-    rect = chart::PrintedChartRect(PW, R, window.chartArea->Width(), window.chartArea->Height(), rect.top);
+    rect = chart::PrintedChartRect(PW, R, window.chartArea->width(), window.chartArea->height(), rect.top);
     C.font.size = 14;
     const std::string title = plot::chartKindCaption(kind);
     C.TextOut(R, 30, title);

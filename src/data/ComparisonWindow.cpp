@@ -98,7 +98,7 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
 
     popup = new AnalysisPopup(
         this, summaryGrid, qs(text::ComparisonFileName),
-        [this] { return QSize(boxPlotArea->Width(), boxPlotArea->Height() + kChartGap + polygonArea->Height()); },
+        [this] { return QSize(boxPlotArea->width(), boxPlotArea->height() + kChartGap + polygonArea->height()); },
         [this](plot::Canvas &canvas, const plot::ChartRect &rect) { drawPicture(canvas, rect); });
     popup->attach(boxPlotArea);
     popup->attach(polygonArea);
@@ -115,10 +115,10 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
     // A start the user typed stays when sets come and go; an emptied field follows the data again.
     connect(classStartEdit, &QLineEdit::textEdited, this, [this](const QString &text) { m_startTyped = !text.isEmpty(); });
     boxPlotArea->OnPaint = [this] {
-        platform::dispatch([this] { drawBoxPlots(boxPlotArea->canvas(), {0, 0, boxPlotArea->Width(), boxPlotArea->Height()}); });
+        platform::dispatch([this] { drawBoxPlots(boxPlotArea->canvas(), {0, 0, boxPlotArea->width(), boxPlotArea->height()}); });
     };
     polygonArea->OnPaint = [this] {
-        platform::dispatch([this] { drawPolygons(polygonArea->canvas(), {0, 0, polygonArea->Width(), polygonArea->Height()}); });
+        platform::dispatch([this] { drawPolygons(polygonArea->canvas(), {0, 0, polygonArea->width(), polygonArea->height()}); });
     };
     showSets();
     showSummary();

@@ -84,7 +84,7 @@ void loadData(MainWindow &window, Workspace &workspace, const std::optional<QStr
 
     plot::Canvas &canvas = chartArea->canvas();
     canvas.SetBrushColor(plot::clWhite);
-    canvas.Rectangle(0, 0, chartArea->Width(), chartArea->Height());
+    canvas.Rectangle(0, 0, chartArea->width(), chartArea->height());
     chartArea->update();
     workspace.shownChart.reset();
 

@@ -74,7 +74,7 @@ QuartilesWindow::QuartilesWindow(const Workspace &workspace, MainWindow &main, O
     popup->attach(summaryGrid);
 
     chartArea->OnPaint = [this] {
-        platform::dispatch([this] { drawChart(chartArea->canvas(), {0, 0, chartArea->Width(), chartArea->Height()}); });
+        platform::dispatch([this] { drawChart(chartArea->canvas(), {0, 0, chartArea->width(), chartArea->height()}); });
     };
     connect(outliersCheck, &QCheckBox::toggled, this, [this] { chartArea->Invalidate(); });
     refresh();

@@ -23,8 +23,6 @@ public:
 
     QtCanvas &canvas();
     const QImage &Pixels() const { return m_image; }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
 
     // The paint handler; before it runs, the canvas takes the box's own font and background colour.
     std::function<void()> OnPaint;

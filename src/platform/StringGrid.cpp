@@ -471,7 +471,7 @@ QMimeData *StringGrid::cellsAsMimeData() const {
 
 void StringGrid::copyToClipboard() {
     QMimeData *data = cellsAsMimeData();
-    data->setImageData(grabCellArea(QSize(Width(), Height())).convertToFormat(QImage::Format_RGB32));
+    data->setImageData(grabCellArea(QSize(width(), height())).convertToFormat(QImage::Format_RGB32));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

@@ -56,8 +56,6 @@ public:
     QRect CellRect(int col, int row) const override;
 
     // Outer size with the frame.
-    int Width() const { return width(); }
-    int Height() const { return height(); }
     void SetWidth(int w) { resize(w, height()); }
     void SetHeight(int h) { resize(width(), h); }
 

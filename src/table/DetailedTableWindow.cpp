@@ -244,8 +244,8 @@ plot::ChartKind DetailedTableWindow::chartKind() const {
 void DetailedTableWindow::paintChart() {
     platform::QtCanvas &canvas = chartArea->canvas();
     canvas.SetBrushColor(plot::clWhite);
-    canvas.Rectangle(0, 0, chartArea->Width(), chartArea->Height());
-    drawChart(canvas, plot::ChartRect{0, 0, chartArea->Width(), chartArea->Height()});
+    canvas.Rectangle(0, 0, chartArea->width(), chartArea->height());
+    drawChart(canvas, plot::ChartRect{0, 0, chartArea->width(), chartArea->height()});
 }
 
 QString DetailedTableWindow::chartDescription() const {
@@ -422,7 +422,7 @@ void DetailedTableWindow::paintPage(QPrinter &printer) {
     rect.left = margin;
     rect.top = y + margin / 2;
     rect.width = pageWidth / 2;
-    rect.height = rect.width * chartArea->Height() / chartArea->Width();
+    rect.height = rect.width * chartArea->height() / chartArea->width();
     if (m_chart && rect.top + rect.height > pageBottom) {
         if (!printer.newPage())
             rt::raise(msg::PrinterError);

@@ -24,8 +24,8 @@ namespace table {
 void copyTable(MainWindow &window) {
     platform::StringGrid *tableGrid = window.tableGrid;
     platform::PictureBox *tableImage = window.tableImage;
-    const int W = tableGrid->Width();
-    const int H = tableGrid->Height();
+    const int W = tableGrid->width();
+    const int H = tableGrid->height();
     tableImage->resize(W, H);
     tableImage->hide();
     // The grid as displayed, from the top-left corner of its cell area, at its outer size.

@@ -120,7 +120,7 @@ TEST_F(DetailedWindow, EachChartIsTheCommandsChartPixelForPixel) {
     setClasses("0", "5");
     openWindow();
     platform::PaintBox *area = app->detailedTableWindow->chartArea;
-    const std::string size = std::to_string(area->Width()) + "x" + std::to_string(area->Height());
+    const std::string size = std::to_string(area->width()) + "x" + std::to_string(area->height());
     for (const auto &[item, kind] : {std::pair{1, "cumulative"}, std::pair{0, "relative-polygon"}}) {
         SCOPED_TRACE(kind);
         clickRadioItem(app->detailedTableWindow->chartKindGroup->Item(item));

@@ -88,12 +88,12 @@ protected:
     // The charts as drawn now; the text metrics of the program's 9-point font when `screenFont`.
     RecordingCanvas boxPlots(bool screenFont = false) {
         RecordingCanvas canvas = screenFont ? RecordingCanvas(8, 13) : RecordingCanvas();
-        window()->drawBoxPlots(canvas, {0, 0, window()->boxPlotArea->Width(), window()->boxPlotArea->Height()});
+        window()->drawBoxPlots(canvas, {0, 0, window()->boxPlotArea->width(), window()->boxPlotArea->height()});
         return canvas;
     }
     RecordingCanvas polygons(bool screenFont = false) {
         RecordingCanvas canvas = screenFont ? RecordingCanvas(8, 13) : RecordingCanvas();
-        window()->drawPolygons(canvas, {0, 0, window()->polygonArea->Width(), window()->polygonArea->Height()});
+        window()->drawPolygons(canvas, {0, 0, window()->polygonArea->width(), window()->polygonArea->height()});
         return canvas;
     }
     void typeInto(QLineEdit *edit, const QString &text) {
@@ -254,8 +254,8 @@ TEST_F(ComparisonWindowTest, ThePopupMenuCopiesTheSummaryAsTabSeparatedText) {
 
     choosePopupItem(window()->boxPlotArea, window()->popup->menu, window()->popup->copyPictureAction);
     const QImage copied = QApplication::clipboard()->image();
-    EXPECT_EQ(copied.width(), window()->boxPlotArea->Width());
-    EXPECT_GT(copied.height(), window()->boxPlotArea->Height() + window()->polygonArea->Height());
+    EXPECT_EQ(copied.width(), window()->boxPlotArea->width());
+    EXPECT_GT(copied.height(), window()->boxPlotArea->height() + window()->polygonArea->height());
 }
 
 TEST_F(ComparisonWindowTest, SetsWithValuesBelowTheClassesAreNamedInOneWarning) {
@@ -331,7 +331,7 @@ TEST_F(ComparisonWindowTest, LongFileNamesLeaveTheChartsTheirWidth) {
     add({writeFile(QStringLiteral("heights_of_class_1_measured_in_april_2024_final_version_checked.dat"), "150\n160\n170\n"),
          writeFile(QStringLiteral("b.dat"), "145\n155\n165\n")});
     const RecordingCanvas boxes = boxPlots(true), lines = polygons(true);
-    const int width = window()->boxPlotArea->Width();
+    const int width = window()->boxPlotArea->width();
     for (const RecordingCanvas *chart : {&boxes, &lines}) {
         const auto [left, right] = levelAxis(*chart);
         EXPECT_GT(right - left, width / 2) << "the plot keeps most of the chart";

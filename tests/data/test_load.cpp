@@ -66,7 +66,7 @@ protected:
                 g->SetCellText(c, r, "t" + std::to_string(c) + std::to_string(r));
         plot::Canvas &canvas = app->mainWindow->chartArea->canvas();
         canvas.SetBrushColor(plot::clRed);
-        canvas.FillRect(0, 0, app->mainWindow->chartArea->Width(), app->mainWindow->chartArea->Height());
+        canvas.FillRect(0, 0, app->mainWindow->chartArea->width(), app->mainWindow->chartArea->height());
         app->workspace.setChartShown(true);
         app->workspace.copyNumber = 4;
     }
@@ -74,8 +74,8 @@ protected:
     void expectTableAndChartReset() {
         const platform::StringGrid *g = app->mainWindow->tableGrid;
         EXPECT_EQ(g->ColCount(), 2);
-        EXPECT_EQ(g->Width(), 145);
-        EXPECT_EQ(g->Height(), 130);
+        EXPECT_EQ(g->width(), 145);
+        EXPECT_EQ(g->height(), 130);
         EXPECT_EQ(g->RowCount(), 9);
         for (int c = 0; c < 5; ++c) {
             EXPECT_EQ(g->CellText(c, 0), "t" + std::to_string(c) + "0");
@@ -220,7 +220,7 @@ TEST_P(LoadBadFile, StopsWithTheMessageAndLeavesThePreviousResults) {
     EXPECT_EQ(cells(app->mainWindow->statisticsGrid), statistics);
     EXPECT_TRUE(app->mainWindow->statisticsGrid->isVisible());
     EXPECT_EQ(app->mainWindow->tableGrid->ColCount(), 5);
-    EXPECT_EQ(app->mainWindow->tableGrid->Height(), 130);
+    EXPECT_EQ(app->mainWindow->tableGrid->height(), 130);
     EXPECT_FALSE(app->workspace.chartShown());
     EXPECT_EQ(app->workspace.copyNumber, 1);
 }

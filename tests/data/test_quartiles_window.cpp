@@ -66,7 +66,7 @@ protected:
     void open() { chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->quartilesAction); }
     RecordingCanvas drawing() {
         RecordingCanvas canvas;
-        app->quartilesWindow->drawChart(canvas, {0, 0, app->quartilesWindow->chartArea->Width(), app->quartilesWindow->chartArea->Height()});
+        app->quartilesWindow->drawChart(canvas, {0, 0, app->quartilesWindow->chartArea->width(), app->quartilesWindow->chartArea->height()});
         return canvas;
     }
     void typeInto(QLineEdit *edit, const QString &text) {

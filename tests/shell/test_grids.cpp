@@ -126,7 +126,7 @@ TEST_F(GridTest, TheCurrentCellWearsTheSelectionColoursOnlyWithoutTheFocus) {
     StringGrid *g = app->mainWindow->tableGrid;
     const QColor highlight = g->palette().color(QPalette::Highlight);
     const QColor highlightText = g->palette().color(QPalette::HighlightedText);
-    auto picture = [g] { return g->grabCellArea(QSize(g->Width(), g->Height())); };
+    auto picture = [g] { return g->grabCellArea(QSize(g->width(), g->height())); };
     const QRect cell = g->CellRect(0, 1); // the first class label, centred by the table's own drawing
     auto colours = [&](const QImage &img) {
         std::set<QRgb> seen;

@@ -61,7 +61,7 @@ protected:
     }
     static Geometry geometry() {
         const auto *g = app->mainWindow->tableGrid;
-        return {g->ColCount(), g->RowCount(), g->Width(), g->Height()};
+        return {g->ColCount(), g->RowCount(), g->width(), g->height()};
     }
     // "col0|col1|col2" for every row the grid has.
     static std::vector<std::string> rows() {
