@@ -55,7 +55,11 @@ void BM_QuartilesWindowRefresh(benchmark::State &state) {
     destroyWindows();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_QuartilesWindowRefresh)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuartilesWindowRefresh)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_EightSetsOnSharedClasses(benchmark::State &state) {
     std::vector<std::vector<double>> sets;

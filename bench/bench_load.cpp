@@ -26,7 +26,8 @@ std::string generatedFile(long count) {
     auto it = made.find(count);
     if (it != made.end())
         return it->second;
-    const std::string path = QDir::tempPath().toStdString() + "/kestrila_bench_" + std::to_string(count) + ".dat";
+    const std::string path =
+        QDir::tempPath().toStdString() + "/kestrila_bench_" + std::to_string(count) + ".dat";
     std::FILE *f = std::fopen(path.c_str(), "wb");
     std::mt19937_64 rng(count);
     std::normal_distribution<double> dist(160.0, 12.0);

@@ -7,7 +7,7 @@
 #include <string>
 
 class FuzzInput {
-public:
+  public:
     FuzzInput(const std::uint8_t *data, std::size_t size) : m_data(data), m_size(size) {}
 
     template <class T> T number() {
@@ -34,7 +34,7 @@ public:
     }
     bool empty() const { return m_pos >= m_size; }
 
-private:
+  private:
     const std::uint8_t *m_data;
     std::size_t m_size;
     std::size_t m_pos = 0;

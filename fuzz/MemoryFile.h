@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 class MemoryFile {
-public:
+  public:
     explicit MemoryFile(const std::string &bytes) : m_fd(::memfd_create("kestrila-fuzz", 0)) {
         std::size_t done = 0;
         while (m_fd >= 0 && done < bytes.size()) {
@@ -23,6 +23,6 @@ public:
     MemoryFile &operator=(const MemoryFile &) = delete;
     std::string path() const { return "/proc/self/fd/" + std::to_string(m_fd); }
 
-private:
+  private:
     int m_fd;
 };

@@ -6,8 +6,8 @@
 #include "ScriptedDialogs.h"
 #include "chart/ChartCopyWindow.h"
 #include "data/ComparisonWindow.h"
-#include "data/QuartilesWindow.h"
 #include "data/DataEntryWindow.h"
+#include "data/QuartilesWindow.h"
 #include "guide/GuideTopicWindow.h"
 #include "guide/GuideWindow.h"
 #include "platform/Controls.h"
@@ -101,7 +101,8 @@ int main(int argc, char **argv) {
 
     click(windows->mainWindow->chartCopyButton);
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *copy = qobject_cast<ChartCopyWindow *>(w); copy && copy != windows->chartCopyWindow && copy->isVisible())
+        if (auto *copy = qobject_cast<ChartCopyWindow *>(w);
+            copy && copy != windows->chartCopyWindow && copy->isVisible())
             ok = save(copy, out, "chart-copy.png") && ok;
 
     choose(windows->mainWindow->chartKindGroup->Item(1));

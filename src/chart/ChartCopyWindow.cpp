@@ -36,6 +36,10 @@ bool ChartCopyWindow::event(QEvent *e) {
     return FixedWindow::event(e);
 }
 
-void ChartCopyWindow::fitPicture() { picture->resize(width(), height()); }
+void ChartCopyWindow::fitPicture() {
+    picture->resize(width(), height());
+}
 
-void ChartCopyWindow::copyToClipboard() { picture->CopyToClipboard(); }
+void ChartCopyWindow::copyToClipboard() {
+    picture->CopyToClipboard();
+}

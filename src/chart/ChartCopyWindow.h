@@ -11,7 +11,7 @@ class PictureBox;
 
 class ChartCopyWindow : public FixedWindow {
     Q_OBJECT
-public:
+  public:
     explicit ChartCopyWindow(QWidget *parent = nullptr);
 
     platform::PictureBox *picture = nullptr;
@@ -21,7 +21,7 @@ public:
     void fitPicture();
     void copyToClipboard();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *e) override;
 };

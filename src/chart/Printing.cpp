@@ -2,8 +2,8 @@
 // same routine on the preview's printer.
 #include "chart/ChartCommands.h"
 
-#include "chart/core/PrintedChart.h"
 #include "chart/ChartCommandTexts.h"
+#include "chart/core/PrintedChart.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/QtCanvas.h"
@@ -46,7 +46,7 @@ QPrinter &Printer() {
 
 // A print document: begun on construction, ended on every way out, also when drawing fails.
 class PrintDocument {
-public:
+  public:
     explicit PrintDocument(QPrinter &printer) {
         printer.setDocName(QString());
         if (!m_painter.begin(&printer))
@@ -60,7 +60,7 @@ public:
     }
     QPainter &painter() { return m_painter; }
 
-private:
+  private:
     QPainter m_painter;
 };
 
@@ -68,8 +68,7 @@ private:
 // once more on that printer. A print leaves its pen, brush and font on the printer's canvas for the next
 // one: every drawing of the preview starts from what the canvas holds now, as the print would, and only
 // printing from the preview leaves its drawing's state behind.
-template <typename Paint>
-void showPreview(QWidget *window, const QString &caption, Paint paint) {
+template <typename Paint> void showPreview(QWidget *window, const QString &caption, Paint paint) {
     QPrinter &printer = Printer();
     platform::QtCanvas &canvas = *g_printerCanvas;
     const plot::Pen pen = canvas.pen;
@@ -153,7 +152,8 @@ void printTableAndChart(MainWindow &window, Workspace &workspace) {
 }
 
 void previewWindowPrint(MainWindow &window) {
-    showPreview(&window, qs(chartcmd::PreviewWindowCaption), [&window](QPrinter &p) { paintWindowPage(window, p); });
+    showPreview(&window, qs(chartcmd::PreviewWindowCaption),
+                [&window](QPrinter &p) { paintWindowPage(window, p); });
 }
 
 void previewTableAndChartPrint(MainWindow &window, Workspace &workspace) {

@@ -2,11 +2,11 @@
 #include "chart/SaveChartImage.h"
 
 #include "chart/ChartCommandTexts.h"
+#include "chart/ChartCommands.h"
 #include "chart/core/ChartCommand.h"
 #include "platform/Dialogs.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
-#include "chart/ChartCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/Workspace.h"
 
@@ -33,13 +33,13 @@ void saveChartImage(MainWindow &window, Workspace &workspace) {
         return;
     // What the area shows now: the last chart drawn there, or the blank area when that command drew none.
     const std::optional<ShownChart> chart = workspace.shownChart;
-    chart::saveChartImageAs(
-        &window, qs(plot::chartKindCaption(chart ? chart->kind : ChartKind::Histogram)), window.chartArea->size(),
-        [&chart](plot::Canvas &canvas, const plot::ChartRect &rect) {
-            if (!chart)
-                return;
-            plot::drawChart(canvas, chart->kind, chart->params, rect, chart->counts);
-        });
+    chart::saveChartImageAs(&window, qs(plot::chartKindCaption(chart ? chart->kind : ChartKind::Histogram)),
+                            window.chartArea->size(),
+                            [&chart](plot::Canvas &canvas, const plot::ChartRect &rect) {
+                                if (!chart)
+                                    return;
+                                plot::drawChart(canvas, chart->kind, chart->params, rect, chart->counts);
+                            });
 }
 
 } // namespace chart

@@ -4,8 +4,9 @@
 #include "table/WindowTableIO.h"
 
 class WindowChartInputs : public chart::ChartInputs {
-public:
-    WindowChartInputs(MainWindow &main, OptionsWindow &options) : m_table(main, options), m_main(main), m_options(options) {}
+  public:
+    WindowChartInputs(MainWindow &main, OptionsWindow &options)
+        : m_table(main, options), m_main(main), m_options(options) {}
     std::string classStartText() override { return m_table.classStartText(); }
     std::string classWidthText() override { return m_table.classWidthText(); }
     std::string dataCountText() override { return m_table.dataCountText(); }
@@ -22,7 +23,7 @@ public:
     std::string medianText() override;
     bool showStats() override;
 
-private:
+  private:
     WindowTableInputs m_table;
     MainWindow &m_main;
     OptionsWindow &m_options;

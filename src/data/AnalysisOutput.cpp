@@ -64,7 +64,9 @@ QImage AnalysisPopup::picture() const {
     return image;
 }
 
-void AnalysisPopup::copyPicture() { platform::clipboardSetImage(picture()); }
+void AnalysisPopup::copyPicture() {
+    platform::clipboardSetImage(picture());
+}
 
 void AnalysisPopup::copySummary() {
     // The cells as text (tab-separated, for spreadsheets) and as an HTML table (word processors).
@@ -101,4 +103,6 @@ void AnalysisPopup::print() {
     painter.end();
 }
 
-void AnalysisPopup::saveImage() { chart::saveChartImageAs(m_window, m_fileName, m_size(), m_draw); }
+void AnalysisPopup::saveImage() {
+    chart::saveChartImageAs(m_window, m_fileName, m_size(), m_draw);
+}

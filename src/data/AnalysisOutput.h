@@ -1,7 +1,7 @@
 #pragma once
 // The pop-up menu of the analysis windows' charts and summary tables: the picture copied, the summary copied
-// as tab-separated text, the picture printed with the summary under it, or saved as PNG, SVG or PDF. Every output draws the picture
-// with the same drawing as the window.
+// as tab-separated text, the picture printed with the summary under it, or saved as PNG, SVG or PDF. Every
+// output draws the picture with the same drawing as the window.
 #include "chart/ChartImage.h"
 
 #include <QObject>
@@ -18,11 +18,11 @@ class StringGrid;
 
 class AnalysisPopup : public QObject {
     Q_OBJECT
-public:
+  public:
     // `draw` draws the whole picture into a rectangle of `size()`'s size; `fileName` is proposed by the save
     // dialog.
-    AnalysisPopup(QWidget *window, platform::StringGrid *summary, QString fileName, std::function<QSize()> size,
-                  chart::ChartDrawing draw);
+    AnalysisPopup(QWidget *window, platform::StringGrid *summary, QString fileName,
+                  std::function<QSize()> size, chart::ChartDrawing draw);
 
     QMenu *menu = nullptr;
     QAction *copyPictureAction = nullptr;
@@ -40,7 +40,7 @@ public:
     // The picture at its size, as the copy takes it.
     QImage picture() const;
 
-private:
+  private:
     QWidget *m_window;
     platform::StringGrid *m_summary;
     QString m_fileName;

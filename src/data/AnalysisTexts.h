@@ -29,8 +29,10 @@ inline constexpr const char *CannotLoad = "「%s」を読み込めません: %s"
 // names, each in 「」.
 inline constexpr const char *SetsWithSmallerData = "%sには、階級の範囲よりも小さなデータがあります";
 inline constexpr const char *SetsWithLargerData = "%sには、階級の範囲よりも大きなデータがあります";
-inline constexpr const char *SetsWithSmallerAndLargerData = "%sには、階級の範囲よりも小さなデータや大きなデータがあります";
-inline constexpr const char *TooManySets = "比較できるデータは %d 個までです。次のファイルは追加していません:";
+inline constexpr const char *SetsWithSmallerAndLargerData =
+    "%sには、階級の範囲よりも小さなデータや大きなデータがあります";
+inline constexpr const char *TooManySets =
+    "比較できるデータは %d 個までです。次のファイルは追加していません:";
 
 // File names proposed by the save dialogs (the format's suffix is added).
 inline constexpr const char *BoxPlotFileName = "箱ひげ図";

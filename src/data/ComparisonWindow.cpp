@@ -44,7 +44,9 @@ constexpr int kBoxPlotHeight = 300;
 constexpr int kPolygonHeight = 376;
 constexpr int kChartGap = 8;
 
-QString colourName(plot::Color c) { return platform::QtCanvas::qcolor(c).name(); }
+QString colourName(plot::Color c) {
+    return platform::QtCanvas::qcolor(c).name();
+}
 
 } // namespace
 
@@ -98,7 +100,9 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
 
     popup = new AnalysisPopup(
         this, summaryGrid, qs(text::ComparisonFileName),
-        [this] { return QSize(boxPlotArea->width(), boxPlotArea->height() + kChartGap + polygonArea->height()); },
+        [this] {
+            return QSize(boxPlotArea->width(), boxPlotArea->height() + kChartGap + polygonArea->height());
+        },
         [this](plot::Canvas &canvas, const plot::ChartRect &rect) { drawPicture(canvas, rect); });
     popup->attach(boxPlotArea);
     popup->attach(polygonArea);
@@ -113,12 +117,17 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
                 platform::dispatch([this] { updateClasses(); });
         });
     // A start the user typed stays when sets come and go; an emptied field follows the data again.
-    connect(classStartEdit, &QLineEdit::textEdited, this, [this](const QString &text) { m_startTyped = !text.isEmpty(); });
+    connect(classStartEdit, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_startTyped = !text.isEmpty(); });
     boxPlotArea->OnPaint = [this] {
-        platform::dispatch([this] { drawBoxPlots(boxPlotArea->canvas(), {0, 0, boxPlotArea->width(), boxPlotArea->height()}); });
+        platform::dispatch([this] {
+            drawBoxPlots(boxPlotArea->canvas(), {0, 0, boxPlotArea->width(), boxPlotArea->height()});
+        });
     };
     polygonArea->OnPaint = [this] {
-        platform::dispatch([this] { drawPolygons(polygonArea->canvas(), {0, 0, polygonArea->width(), polygonArea->height()}); });
+        platform::dispatch([this] {
+            drawPolygons(polygonArea->canvas(), {0, 0, polygonArea->width(), polygonArea->height()});
+        });
     };
     showSets();
     showSummary();
@@ -129,7 +138,9 @@ void ComparisonWindow::prepare() {
         classWidthEdit->setText(m_main.classWidthEdit->text());
 }
 
-std::string ComparisonWindow::nameOf(std::size_t index) const { return platform::ss(setRows[index].nameEdit->text()); }
+std::string ComparisonWindow::nameOf(std::size_t index) const {
+    return platform::ss(setRows[index].nameEdit->text());
+}
 
 void ComparisonWindow::addFiles() {
     namespace text = analysis::text;
@@ -145,7 +156,8 @@ void ComparisonWindow::addFiles() {
         }
         LoadedSet set;
         // The first colour no other set shows.
-        while (std::any_of(m_sets.begin(), m_sets.end(), [&](const LoadedSet &s) { return s.style == set.style; }))
+        while (std::any_of(m_sets.begin(), m_sets.end(),
+                           [&](const LoadedSet &s) { return s.style == set.style; }))
             ++set.style;
         set.path = platform::pathBytes(QFileInfo(file).absoluteFilePath());
         // Read as the load reads a data file, with its messages; a file that fails leaves the others.
@@ -237,12 +249,15 @@ void ComparisonWindow::warnOfValuesOutside() {
             continue;
         // By the texts: each translation unit may hold its own copy of a message, so pointers can differ.
         const std::string_view kind(warning);
-        QString &names = kind == table::msg::SmallerData ? smaller : kind == table::msg::LargerData ? larger : both;
+        QString &names = kind == table::msg::SmallerData  ? smaller
+                         : kind == table::msg::LargerData ? larger
+                                                          : both;
         names += qs("「%1」").arg(setRows[i].nameEdit->text());
     }
     QStringList lines;
-    const std::pair<const QString *, const char *> kinds[] = {
-        {&smaller, text::SetsWithSmallerData}, {&larger, text::SetsWithLargerData}, {&both, text::SetsWithSmallerAndLargerData}};
+    const std::pair<const QString *, const char *> kinds[] = {{&smaller, text::SetsWithSmallerData},
+                                                              {&larger, text::SetsWithLargerData},
+                                                              {&both, text::SetsWithSmallerAndLargerData}};
     for (const auto &[names, pattern] : kinds)
         if (!names->isEmpty())
             lines << qs(rt::format(pattern, platform::ss(*names)));
@@ -262,8 +277,8 @@ void ComparisonWindow::showSets() {
             row.swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
                                           .arg(colourName(plot::seriesStyle(m_sets[i].style).color)));
             const QString path = platform::pathText(m_sets[i].path);
-            row.fileLabel->setText(row.fileLabel->fontMetrics().elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle,
-                                                                           row.fileLabel->width()));
+            row.fileLabel->setText(row.fileLabel->fontMetrics().elidedText(
+                QFileInfo(path).fileName(), Qt::ElideMiddle, row.fileLabel->width()));
             row.fileLabel->setToolTip(path);
         }
     }
@@ -306,8 +321,8 @@ plot::Comparison ComparisonWindow::comparison() const {
         const LoadedSet &set = m_sets[i];
         const data::Summary &s = set.summary;
         const data::Whiskers w = data::whiskersOf(s, set.sorted, outliersCheck->isChecked());
-        c.sets.push_back({nameOf(i), s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers,
-                          plot::boxFill(set.style)});
+        c.sets.push_back(
+            {nameOf(i), s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers, plot::boxFill(set.style)});
         c.series.push_back({nameOf(i), set.frequencies, static_cast<std::int64_t>(s.count), set.style});
         c.minimum = i == 0 ? s.minimum : std::min(c.minimum, s.minimum);
         c.maximum = i == 0 ? s.maximum : std::max(c.maximum, s.maximum);

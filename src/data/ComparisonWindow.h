@@ -24,7 +24,7 @@ class StringGrid;
 
 class ComparisonWindow : public FixedWindow {
     Q_OBJECT
-public:
+  public:
     // `main` gives the class width the window starts from.
     explicit ComparisonWindow(MainWindow &main, QWidget *parent = nullptr);
 
@@ -59,7 +59,7 @@ public:
     // Both charts, one above the other: the picture the pop-up menu copies, prints and saves.
     void drawPicture(plot::Canvas &canvas, const plot::ChartRect &rect) const;
 
-private:
+  private:
     struct LoadedSet {
         std::string path;
         std::size_t style = 0; // its colour and line (plot::seriesStyle), kept while it stays
@@ -77,7 +77,7 @@ private:
     void redraw();
     std::vector<LoadedSet> m_sets;
     std::vector<rt::extended> m_boundaries; // the shared classes; empty: none to draw
-    bool m_startTyped = false;             // the start is the user's, not the default
-    QString m_classesFrom;                 // the fields' texts the classes were last made from
+    bool m_startTyped = false;              // the start is the user's, not the default
+    QString m_classesFrom;                  // the fields' texts the classes were last made from
     MainWindow &m_main;
 };

@@ -61,7 +61,7 @@ QByteArray encodeMemoText(const QString &text, const char *notSavablePattern) {
 
 DataEntryWindow::DataEntryWindow(QWidget *parent)
     : FixedWindow(qs(dataentry::Caption), clientSizeForOuter(619, 607).width(),
-                clientSizeForOuter(619, 607).height(), parent) {
+                  clientSizeForOuter(619, 607).height(), parent) {
     move(148, 114);
     setFont(platform::tahomaFont(11));
 
@@ -130,7 +130,8 @@ void DataEntryWindow::save() {
         // Both texts are checked before anything is written, so an unsavable character leaves no file behind.
         const QByteArray dataBytes = encodeMemoText(dataMemo->Text(), dataentry::DataCharNotSavable);
         const QByteArray problemBytes =
-            withProblem ? encodeMemoText(problemMemo->Text(), dataentry::ProblemCharNotSavable) : QByteArray();
+            withProblem ? encodeMemoText(problemMemo->Text(), dataentry::ProblemCharNotSavable)
+                        : QByteArray();
 
         // In a folder that takes no temporary file, a writable file is written in place.
         platform::saveFile(dataPath, dataBytes, platform::DirectWrite::WhenNoTemporary);

@@ -14,12 +14,12 @@ class DataEntryWindow : public FixedWindow {
     explicit DataEntryWindow(QWidget *parent = nullptr);
 
     // Controls in tab order, then the label.
-    platform::Memo *dataMemo = nullptr; // the data, one value per line
-    QPushButton *saveButton = nullptr;   // 保存
+    platform::Memo *dataMemo = nullptr;         // the data, one value per line
+    QPushButton *saveButton = nullptr;          // 保存
     platform::Memo *instructionsMemo = nullptr; // the instructions, disabled
-    QPushButton *cancelButton = nullptr;   // キャンセル
-    QPushButton *excelHelpButton = nullptr;   // Excelデータの使い方
-    platform::Memo *problemMemo = nullptr; // the problem text
+    QPushButton *cancelButton = nullptr;        // キャンセル
+    QPushButton *excelHelpButton = nullptr;     // Excelデータの使い方
+    platform::Memo *problemMemo = nullptr;      // the problem text
     QLabel *problemLabel = nullptr;
 
     // The save dialog: its filter and default extension.

@@ -65,7 +65,9 @@ void listModes(const std::vector<double> &values, platform::StringGrid *grid, st
 
 namespace data {
 
-QString dataFileFilter() { return qs("dat|*.dat|すべてのファイル|*.*"); }
+QString dataFileFilter() {
+    return qs("dat|*.dat|すべてのファイル|*.*");
+}
 
 void loadData(MainWindow &window, Workspace &workspace, const std::optional<QString> &given) {
     platform::StringGrid *tableGrid = window.tableGrid;
@@ -89,8 +91,8 @@ void loadData(MainWindow &window, Workspace &workspace, const std::optional<QStr
     workspace.shownChart.reset();
 
     // A given path is taken as the dialog gives one: in full.
-    const std::optional<QString> chosen =
-        given ? std::optional<QString>(QFileInfo(*given).absoluteFilePath()) : platform::chooseFileToOpen(&window, dataFileFilter());
+    const std::optional<QString> chosen = given ? std::optional<QString>(QFileInfo(*given).absoluteFilePath())
+                                                : platform::chooseFileToOpen(&window, dataFileFilter());
     if (chosen) {
         window.fileNameEdit->setText(*chosen);
 
@@ -118,7 +120,8 @@ void loadData(MainWindow &window, Workspace &workspace, const std::optional<QStr
         window.dataCountEdit->setText(qs(rt::IntToStr(static_cast<long long>(count))));
         const std::vector<data::StatRow> summary =
             data::summaryRows(set.minimum, set.maximum, data::meanOf(set.sum, count));
-        const char *labels[] = {data::text::Minimum, data::text::Maximum, data::text::Mean, data::text::Median};
+        const char *labels[] = {data::text::Minimum, data::text::Maximum, data::text::Mean,
+                                data::text::Median};
         for (int row = 1; row <= 4; ++row)
             statisticsGrid->SetCellText(0, row, labels[row - 1]);
         for (int row = 1; row <= 3; ++row)
@@ -140,6 +143,8 @@ void loadData(MainWindow &window, Workspace &workspace, const std::optional<QStr
     tableGrid->SetWidth(145);
 }
 
-void showStatistics(MainWindow &window) { window.statisticsGrid->show(); }
+void showStatistics(MainWindow &window) {
+    window.statisticsGrid->show();
+}
 
 } // namespace data

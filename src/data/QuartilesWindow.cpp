@@ -45,9 +45,10 @@ std::optional<plot::ClassCounts> mainWindowClasses(MainWindow &main, OptionsWind
 
 } // namespace
 
-QuartilesWindow::QuartilesWindow(const Workspace &workspace, MainWindow &main, OptionsWindow &options, QWidget *parent)
-    : FixedWindow(qs(analysis::text::QuartilesCaption), 800, 560, parent), m_workspace(workspace), m_main(main),
-      m_options(options) {
+QuartilesWindow::QuartilesWindow(const Workspace &workspace, MainWindow &main, OptionsWindow &options,
+                                 QWidget *parent)
+    : FixedWindow(qs(analysis::text::QuartilesCaption), 800, 560, parent), m_workspace(workspace),
+      m_main(main), m_options(options) {
     using platform::place;
     setFont(platform::uiFont(12));
     // Beside the main window's chart, over its left part, where the data it shows was loaded.
@@ -62,7 +63,8 @@ QuartilesWindow::QuartilesWindow(const Workspace &workspace, MainWindow &main, O
     summaryGrid->SetColWidth(1, 150);
     summaryGrid->setAccessibleName(qs("要約"));
     alignSummaryNumbers(*summaryGrid);
-    outliersCheck = platform::makeCheckBox(this, qs(analysis::text::ShowOutliers), 8, kSummaryRows * 25 + 20, 200, 24);
+    outliersCheck =
+        platform::makeCheckBox(this, qs(analysis::text::ShowOutliers), 8, kSummaryRows * 25 + 20, 200, 24);
     outliersCheck->setToolTip(qs(analysis::text::OutliersRule));
     chartArea = place(new platform::PaintBox(this), 262, 8, 530, 544);
     chartArea->setAccessibleName(qs("箱ひげ図とヒストグラム"));
@@ -74,7 +76,9 @@ QuartilesWindow::QuartilesWindow(const Workspace &workspace, MainWindow &main, O
     popup->attach(summaryGrid);
 
     chartArea->OnPaint = [this] {
-        platform::dispatch([this] { drawChart(chartArea->canvas(), {0, 0, chartArea->width(), chartArea->height()}); });
+        platform::dispatch([this] {
+            drawChart(chartArea->canvas(), {0, 0, chartArea->width(), chartArea->height()});
+        });
     };
     connect(outliersCheck, &QCheckBox::toggled, this, [this] { chartArea->Invalidate(); });
     refresh();
@@ -126,5 +130,6 @@ void QuartilesWindow::drawChart(plot::Canvas &canvas, const plot::ChartRect &rec
     const data::Whiskers w = data::whiskersOf(s, m_shown->sorted, outliersCheck->isChecked());
     const plot::BoxPlotData set{m_shown->name, s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers};
     const plot::ClassCounts *classes = m_shown->classes ? &*m_shown->classes : nullptr;
-    plot::drawBoxPlotOverHistogram(canvas, set, plot::stackedScale(s.minimum, s.maximum, classes), classes, rect);
+    plot::drawBoxPlotOverHistogram(canvas, set, plot::stackedScale(s.minimum, s.maximum, classes), classes,
+                                   rect);
 }

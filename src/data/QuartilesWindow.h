@@ -21,9 +21,10 @@ class StringGrid;
 
 class QuartilesWindow : public FixedWindow {
     Q_OBJECT
-public:
+  public:
     // Shows the values `workspace` holds, over the histogram of the classes that `main` and `options` give.
-    QuartilesWindow(const Workspace &workspace, MainWindow &main, OptionsWindow &options, QWidget *parent = nullptr);
+    QuartilesWindow(const Workspace &workspace, MainWindow &main, OptionsWindow &options,
+                    QWidget *parent = nullptr);
 
     platform::StringGrid *summaryGrid = nullptr;
     QCheckBox *outliersCheck = nullptr;
@@ -35,10 +36,10 @@ public:
     // The window's chart (or, with nothing loaded, the request to load data) in `rect`.
     void drawChart(plot::Canvas &canvas, const plot::ChartRect &rect) const;
 
-protected:
+  protected:
     bool event(QEvent *e) override;
 
-private:
+  private:
     // What the window shows, as read at the last refresh.
     struct Shown {
         std::string name;

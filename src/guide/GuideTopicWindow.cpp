@@ -12,7 +12,7 @@ using platform::qs;
 
 GuideTopicWindow::GuideTopicWindow(QWidget &main, QWidget *parent)
     : FixedWindow(qs(guide::TextCaption), clientSizeForOuter(600, 370).width(),
-                clientSizeForOuter(600, 370).height(), parent),
+                  clientSizeForOuter(600, 370).height(), parent),
       m_main(main) {
     move(252, 154);
     setFont(platform::uiFont(12));

@@ -12,9 +12,9 @@ class GuideTopicWindow : public FixedWindow {
     // OK goes back to `main`.
     explicit GuideTopicWindow(QWidget &main, QWidget *parent = nullptr);
 
-    QLabel *titleLabel = nullptr;    // the topic's title; sizes itself to its text
+    QLabel *titleLabel = nullptr;       // the topic's title; sizes itself to its text
     platform::Memo *textMemo = nullptr; // the topic's lines, shown but not editable
-    QPushButton *okButton = nullptr;   // OK
+    QPushButton *okButton = nullptr;    // OK
 
     // Sets the title and fits the title's size to it.
     void setTitle(const QString &title);

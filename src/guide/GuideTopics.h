@@ -38,7 +38,8 @@ inline constexpr const char *RunCaption = "実行";
 inline constexpr const char *TextCaption = "使い方ガイド";
 inline constexpr const char *FormTitle = "問題を書いてみよう";
 // The topic text until a topic is chosen: the designer's placeholder, kept as users have always seen it.
-inline constexpr const char *TopicTextPlaceholder = "Memo" "1";
+inline constexpr const char *TopicTextPlaceholder = "Memo"
+                                                    "1";
 inline constexpr const char *OkCaption = "OK";
 
 } // namespace guide

@@ -44,7 +44,7 @@ QStringList topicItems() {
 
 GuideWindow::GuideWindow(QWidget *parent)
     : FixedWindow(qs(guide::MenuCaption), clientSizeForOuter(263, 428).width(),
-                clientSizeForOuter(263, 428).height(), parent) {
+                  clientSizeForOuter(263, 428).height(), parent) {
     move(-1, 110);
     setFont(platform::uiFont(12));
 
@@ -61,4 +61,6 @@ GuideWindow::GuideWindow(QWidget *parent)
     platform::onClick(runButton, [this] { runTopic(); });
 }
 
-void GuideWindow::runTopic() { emit topicChosen(topicGroup->ItemIndex()); }
+void GuideWindow::runTopic() {
+    emit topicChosen(topicGroup->ItemIndex());
+}

@@ -13,11 +13,11 @@ class GuideWindow : public FixedWindow {
 
     QLabel *headingLabel = nullptr;
     platform::RadioGroup *topicGroup = nullptr; // the topics, none selected at start
-    QPushButton *runButton = nullptr;               // 実行
+    QPushButton *runButton = nullptr;           // 実行
 
     // The guide command: asks for the chosen topic to be shown (-1: none chosen).
     void runTopic();
 
-signals:
+  signals:
     void topicChosen(int index);
 };

@@ -3,12 +3,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPainter>
-#include <qdrawutil.h>
 #include <QTextBlock>
+#include <qdrawutil.h>
 
 namespace platform {
 
@@ -37,9 +37,13 @@ void Memo::SetText(const QString &text) {
     setPlainText(t);
 }
 
-void Memo::AddLine(const QString &line) { appendPlainText(line); }
+void Memo::AddLine(const QString &line) {
+    appendPlainText(line);
+}
 
-int Memo::LineCount() const { return document()->blockCount(); }
+int Memo::LineCount() const {
+    return document()->blockCount();
+}
 
 RadioGroup::RadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
     : QGroupBox(caption, parent) {
@@ -116,7 +120,8 @@ QPushButton *makeButton(QWidget *parent, const QString &text, int left, int top,
     return b;
 }
 
-QLineEdit *makeEdit(QWidget *parent, const QString &accessibleName, int left, int top, int width, int height) {
+QLineEdit *makeEdit(QWidget *parent, const QString &accessibleName, int left, int top, int width,
+                    int height) {
     auto *e = place(new QLineEdit(parent), left, top, width, height);
     e->setAccessibleName(accessibleName);
     return e;

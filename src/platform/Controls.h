@@ -17,7 +17,7 @@ namespace platform {
 // A multi-line text whose whole text uses CR LF between lines, as the program reads and writes it.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     explicit Memo(QWidget *parent = nullptr);
     QString Text() const;
     // Any line break (CR LF, LF, CR) becomes a line break of the memo.
@@ -30,18 +30,18 @@ public:
 // A group box with radio items and an item index (-1: none selected).
 class RadioGroup : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     RadioGroup(const QString &caption, const QStringList &items, QWidget *parent = nullptr);
     int ItemIndex() const;
     void SetItemIndex(int index);
     QRadioButton *Item(int index) const { return m_buttons.at(index); }
     int Count() const { return static_cast<int>(m_buttons.size()); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+  private:
     void layoutItems();
     std::vector<QRadioButton *> m_buttons;
 };

@@ -5,16 +5,16 @@
 #include "runtime/Messages.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QPrintDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -27,8 +27,8 @@ QtDialogs g_qtDialogs;
 Dialogs *g_dialogs = nullptr;
 
 int g_deferDepth = 0;
-int g_deferralId = 0;   // the outermost deferral running now
-int g_queuedFrom = 0;   // the deferral whose boxes wait in the queue
+int g_deferralId = 0; // the outermost deferral running now
+int g_queuedFrom = 0; // the deferral whose boxes wait in the queue
 int g_openBoxes = 0;
 bool g_flushScheduled = false;
 std::deque<BoxRecord> g_queue;
@@ -40,7 +40,7 @@ QElapsedTimer g_sinceBoxClosed;
 // Forgets the window to return to as soon as the user presses a key or a mouse button: an activation after
 // that is the user's. (A window manager may pass the activation through another window on the way back.)
 class ReturnWatcher : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject *, QEvent *event) override {
         if (!g_returnTo || g_openBoxes > 0)
@@ -117,9 +117,13 @@ BoxDeferral::BoxDeferral() {
     }
 }
 
-BoxDeferral::~BoxDeferral() { --g_deferDepth; }
+BoxDeferral::~BoxDeferral() {
+    --g_deferDepth;
+}
 
-int openBoxCount() { return g_openBoxes; }
+int openBoxCount() {
+    return g_openBoxes;
+}
 
 bool isReturnFromBox(const QWidget *window) {
     if (!g_returnTo || g_returnTo.data() != window)
@@ -127,21 +131,28 @@ bool isReturnFromBox(const QWidget *window) {
     g_returnTo.clear();
     if (g_openBoxes > 0)
         return true; // handed back as the box closes, before its loop has ended
-    // The window system hands the activation back at once, even on a slow machine; much later, it is the user's.
+    // The window system hands the activation back at once, even on a slow machine; much later, it is the
+    // user's.
     return g_sinceBoxClosed.isValid() && g_sinceBoxClosed.elapsed() < 5000;
 }
-int pendingBoxCount() { return static_cast<int>(g_queue.size()); }
+int pendingBoxCount() {
+    return static_cast<int>(g_queue.size());
+}
 void discardPendingBoxes() {
     g_queue.clear();
     g_queuedFrom = 0;
 }
 
-Dialogs &dialogs() { return g_dialogs ? *g_dialogs : g_qtDialogs; }
+Dialogs &dialogs() {
+    return g_dialogs ? *g_dialogs : g_qtDialogs;
+}
 
 namespace {
 QString g_lastFolder;
 
-QString dialogFolder() { return g_lastFolder.isEmpty() ? QDir::homePath() : g_lastFolder; }
+QString dialogFolder() {
+    return g_lastFolder.isEmpty() ? QDir::homePath() : g_lastFolder;
+}
 
 std::optional<QString> remembered(std::optional<QString> chosen) {
     if (chosen)
@@ -169,13 +180,16 @@ QStringList chooseFilesToOpen(QWidget *parent, const QString &filter) {
 
 std::optional<QString> chooseFileToSave(QWidget *parent, const QString &filter, const QString &defaultSuffix,
                                         const QString &proposedName) {
-    const std::optional<SaveChoice> chosen = chooseFileToSaveAs(parent, filter, {defaultSuffix}, proposedName);
+    const std::optional<SaveChoice> chosen =
+        chooseFileToSaveAs(parent, filter, {defaultSuffix}, proposedName);
     return chosen ? std::optional<QString>(chosen->path) : std::nullopt;
 }
 
 std::optional<SaveChoice> chooseFileToSaveAs(QWidget *parent, const QString &filter,
-                                             const QStringList &defaultSuffixes, const QString &proposedName) {
-    std::optional<SaveChoice> chosen = dialogs().saveFile(parent, filter, defaultSuffixes, proposedName, dialogFolder());
+                                             const QStringList &defaultSuffixes,
+                                             const QString &proposedName) {
+    std::optional<SaveChoice> chosen =
+        dialogs().saveFile(parent, filter, defaultSuffixes, proposedName, dialogFolder());
     if (!chosen)
         return chosen;
     remembered(chosen->path);
@@ -190,8 +204,12 @@ std::optional<SaveChoice> chooseFileToSaveAs(QWidget *parent, const QString &fil
     return chosen;
 }
 
-void forgetDialogFolder() { g_lastFolder.clear(); }
-void setDialogs(Dialogs *d) { g_dialogs = d; }
+void forgetDialogFolder() {
+    g_lastFolder.clear();
+}
+void setDialogs(Dialogs *d) {
+    g_dialogs = d;
+}
 
 QStringList nameFilters(const QString &filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -212,7 +230,9 @@ QString errorBoxText(const QString &message) {
 void showError(const QString &message) {
     deliver(BoxKind::Error, qs(msg::AppTitle), errorBoxText(message));
 }
-void showWarning(const QString &text) { deliver(BoxKind::Warning, qs(msg::WarningCaption), text); }
+void showWarning(const QString &text) {
+    deliver(BoxKind::Warning, qs(msg::WarningCaption), text);
+}
 void showInformation(const QString &text) {
     deliver(BoxKind::Information, qs(msg::InformationCaption), text);
 }

@@ -24,18 +24,19 @@ struct SaveChoice {
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // `filter` in the form "dat|*.dat|すべてのファイル|*.*"; the dialog opens in `folder`. Empty optional
     // when cancelled.
-    virtual std::optional<QString> openFile(QWidget *parent, const QString &filter, const QString &folder) = 0;
+    virtual std::optional<QString> openFile(QWidget *parent, const QString &filter,
+                                            const QString &folder) = 0;
     // The same for several existing files chosen at once; an empty list when cancelled.
     virtual QStringList openFiles(QWidget *parent, const QString &filter, const QString &folder) = 0;
     // `defaultSuffixes`: what a name typed without an extension gets, one per pair of `filter` (the suffix of
     // the pair chosen at the end), or one for all.
     virtual std::optional<SaveChoice> saveFile(QWidget *parent, const QString &filter,
-                                               const QStringList &defaultSuffixes, const QString &proposedName,
-                                               const QString &folder) = 0;
+                                               const QStringList &defaultSuffixes,
+                                               const QString &proposedName, const QString &folder) = 0;
     // Shows the print dialog for `printer`; true when the user confirmed.
     virtual bool print(QWidget *parent, QPrinter &printer) = 0;
     // A modal box with one OK button.
@@ -77,7 +78,7 @@ void showPlain(const QString &caption, const QString &text);
 // earlier box is open, or while boxes of another deferral are still waiting, are dropped: a repaint that
 // arrives while its own box is open can never stack boxes without end.
 class BoxDeferral {
-public:
+  public:
     BoxDeferral();
     ~BoxDeferral();
     BoxDeferral(const BoxDeferral &) = delete;
@@ -97,11 +98,12 @@ void discardPendingBoxes();
 
 // Real dialogs.
 class QtDialogs : public Dialogs {
-public:
+  public:
     std::optional<QString> openFile(QWidget *parent, const QString &filter, const QString &folder) override;
     QStringList openFiles(QWidget *parent, const QString &filter, const QString &folder) override;
-    std::optional<SaveChoice> saveFile(QWidget *parent, const QString &filter, const QStringList &defaultSuffixes,
-                                       const QString &proposedName, const QString &folder) override;
+    std::optional<SaveChoice> saveFile(QWidget *parent, const QString &filter,
+                                       const QStringList &defaultSuffixes, const QString &proposedName,
+                                       const QString &folder) override;
     bool print(QWidget *parent, QPrinter &printer) override;
     void messageBox(BoxKind kind, const QString &caption, const QString &text) override;
 };

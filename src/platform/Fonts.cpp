@@ -20,8 +20,12 @@ void initFonts() {
     QApplication::setFont(uiFont(12));
 }
 
-QString uiFontFamily() { return kMsPGothic; }
-QString tahomaFamily() { return kTahoma; }
+QString uiFontFamily() {
+    return kMsPGothic;
+}
+QString tahomaFamily() {
+    return kTahoma;
+}
 
 QFont uiFont(int pixelHeight) {
     QFont f(kMsPGothic);

@@ -14,7 +14,7 @@ namespace {
 class GridCellAccessible;
 
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
-public:
+  public:
     GridAccessible(QAbstractScrollArea *area, const GridCells *grid)
         : QAccessibleWidget(area, QAccessible::Table), m_grid(grid) {}
     ~GridAccessible() override {
@@ -95,13 +95,13 @@ public:
         }
     }
 
-private:
+  private:
     const GridCells *m_grid;
     mutable QHash<quint64, QAccessible::Id> m_cells;
 };
 
 class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
-public:
+  public:
     GridCellAccessible(GridAccessible *table, int row, int col) : m_table(table), m_row(row), m_col(col) {}
 
     const GridCells *grid() const { return m_table->grid(); }
@@ -145,7 +145,8 @@ public:
         const QAccessible::State table = m_table->state();
         s.invisible = table.invisible;
         s.disabled = table.disabled;
-        s.offscreen = table.invisible || !area()->viewport()->rect().intersects(grid()->CellRect(m_col, m_row));
+        s.offscreen =
+            table.invisible || !area()->viewport()->rect().intersects(grid()->CellRect(m_col, m_row));
         const bool fixed = m_row < grid()->FixedRows() || m_col < grid()->FixedCols();
         if (!fixed) {
             s.selectable = true;
@@ -158,7 +159,8 @@ public:
         return s;
     }
     void *interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this) : nullptr;
+        return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this)
+                                                    : nullptr;
     }
 
     bool isSelected() const override { return m_col == grid()->Col() && m_row == grid()->Row(); }
@@ -178,7 +180,7 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return m_table; }
 
-private:
+  private:
     GridAccessible *m_table;
     int m_row;
     int m_col;

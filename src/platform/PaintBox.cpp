@@ -13,7 +13,7 @@ namespace {
 
 // Drawing on the box's pixels outside a paint event shows at the next paint without running the handler.
 class PaintBoxCanvas : public QtCanvas {
-public:
+  public:
     PaintBoxCanvas(QImage *image, QWidget *box) : QtCanvas(static_cast<QPaintDevice *>(image)), m_box(box) {}
     void Rectangle(int x1, int y1, int x2, int y2) override {
         QtCanvas::Rectangle(x1, y1, x2, y2);
@@ -36,7 +36,7 @@ public:
         m_box->update();
     }
 
-private:
+  private:
     QWidget *m_box;
 };
 
@@ -51,7 +51,9 @@ PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {
 
 PaintBox::~PaintBox() = default;
 
-QtCanvas &PaintBox::canvas() { return *m_canvas; }
+QtCanvas &PaintBox::canvas() {
+    return *m_canvas;
+}
 
 void PaintBox::resizeEvent(QResizeEvent *) {
     QImage next(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);

@@ -5,7 +5,8 @@
 //
 // Qt keeps a backing store, so the window system's repaints need not reach the widget; the paint handler
 // runs when the box is invalidated (Invalidate, a resize, the first show, the window shown again after it
-// was minimised) and otherwise the widget shows the stored pixels. Boxes that the handler raises are deferred until the paint is over (BoxDeferral).
+// was minimised) and otherwise the widget shows the stored pixels. Boxes that the handler raises are deferred
+// until the paint is over (BoxDeferral).
 #include "platform/QtCanvas.h"
 
 #include <QImage>
@@ -17,7 +18,7 @@ namespace platform {
 
 class PaintBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PaintBox(QWidget *parent = nullptr);
     ~PaintBox() override;
 
@@ -37,12 +38,12 @@ public:
     // Runs the paint handler now, as a repaint would, with its boxes deferred.
     void PaintNow();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+  private:
     void runHandler();
     void preparePaint();
     QImage m_image;

@@ -47,6 +47,8 @@ void PictureBox::paintEvent(QPaintEvent *) {
         p.drawImage(0, 0, m_picture);
 }
 
-void clipboardSetImage(const QImage &image) { QGuiApplication::clipboard()->setImage(image); }
+void clipboardSetImage(const QImage &image) {
+    QGuiApplication::clipboard()->setImage(image);
+}
 
 } // namespace platform

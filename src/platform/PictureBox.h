@@ -13,7 +13,7 @@ namespace platform {
 
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     bool HasPicture() const { return !m_picture.isNull(); }
@@ -26,10 +26,10 @@ public:
     // that other forms of the same content go beside it.
     void CopyToClipboard(QMimeData *with = nullptr) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QImage m_picture;
     std::unique_ptr<QtCanvas> m_canvas;
 };

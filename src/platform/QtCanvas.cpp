@@ -25,7 +25,9 @@ namespace {
 // integer rectangles and its rasteriser cannot overflow.
 constexpr std::int64_t kLimit = std::int64_t(1) << 24;
 
-int held(std::int64_t v) { return static_cast<int>(std::clamp(v, -kLimit, kLimit)); }
+int held(std::int64_t v) {
+    return static_cast<int>(std::clamp(v, -kLimit, kLimit));
+}
 
 // The part of the segment a-b inside the square of +-kLimit (Liang-Barsky); false when none of it is.
 bool clipSegment(long double &ax, long double &ay, long double &bx, long double &by) {
@@ -75,12 +77,14 @@ QImage *plainImage(QPainter &p) {
 }
 
 // Painting shares the image's pixels: they are written in place, never through a detaching accessor.
-QRgb *pixelsOf(QImage *image) { return reinterpret_cast<QRgb *>(const_cast<uchar *>(image->constBits())); }
+QRgb *pixelsOf(QImage *image) {
+    return reinterpret_cast<QRgb *>(const_cast<uchar *>(image->constBits()));
+}
 
 } // namespace
 
-// Number labels are most of a chart's texts, and laying each one out (shaping) costs more than drawing it. The
-// characters of numbers need no shaping in the program's faces: each has one glyph and one advance, and a
+// Number labels are most of a chart's texts, and laying each one out (shaping) costs more than drawing it.
+// The characters of numbers need no shaping in the program's faces: each has one glyph and one advance, and a
 // pair's advance is the sum of the two. That is checked for every pair when a face is first used; where it
 // holds, such texts are measured by adding advances (in 1/64 pixel, as the layout does) and drawn from their
 // glyphs, to the same pixels.
@@ -229,12 +233,16 @@ struct QtCanvas::PlainText {
     }
 };
 
-QtCanvas::QtCanvas(QPaintDevice *device) : m_device(device) { font.name = ss(uiFontFamily()); }
+QtCanvas::QtCanvas(QPaintDevice *device) : m_device(device) {
+    font.name = ss(uiFontFamily());
+}
 QtCanvas::QtCanvas(QPainter *painter) : m_device(painter->device()), m_painter(painter) {
     font.name = ss(uiFontFamily());
 }
 
-QtCanvas::~QtCanvas() { endOwnPainter(); }
+QtCanvas::~QtCanvas() {
+    endOwnPainter();
+}
 
 void QtCanvas::setDevice(QPaintDevice *device) {
     endOwnPainter();
@@ -298,7 +306,9 @@ int QtCanvas::widthOf(const std::string &text) {
     m_fonts.widths.emplace(text, w);
     return w;
 }
-QPaintDevice *QtCanvas::device() const { return m_device; }
+QPaintDevice *QtCanvas::device() const {
+    return m_device;
+}
 
 QColor QtCanvas::qcolor(plot::Color c) {
     if (c == plot::clNone)
@@ -492,9 +502,13 @@ void QtCanvas::TextOut(int x, int y, const std::string &text) {
     });
 }
 
-int QtCanvas::TextWidth(const std::string &text) { return widthOf(text); }
+int QtCanvas::TextWidth(const std::string &text) {
+    return widthOf(text);
+}
 
-int QtCanvas::TextHeight(const std::string &) { return fonts().metrics->height(); }
+int QtCanvas::TextHeight(const std::string &) {
+    return fonts().metrics->height();
+}
 
 void QtCanvas::DrawText(const QRect &rect, const QString &text, Align align) {
     const QFont f = qfont();
@@ -504,7 +518,9 @@ void QtCanvas::DrawText(const QRect &rect, const QString &text, Align align) {
         p.setPen(qcolor(font.color));
         p.setClipRect(rect, Qt::IntersectClip);
         int flags = Qt::AlignTop | Qt::TextSingleLine;
-        flags |= align == Align::Center ? Qt::AlignHCenter : align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+        flags |= align == Align::Center  ? Qt::AlignHCenter
+                 : align == Align::Right ? Qt::AlignRight
+                                         : Qt::AlignLeft;
         p.drawText(rect, flags, text);
         p.restore();
     });

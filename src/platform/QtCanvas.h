@@ -18,7 +18,7 @@ class QPaintDevice;
 namespace platform {
 
 class QtCanvas : public plot::Canvas {
-public:
+  public:
     // Draws on `device` with a painter of its own for each operation (images), or for a whole drawing
     // between BeginDrawing and EndDrawing.
     explicit QtCanvas(QPaintDevice *device);
@@ -52,7 +52,7 @@ public:
     QFont qfont() const;
     static QColor qcolor(plot::Color c);
 
-private:
+  private:
     struct PlainText;
     // The font of the current name and size with its metrics on the device, and the widths of the texts
     // measured with it; built again when the font or the device's resolution changes.

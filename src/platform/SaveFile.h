@@ -7,7 +7,7 @@
 namespace platform {
 
 enum class DirectWrite {
-    Never,        // the folder must take a temporary file
+    Never,          // the folder must take a temporary file
     WhenNoTemporary // a writable file in a folder that takes no temporary file is written in place
 };
 

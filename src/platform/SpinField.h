@@ -8,13 +8,13 @@ namespace platform {
 
 class SpinField : public QSpinBox {
     Q_OBJECT
-public:
+  public:
     explicit SpinField(QWidget *parent = nullptr);
     // The integer the text holds now, also a typed one outside the bounds (value() is the last one inside
     // them until the field is left); the minimum when the text is no integer.
     int typedValue() const;
 
-protected:
+  protected:
     QValidator::State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;
     void focusInEvent(QFocusEvent *event) override;

@@ -47,7 +47,9 @@ void StringGrid::announceCells() {
     });
 }
 
-QString StringGrid::Cells(int col, int row) const { return qs(CellText(col, row)); }
+QString StringGrid::Cells(int col, int row) const {
+    return qs(CellText(col, row));
+}
 
 const std::string &StringGrid::CellText(int col, int row) const {
     if (col < 0 || row < 0 || col >= m_stride)
@@ -56,7 +58,9 @@ const std::string &StringGrid::CellText(int col, int row) const {
     return i < m_cells.size() ? m_cells[i] : kEmpty;
 }
 
-void StringGrid::SetCell(int col, int row, const QString &text) { SetCellText(col, row, ss(text)); }
+void StringGrid::SetCell(int col, int row, const QString &text) {
+    SetCellText(col, row, ss(text));
+}
 
 void StringGrid::widenStorage(int stride) {
     const std::size_t rows = (m_cells.size() + m_stride - 1) / m_stride;
@@ -173,7 +177,9 @@ int StringGrid::columnLeft(int col) const {
     return x;
 }
 
-int StringGrid::contentWidth() const { return columnLeft(m_colCount); }
+int StringGrid::contentWidth() const {
+    return columnLeft(m_colCount);
+}
 
 int StringGrid::visibleScrollRows(int viewportHeight) const {
     const int rh = m_defaultRowHeight + kLine;
@@ -246,7 +252,9 @@ void StringGrid::SetCurrentCell(int col, int row) {
     }
 }
 
-int StringGrid::fixedWidth() const { return columnLeft(std::min(m_fixedCols, m_colCount)); }
+int StringGrid::fixedWidth() const {
+    return columnLeft(std::min(m_fixedCols, m_colCount));
+}
 
 void StringGrid::scrollToCurrent() {
     if (m_curCol < 0)
@@ -317,12 +325,24 @@ void StringGrid::keyPressEvent(QKeyEvent *event) {
     const int page = visibleScrollRows(viewport()->height());
     int col = m_curCol, row = m_curRow;
     switch (event->key()) {
-    case Qt::Key_Left: --col; break;
-    case Qt::Key_Right: ++col; break;
-    case Qt::Key_Up: --row; break;
-    case Qt::Key_Down: ++row; break;
-    case Qt::Key_PageUp: row -= page; break;
-    case Qt::Key_PageDown: row += page; break;
+    case Qt::Key_Left:
+        --col;
+        break;
+    case Qt::Key_Right:
+        ++col;
+        break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_PageUp:
+        row -= page;
+        break;
+    case Qt::Key_PageDown:
+        row += page;
+        break;
     case Qt::Key_Home:
         col = m_fixedCols;
         if (ctrl)
@@ -393,7 +413,8 @@ void StringGrid::paintCells(QPainter &p, const QRect &area) {
             // focus it keeps its background and gets a focus rectangle.
             const bool selected = current && !focused;
             const QColor bg = selected ? pal.color(QPalette::Highlight) : fixed ? face : QColor(Qt::white);
-            const QColor fg = selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::WindowText);
+            const QColor fg =
+                selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::WindowText);
             p.fillRect(cell, bg);
             p.setPen(fixed ? fixedLine : line);
             p.drawLine(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom() + 1);
@@ -410,7 +431,8 @@ void StringGrid::paintCells(QPainter &p, const QRect &area) {
             p.setPen(fg);
             p.setFont(font());
             if (!text.empty())
-                p.drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qs(text));
+                p.drawText(cell.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                           qs(text));
             p.restore();
             if (OnDrawCell) {
                 canvas.SetBrushColor(plot::Color(bg.red() | (bg.green() << 8) | (bg.blue() << 16)));

@@ -16,7 +16,7 @@ namespace platform {
 
 class StringGrid : public QAbstractScrollArea, public GridCells {
     Q_OBJECT
-public:
+  public:
     explicit StringGrid(QWidget *parent = nullptr);
 
     QString Cells(int col, int row) const override;
@@ -81,7 +81,7 @@ public:
 
     int frameWidth2() const { return frameWidth(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -90,7 +90,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
 
-private:
+  private:
     void paintCells(QPainter &p, const QRect &area);
     void updateScrollBars();
     void keepCurrentInside();
@@ -112,8 +112,8 @@ private:
     int m_fixedCols = 1;
     int m_defaultColWidth = 64;
     int m_defaultRowHeight = 24;
-    int m_topRow = 0;   // first scrolled (non-fixed) row shown
-    int m_xOffset = 0;  // horizontal scroll in pixels
+    int m_topRow = 0;  // first scrolled (non-fixed) row shown
+    int m_xOffset = 0; // horizontal scroll in pixels
     int m_curCol = -1;
     int m_curRow = -1;
     bool m_announcePending = false;

@@ -16,7 +16,9 @@ using ext = rt::extended;
 
 // Below an axis the labels, and the length of its ticks: screen pixels, grown with the text on a device of
 // a higher resolution as the box plots' are.
-int tickFor(Canvas &canvas) { return std::max(4, canvas.TextHeight("0") / 3); }
+int tickFor(Canvas &canvas) {
+    return std::max(4, canvas.TextHeight("0") / 3);
+}
 int axisRoomFor(Canvas &canvas) {
     const int h = canvas.TextHeight("0");
     return std::max(24, tickFor(canvas) + 1 + h + std::max(6, h / 2));
@@ -26,7 +28,9 @@ constexpr Color rgb(int r, int g, int b) {
     return static_cast<Color>(r) | (static_cast<Color>(g) << 8) | (static_cast<Color>(b) << 16);
 }
 
-int toInt(ext v) { return static_cast<int>(std::clamp<ext>(std::floor(v), -1e9L, 1e9L)); }
+int toInt(ext v) {
+    return static_cast<int>(std::clamp<ext>(std::floor(v), -1e9L, 1e9L));
+}
 
 void resetTools(Canvas &canvas) {
     canvas.pen.style = PenStyle::psSolid;
@@ -37,7 +41,9 @@ void resetTools(Canvas &canvas) {
 }
 
 // A value's label from the step's own decimal digits (0.1 steps read 0.3, not 0.30000000000000004).
-std::string stepLabel(ext v, ext step) { return rt::FloatToStr(std::round(v / step) * step); }
+std::string stepLabel(ext v, ext step) {
+    return rt::FloatToStr(std::round(v / step) * step);
+}
 
 // Labels under an axis at the boundaries' columns: ticks at every boundary, labels at every k-th, with k as
 // small as keeps them from touching, so the labelled boundaries stay evenly spaced.
@@ -162,8 +168,8 @@ void drawBoxPlotOverHistogram(Canvas &canvas, const BoxPlotData &set, const BoxS
             continue;
         canvas.pen.color = clBlack;
         canvas.SetBrushColor(clSkyBlue);
-        canvas.Rectangle(xOf(classes->boundaries[i]), yOf(static_cast<ext>(f)), xOf(classes->boundaries[i + 1]) + 1,
-                         axisY + 1);
+        canvas.Rectangle(xOf(classes->boundaries[i]), yOf(static_cast<ext>(f)),
+                         xOf(classes->boundaries[i + 1]) + 1, axisY + 1);
     }
     resetTools(canvas);
     canvas.MoveTo(area.left, plotTop);
@@ -182,10 +188,11 @@ void drawRequest(Canvas &canvas, ChartRect rect, const std::string &text) {
 }
 
 SeriesStyle seriesStyle(std::size_t index) {
-    static constexpr Color palette[kMaxSeries] = {rgb(0xE6, 0x9F, 0x00), rgb(0x56, 0xB4, 0xE9), rgb(0x00, 0x9E, 0x73),
-                                                  rgb(0xF0, 0xE4, 0x42), rgb(0x00, 0x72, 0xB2), rgb(0xD5, 0x5E, 0x00),
-                                                  rgb(0xCC, 0x79, 0xA7), rgb(0x00, 0x00, 0x00)};
-    static constexpr PenStyle styles[] = {PenStyle::psSolid, PenStyle::psDash, PenStyle::psDot, PenStyle::psDashDot};
+    static constexpr Color palette[kMaxSeries] = {
+        rgb(0xE6, 0x9F, 0x00), rgb(0x56, 0xB4, 0xE9), rgb(0x00, 0x9E, 0x73), rgb(0xF0, 0xE4, 0x42),
+        rgb(0x00, 0x72, 0xB2), rgb(0xD5, 0x5E, 0x00), rgb(0xCC, 0x79, 0xA7), rgb(0x00, 0x00, 0x00)};
+    static constexpr PenStyle styles[] = {PenStyle::psSolid, PenStyle::psDash, PenStyle::psDot,
+                                          PenStyle::psDashDot};
     return {palette[index % kMaxSeries], styles[index % 4]};
 }
 
@@ -204,8 +211,9 @@ ShareScale shareScaleOf(Canvas &canvas, const std::vector<PolygonSeries> &series
             if (s.total > 0)
                 most = std::max(most, static_cast<ext>(f) / static_cast<ext>(s.total));
     const ext step = most > 0 ? niceStep(most, 0.01L) : 0.2L;
-    const auto steps = most > 0 ? std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(most / step - 1e-9L)))
-                                : std::int64_t{5};
+    const auto steps =
+        most > 0 ? std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(most / step - 1e-9L)))
+                 : std::int64_t{5};
     int labelWidth = 0;
     for (std::int64_t i = 0; i <= steps; ++i)
         labelWidth = std::max(labelWidth, canvas.TextWidth(stepLabel(static_cast<ext>(i) * step, step)));
@@ -214,7 +222,9 @@ ShareScale shareScaleOf(Canvas &canvas, const std::vector<PolygonSeries> &series
 
 // The legend's names are cut to an eighth of the chart's width: beside box plots that name the same sets at
 // their left, the plot keeps more than half the width.
-int legendNameWidthFor(int width) { return std::max(48, width / 8); }
+int legendNameWidthFor(int width) {
+    return std::max(48, width / 8);
+}
 
 SeriesStyle styleOf(const std::vector<PolygonSeries> &series, std::size_t n) {
     return seriesStyle(series[n].style.value_or(n));
@@ -229,7 +239,8 @@ PlotRooms polygonRooms(Canvas &canvas, const std::vector<PolygonSeries> &series,
     const int sample = canvas.TextWidth("0") * 7 / 2;
     int nameWidth = 0;
     for (const PolygonSeries &s : series)
-        nameWidth = std::max(nameWidth, canvas.TextWidth(elidedText(canvas, s.name, legendNameWidthFor(width))));
+        nameWidth =
+            std::max(nameWidth, canvas.TextWidth(elidedText(canvas, s.name, legendNameWidthFor(width))));
     const int legendWidth = series.empty() ? 0 : 8 + sample + textHeight / 2 + nameWidth + 8;
     return {8 + shareScaleOf(canvas, series).labelWidth + textHeight / 2, 16 + legendWidth};
 }
@@ -324,7 +335,8 @@ BoxScale comparisonScale(const Comparison &c) {
     ext lo = c.minimum, hi = c.maximum;
     if (c.boundaries.size() >= 2) {
         // The polygons close at 0 half a class beyond the first and the last class.
-        const ext halfWidth = (c.boundaries.back() - c.boundaries.front()) / static_cast<ext>(c.boundaries.size() - 1) / 2;
+        const ext halfWidth =
+            (c.boundaries.back() - c.boundaries.front()) / static_cast<ext>(c.boundaries.size() - 1) / 2;
         lo = std::min(lo, c.boundaries.front() - halfWidth);
         hi = std::max(hi, c.boundaries.back() + halfWidth);
     }
@@ -333,7 +345,8 @@ BoxScale comparisonScale(const Comparison &c) {
 
 PlotRooms comparisonRooms(Canvas &canvas, const Comparison &c, int width) {
     const BoxScale scale = comparisonScale(c);
-    PlotRooms rooms = widest(boxPlotRooms(canvas, c.sets, scale, width), polygonRooms(canvas, c.series, width));
+    PlotRooms rooms =
+        widest(boxPlotRooms(canvas, c.sets, scale, width), polygonRooms(canvas, c.series, width));
     const int labelRoom = boundaryLabelRoom(canvas, c.boundaries);
     return widest(rooms, {labelRoom, labelRoom});
 }

@@ -24,8 +24,8 @@ struct ClassCounts {
 BoxScale stackedScale(double minimum, double maximum, const ClassCounts *classes);
 
 // The box plot of one data set in the upper part of `rect` and, when `classes` has any, the histogram below
-// it, both on `scale` with their plots' left and right edges in the same columns; without classes the box plot
-// takes the whole rectangle.
+// it, both on `scale` with their plots' left and right edges in the same columns; without classes the box
+// plot takes the whole rectangle.
 void drawBoxPlotOverHistogram(Canvas &canvas, const BoxPlotData &set, const BoxScale &scale,
                               const ClassCounts *classes, ChartRect rect);
 
@@ -62,15 +62,15 @@ PlotRooms polygonRooms(Canvas &canvas, const std::vector<PolygonSeries> &series,
 // right. No classes: the frame and the legend only. Across, on `scale` where one is given (else from half a
 // class before B(0) to half a class after B(k)), the plot keeping at least the rooms `atLeast`.
 void drawRelativePolygons(Canvas &canvas, const std::vector<rt::extended> &boundaries,
-                          const std::vector<PolygonSeries> &series, ChartRect rect, const BoxScale *scale = nullptr,
-                          PlotRooms atLeast = {});
+                          const std::vector<PolygonSeries> &series, ChartRect rect,
+                          const BoxScale *scale = nullptr, PlotRooms atLeast = {});
 
 // The comparison of data sets: their box plots above and their polygons below, on one X scale that holds the
 // values and the polygons' ends, with both plots in the same columns of equally wide rectangles, so a value
 // lies in one column in both.
 struct Comparison {
     std::vector<BoxPlotData> sets;
-    double minimum = 0, maximum = 0;     // of all the sets' values
+    double minimum = 0, maximum = 0;      // of all the sets' values
     std::vector<rt::extended> boundaries; // the shared classes; empty: no polygons
     std::vector<PolygonSeries> series;
 };

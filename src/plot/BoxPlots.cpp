@@ -23,13 +23,22 @@ Sizes sizesFor(Canvas &canvas) {
     const int h = canvas.TextHeight("0");
     const int tick = std::max(4, h / 3);
     const int clear = std::max(6, h / 2);
-    return {std::max(24, tick + 1 + h + clear), std::max(16, h * 5 / 4), std::max(8, h * 2 / 3), tick,
-            std::max(18, h * 4 / 3),            std::max(3, h / 4),      clear};
+    return {std::max(24, tick + 1 + h + clear),
+            std::max(16, h * 5 / 4),
+            std::max(8, h * 2 / 3),
+            tick,
+            std::max(18, h * 4 / 3),
+            std::max(3, h / 4),
+            clear};
 }
 
-int toInt(ext v) { return static_cast<int>(std::clamp<ext>(std::floor(v), -1e9L, 1e9L)); }
+int toInt(ext v) {
+    return static_cast<int>(std::clamp<ext>(std::floor(v), -1e9L, 1e9L));
+}
 
-std::int64_t stepCount(const BoxScale &scale) { return std::llround((scale.high - scale.low) / scale.step); }
+std::int64_t stepCount(const BoxScale &scale) {
+    return std::llround((scale.high - scale.low) / scale.step);
+}
 
 // A step's label from the step's own decimal digits, so that 0.1 steps read 0.3 and not 0.30000000000000004.
 std::string stepLabel(const BoxScale &scale, std::int64_t i) {
@@ -49,7 +58,9 @@ BoxScale boxScaleFor(double minimum, double maximum) {
     return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
 }
 
-int nameWidthFor(int width) { return std::max(48, width / 6); }
+int nameWidthFor(int width) {
+    return std::max(48, width / 6);
+}
 
 std::string elidedText(Canvas &canvas, const std::string &text, int maxWidth) {
     if (canvas.TextWidth(text) <= maxWidth)
@@ -68,7 +79,8 @@ std::string elidedText(Canvas &canvas, const std::string &text, int maxWidth) {
     return kept + ellipsis;
 }
 
-std::size_t labelStride(Canvas &canvas, const std::vector<int> &centres, const std::vector<std::string> &labels) {
+std::size_t labelStride(Canvas &canvas, const std::vector<int> &centres,
+                        const std::vector<std::string> &labels) {
     const int space = canvas.TextWidth("0") / 2;
     std::vector<int> widths;
     for (const std::string &label : labels)
@@ -84,9 +96,12 @@ std::size_t labelStride(Canvas &canvas, const std::vector<int> &centres, const s
     return std::max<std::size_t>(1, n);
 }
 
-PlotRooms widest(PlotRooms a, PlotRooms b) { return {std::max(a.left, b.left), std::max(a.right, b.right)}; }
+PlotRooms widest(PlotRooms a, PlotRooms b) {
+    return {std::max(a.left, b.left), std::max(a.right, b.right)};
+}
 
-PlotRooms boxPlotRooms(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale, int width) {
+PlotRooms boxPlotRooms(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale,
+                       int width) {
     canvas.font.size = 9;
     const int nameMost = nameWidthFor(width);
     int nameWidth = 0;
@@ -101,8 +116,8 @@ PlotRooms boxPlotRooms(Canvas &canvas, const std::vector<BoxPlotData> &sets, con
             std::max(sizes.rightRoom, labelHalf + sizes.clear)};
 }
 
-BoxPlotArea boxPlotArea(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale, ChartRect rect,
-                        PlotRooms atLeast) {
+BoxPlotArea boxPlotArea(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale,
+                        ChartRect rect, PlotRooms atLeast) {
     const PlotRooms rooms = widest(boxPlotRooms(canvas, sets, scale, rect.width), atLeast);
     return {rect.left + rooms.left, rect.left + rect.width - rooms.right};
 }
@@ -166,7 +181,8 @@ void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const Bo
         const int cy = rect.top + sizes.topRoom + static_cast<int>(r) * rowHeight + rowHeight / 2;
         canvas.pen.color = clBlack;
         canvas.SetBrushColor(clWhite);
-        canvas.TextOut(rect.left + 8, cy - textHeight / 2, elidedText(canvas, s.name, nameWidthFor(rect.width)));
+        canvas.TextOut(rect.left + 8, cy - textHeight / 2,
+                       elidedText(canvas, s.name, nameWidthFor(rect.width)));
         const int xl = xOf(s.low), x1 = xOf(s.q1), xm = xOf(s.median), x3 = xOf(s.q3), xh = xOf(s.high);
         // Whiskers and their end caps.
         canvas.MoveTo(xl, cy);

@@ -34,7 +34,8 @@ struct PlotRooms {
 };
 // What the box plots need of it at the 9-point labels: the names (cut to nameWidthFor) at the left, and
 // half the widest scale label at either end, clear of the frame.
-PlotRooms boxPlotRooms(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale, int width);
+PlotRooms boxPlotRooms(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale,
+                       int width);
 // The larger of each side.
 PlotRooms widest(PlotRooms a, PlotRooms b);
 
@@ -44,8 +45,8 @@ struct BoxPlotArea {
     int left = 0;
     int right = 0;
 };
-BoxPlotArea boxPlotArea(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale, ChartRect rect,
-                        PlotRooms atLeast = {});
+BoxPlotArea boxPlotArea(Canvas &canvas, const std::vector<BoxPlotData> &sets, const BoxScale &scale,
+                        ChartRect rect, PlotRooms atLeast = {});
 // The column of the value `v` in the area.
 int boxPlotX(const BoxScale &scale, BoxPlotArea area, rt::extended v);
 
@@ -63,6 +64,7 @@ int nameWidthFor(int width);
 
 // Labels centred on `centres` (ascending) that do not all fit: every k-th label is shown, from the first,
 // with the smallest k that leaves half a "0" between neighbours; 1 when all fit.
-std::size_t labelStride(Canvas &canvas, const std::vector<int> &centres, const std::vector<std::string> &labels);
+std::size_t labelStride(Canvas &canvas, const std::vector<int> &centres,
+                        const std::vector<std::string> &labels);
 
 } // namespace plot

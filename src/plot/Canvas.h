@@ -17,9 +17,15 @@ inline constexpr Color clRed = 0x0000FF;
 inline constexpr Color clBlue = 0xFF0000;
 inline constexpr Color clNone = 0x1FFFFFFF;
 
-inline constexpr int colorRed(Color c) { return static_cast<int>(c & 0xFF); }
-inline constexpr int colorGreen(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-inline constexpr int colorBlue(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+inline constexpr int colorRed(Color c) {
+    return static_cast<int>(c & 0xFF);
+}
+inline constexpr int colorGreen(Color c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+inline constexpr int colorBlue(Color c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // Dashes tell overlaid series apart where colours alone would not (a grey printout, colour-blind eyes).
 enum class PenStyle { psSolid, psDot, psClear, psDash, psDashDot };
@@ -36,13 +42,13 @@ struct Brush {
 };
 
 struct Font {
-    std::string name;  // empty: the canvas's default typeface
-    int size = 9;      // points at the device's resolution
+    std::string name; // empty: the canvas's default typeface
+    int size = 9;     // points at the device's resolution
     Color color = clBlack;
 };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     Pen pen;
@@ -79,20 +85,20 @@ public:
     virtual void BeginDrawing() {}
     virtual void EndDrawing() {}
 
-protected:
+  protected:
     int m_penX = 0;
     int m_penY = 0;
 };
 
 // Begins a drawing for the lifetime of the scope.
 class DrawingScope {
-public:
+  public:
     explicit DrawingScope(Canvas &canvas) : m_canvas(canvas) { m_canvas.BeginDrawing(); }
     ~DrawingScope() { m_canvas.EndDrawing(); }
     DrawingScope(const DrawingScope &) = delete;
     DrawingScope &operator=(const DrawingScope &) = delete;
 
-private:
+  private:
     Canvas &m_canvas;
 };
 

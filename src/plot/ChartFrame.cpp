@@ -21,7 +21,8 @@ int clampPos(std::int64_t v) {
                                                      std::numeric_limits<std::int32_t>::max()));
 }
 
-ChartFrame::ChartFrame(Canvas &canvas, const ChartParams &para, const ChartRect &rect, const Frequencies &counts)
+ChartFrame::ChartFrame(Canvas &canvas, const ChartParams &para, const ChartRect &rect,
+                       const Frequencies &counts)
     : m_canvas(canvas), m_para(para), m_counts(counts), m_left(rect.left), m_top(rect.top),
       m_width(rect.width), m_height(rect.height), m_k(para.classCount) {}
 
@@ -120,7 +121,8 @@ void ChartFrame::drawBoundaryLabels() {
     // Labels are thinned out until the widest one fits into a slot with room to spare (a blank's room when
     // they are to stay apart).
     const int room = m_labelsApart ? widest + m_canvas.TextWidth(" ") : widest;
-    const std::int64_t stride = truncTerm(rt::Divide(static_cast<ext>(room), static_cast<ext>(slotWidth))) + 1;
+    const std::int64_t stride =
+        truncTerm(rt::Divide(static_cast<ext>(room), static_cast<ext>(slotWidth))) + 1;
     const std::int64_t last = truncTerm(rt::Divide(static_cast<ext>(m_k), static_cast<ext>(stride)));
     const std::int64_t top = atY(P(93, m_height));
     for (std::int64_t q = 0; q <= last; ++q) {
@@ -151,13 +153,15 @@ void ChartFrame::drawYScale() {
     // Two units of headroom keep the top grid line below the top of the Y axis.
     m_scaleTop = steps * step + 2;
 
-    drawScaleSteps(steps, [&](std::int64_t i) { return static_cast<ext>(i * step); },
-                   [&](ext v) { return freqY(static_cast<std::int64_t>(v)); });
+    drawScaleSteps(
+        steps, [&](std::int64_t i) { return static_cast<ext>(i * step); },
+        [&](ext v) { return freqY(static_cast<std::int64_t>(v)); });
 }
 
 void ChartFrame::drawShareScale() {
-    drawScaleSteps(m_shareSteps, [&](std::int64_t i) { return static_cast<ext>(i) * m_shareStep; },
-                   [&](ext v) { return shareY(v); });
+    drawScaleSteps(
+        m_shareSteps, [&](std::int64_t i) { return static_cast<ext>(i) * m_shareStep; },
+        [&](ext v) { return shareY(v); });
 }
 
 template <class Value, class Offset>

@@ -18,7 +18,7 @@ std::int64_t truncTerm(ext x);
 int clampPos(std::int64_t v);
 
 class ChartFrame {
-public:
+  public:
     ChartFrame(Canvas &canvas, const ChartParams &para, const ChartRect &rect, const Frequencies &counts);
 
     // A Y scale of shares of the total (0 to 1) in place of frequencies: grid lines `step` apart up to
@@ -58,7 +58,7 @@ public:
     std::int64_t axisRow() const { return atY(P(90, m_height)); }
     std::int64_t width() const { return m_width; }
 
-private:
+  private:
     void drawTitle();
     void drawAxes();
     void drawBoundaryLabels();

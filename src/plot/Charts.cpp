@@ -88,7 +88,8 @@ void drawPolygon(Canvas &canvas, ChartParams para, ChartRect rect, const Frequen
     DrawingScope scope(canvas);
     detail::ChartFrame frame(canvas, para, rect, counts);
     frame.drawBeforePlot();
-    drawLineWithPoints(canvas, classMiddles(frame, [&](std::int64_t i) { return frame.freqY(frame.count(i)); }));
+    drawLineWithPoints(canvas,
+                       classMiddles(frame, [&](std::int64_t i) { return frame.freqY(frame.count(i)); }));
     frame.drawAfterPlot();
 }
 
@@ -108,8 +109,8 @@ void drawRelativePolygon(Canvas &canvas, ChartParams para, ChartRect rect, const
     frame.keepLabelsApart();
     frame.drawBeforePlot();
     drawLineWithPoints(canvas, classMiddles(frame, [&](std::int64_t i) {
-        return frame.shareY(shareOf(frame.count(i), total));
-    }));
+                           return frame.shareY(shareOf(frame.count(i), total));
+                       }));
     frame.drawAfterPlot();
 }
 
@@ -125,8 +126,8 @@ void drawCumulative(Canvas &canvas, ChartParams para, ChartRect rect, const Freq
     std::int64_t cumulative = 0;
     for (std::int64_t i = 1; i <= frame.classCount(); ++i) {
         cumulative += frame.count(i);
-        vertices.push_back(
-            {frame.atX(frame.slotX(static_cast<ext>(i + 1))), frame.atY(frame.shareY(shareOf(cumulative, total)))});
+        vertices.push_back({frame.atX(frame.slotX(static_cast<ext>(i + 1))),
+                            frame.atY(frame.shareY(shareOf(cumulative, total)))});
     }
     drawLineWithPoints(canvas, vertices);
     frame.drawAfterPlot();

@@ -7,9 +7,12 @@ namespace plot {
 namespace {
 
 // Padding in the font's own measure, so the table keeps its proportions at any resolution.
-int paddingOf(Canvas &canvas) { return std::max(2, canvas.TextWidth("0") / 2); }
+int paddingOf(Canvas &canvas) {
+    return std::max(2, canvas.TextWidth("0") / 2);
+}
 
-std::vector<int> columnWidths(Canvas &canvas, const std::vector<std::vector<std::string>> &rows, std::size_t cols) {
+std::vector<int> columnWidths(Canvas &canvas, const std::vector<std::vector<std::string>> &rows,
+                              std::size_t cols) {
     const int pad = paddingOf(canvas);
     std::vector<int> widths(cols, 0);
     for (const auto &row : rows)

@@ -38,7 +38,8 @@ std::string foldLookAlikes(const std::string &utf8) {
     std::string out = utf8;
     for (const auto &[a, b] : pairs) {
         const std::string from(a), to(b);
-        for (std::size_t pos = out.find(from); pos != std::string::npos; pos = out.find(from, pos + to.size()))
+        for (std::size_t pos = out.find(from); pos != std::string::npos;
+             pos = out.find(from, pos + to.size()))
             out.replace(pos, from.size(), to);
     }
     return out;
@@ -49,7 +50,8 @@ bool encodeRaw(const std::string &utf8, std::string &out, std::size_t *badChar);
 // Whether one character (its UTF-8 bytes) reads back as itself, or as its look-alike, once saved.
 bool survivesRoundTrip(const std::string &character) {
     std::string bytes;
-    return encodeRaw(character, bytes, nullptr) && foldLookAlikes(Cp932ToUtf8(bytes)) == foldLookAlikes(character);
+    return encodeRaw(character, bytes, nullptr) &&
+           foldLookAlikes(Cp932ToUtf8(bytes)) == foldLookAlikes(character);
 }
 
 } // namespace
@@ -109,8 +111,9 @@ bool encodeRaw(const std::string &utf8, std::string &out, std::size_t *badChar) 
                 continue;
             }
             const auto end = std::end(kCp932Encodings);
-            const auto *at = std::lower_bound(std::begin(kCp932Encodings), end, c,
-                                              [](const Cp932Encoding &e, std::uint32_t v) { return e.character < v; });
+            const auto *at =
+                std::lower_bound(std::begin(kCp932Encodings), end, c,
+                                 [](const Cp932Encoding &e, std::uint32_t v) { return e.character < v; });
             if (at != end && at->character == c)
                 found = at;
         }
@@ -182,7 +185,8 @@ std::string Cp932ToUtf8(const std::string &bytes) {
             continue;
         }
         if (b >= kCp932FirstLead && b <= kCp932LastLead && i + 1 < bytes.size()) {
-            const std::uint16_t c = kCp932Pairs[(b - kCp932FirstLead) * 256 + static_cast<unsigned char>(bytes[i + 1])];
+            const std::uint16_t c =
+                kCp932Pairs[(b - kCp932FirstLead) * 256 + static_cast<unsigned char>(bytes[i + 1])];
             if (c != 0) {
                 append(c);
                 i += 2;

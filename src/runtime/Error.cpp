@@ -15,7 +15,9 @@ std::string replaceFirst(const std::string &pattern, const std::string &arg) {
 }
 } // namespace
 
-std::string format(const char *pattern, const std::string &arg) { return replaceFirst(pattern, arg); }
+std::string format(const char *pattern, const std::string &arg) {
+    return replaceFirst(pattern, arg);
+}
 
 std::string format(const char *pattern, const std::string &arg1, const std::string &arg2) {
     // Substitute the second argument after the first so that a "%s" inside arg1 is left alone.
@@ -27,7 +29,9 @@ std::string format(const char *pattern, const std::string &arg1, const std::stri
     return p.substr(0, first) + arg1 + tail;
 }
 
-std::string format(const char *pattern, long long arg) { return replaceFirst(pattern, std::to_string(arg)); }
+std::string format(const char *pattern, long long arg) {
+    return replaceFirst(pattern, std::to_string(arg));
+}
 
 std::string errorBoxText(const std::string &message) {
     // UTF-8: a character beyond ASCII ends in a byte of 0x80 or more, as its UTF-16 unit is beyond '.'.

@@ -6,16 +6,18 @@
 namespace rt {
 
 class Error : public std::runtime_error {
-public:
+  public:
     explicit Error(const std::string &message) : std::runtime_error(message), m_message(message) {}
     // The whole message; what() would end it at a NUL byte.
     const std::string &message() const { return m_message; }
 
-private:
+  private:
     std::string m_message;
 };
 
-[[noreturn]] inline void raise(const std::string &message) { throw Error(message); }
+[[noreturn]] inline void raise(const std::string &message) {
+    throw Error(message);
+}
 
 // Replaces the first "%s" (or "%d") in a message pattern.
 std::string format(const char *pattern, const std::string &arg);

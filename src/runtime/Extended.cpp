@@ -39,8 +39,12 @@ void RaiseNotFinite(double rounded) {
 }
 
 #ifdef KESTRILA_EXTENDED_IN_SOFTWARE
-std::string ExtendedScientific(extended x, int precision) { return ScientificText(std::fabs(x), precision); }
-extended ExtendedFromDecimal(const std::string &text) { return ParseDecimal(text.c_str()); }
+std::string ExtendedScientific(extended x, int precision) {
+    return ScientificText(std::fabs(x), precision);
+}
+extended ExtendedFromDecimal(const std::string &text) {
+    return ParseDecimal(text.c_str());
+}
 #else
 std::string ExtendedScientific(extended x, int precision) {
     char buf[64];

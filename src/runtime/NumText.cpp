@@ -6,10 +6,10 @@
 #include "runtime/Messages.h"
 #include "runtime/ShownText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <clocale>
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -73,7 +73,9 @@ void stripTrailingZeros(std::string &digits) {
         digits.pop_back();
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The bounds [b, e) of a text without its surrounding blanks (spaces only).
 void trimSpaces(std::string_view text, std::size_t &b, std::size_t &e) {
@@ -356,7 +358,9 @@ std::string FloatToStrFixed(extended value, int places) {
     return sign + units.substr(0, whole) + (places > 0 ? "." + units.substr(whole) : std::string());
 }
 
-std::string IntToStr(long long value) { return std::to_string(value); }
+std::string IntToStr(long long value) {
+    return std::to_string(value);
+}
 
 double DecimalDifference(double a, double b) {
     const double d = RoundToDouble(static_cast<extended>(a) - b);

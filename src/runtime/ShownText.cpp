@@ -32,7 +32,8 @@ char32_t decodeAt(const std::string &s, std::size_t i, std::size_t &len) {
             return 0xFFFD;
         cp = (cp << 6) | (b(k) & 0x3F);
     }
-    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
         return 0xFFFD;
     len = n;
     return cp;
@@ -67,7 +68,9 @@ bool plainAscii(const std::string &s) {
 
 } // namespace
 
-bool shownAsIs(const std::string &utf8) { return plainAscii(utf8); }
+bool shownAsIs(const std::string &utf8) {
+    return plainAscii(utf8);
+}
 
 std::string validUtf8(const std::string &text) {
     std::string out;

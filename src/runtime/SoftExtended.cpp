@@ -89,7 +89,8 @@ class Natural {
         if (m_limbs.size() < b.m_limbs.size())
             m_limbs.resize(b.m_limbs.size(), 0);
         for (std::size_t i = 0; i < m_limbs.size(); ++i) {
-            const std::uint64_t t = std::uint64_t(m_limbs[i]) + (i < b.m_limbs.size() ? b.m_limbs[i] : 0) + carry;
+            const std::uint64_t t =
+                std::uint64_t(m_limbs[i]) + (i < b.m_limbs.size() ? b.m_limbs[i] : 0) + carry;
             m_limbs[i] = static_cast<std::uint32_t>(t);
             carry = t >> 32;
         }
@@ -158,7 +159,8 @@ constexpr int kSmallestDecimalExponent = -4980;
 
 std::string ScientificText(SoftExtended x, int precision) {
     if (x.isZero())
-        return precision == 0 ? "0e+00" : "0." + std::string(static_cast<std::size_t>(precision), '0') + "e+00";
+        return precision == 0 ? "0e+00"
+                              : "0." + std::string(static_cast<std::size_t>(precision), '0') + "e+00";
     // |x| = significand * 2^e exactly; its decimal digits are those of significand * 2^e, or of
     // significand * 5^-e with the point moved -e places.
     const int e = x.exponent() - 63;
@@ -302,9 +304,13 @@ SoftExtended ParseDecimal(const char *text) {
 namespace {
 
 #if LDBL_MANT_DIG == 64
-SoftExtended fromHardware(long double v) { return SoftExtended(v); }
+SoftExtended fromHardware(long double v) {
+    return SoftExtended(v);
+}
 #else
-SoftExtended fromTable(const ExtendedBits &bits) { return SoftExtended::fromBits(bits.signAndExponent, bits.significand); }
+SoftExtended fromTable(const ExtendedBits &bits) {
+    return SoftExtended::fromBits(bits.signAndExponent, bits.significand);
+}
 #endif
 
 } // namespace

@@ -16,8 +16,7 @@ class SoftExtended {
     constexpr SoftExtended(double d) { fromDouble(d); }
     constexpr SoftExtended(float f) { fromDouble(f); }
     constexpr SoftExtended(long double v) { fromLongDouble(v); }
-    template <std::integral T>
-    constexpr SoftExtended(T v) {
+    template <std::integral T> constexpr SoftExtended(T v) {
         if (v == 0)
             return;
         m_kind = Kind::Finite;
@@ -67,8 +66,7 @@ class SoftExtended {
     constexpr explicit operator double() const { return toDouble(); }
     constexpr explicit operator float() const { return static_cast<float>(toDouble()); }
     // Truncation toward zero, as the hardware conversion does for values in range.
-    template <std::integral T>
-    constexpr explicit operator T() const {
+    template <std::integral T> constexpr explicit operator T() const {
         if (m_kind != Kind::Finite || m_exponent < 0)
             return 0;
         const std::uint64_t magnitude = m_exponent >= 63 ? m_significand : m_significand >> (63 - m_exponent);
@@ -208,7 +206,8 @@ class SoftExtended {
         }
         if (b.m_kind == Kind::Zero)
             return a;
-        if (a.m_exponent < b.m_exponent || (a.m_exponent == b.m_exponent && a.m_significand < b.m_significand)) {
+        if (a.m_exponent < b.m_exponent ||
+            (a.m_exponent == b.m_exponent && a.m_significand < b.m_significand)) {
             const SoftExtended t = a;
             a = b;
             b = t;
@@ -387,7 +386,8 @@ class SoftExtended {
             if (e < -1022) {
                 bits = kept; // subnormal: unit is -1074
             } else {
-                bits = (static_cast<std::uint64_t>(e + 1023) << 52) | ((kept << (52 - top)) & ((std::uint64_t(1) << 52) - 1));
+                bits = (static_cast<std::uint64_t>(e + 1023) << 52) |
+                       ((kept << (52 - top)) & ((std::uint64_t(1) << 52) - 1));
             }
             result = __builtin_bit_cast(double, bits);
         }
@@ -397,17 +397,33 @@ class SoftExtended {
 
 // Shortcuts through double arithmetic for the load's hot operations: each gives the double that the 80-bit
 // operation followed by the rounding to double gives, where that is provable, and false otherwise (the caller
-// then computes in the format). Double arithmetic rounds once, the 80-bit way rounds twice; the two differ only
-// where the 80-bit result lands exactly on a midpoint between neighbouring doubles that the exact value is not
-// on, and each shortcut proves that this cannot happen.
+// then computes in the format). Double arithmetic rounds once, the 80-bit way rounds twice; the two differ
+// only where the 80-bit result lands exactly on a midpoint between neighbouring doubles that the exact value
+// is not on, and each shortcut proves that this cannot happen.
 
 // m * 10^exponent (m < 2^64) as one 80-bit multiplication or division by the exact power, then to double.
 inline bool DecimalAsDouble(std::uint64_t m, int exponent, double &out) {
     // 10^0 to 10^19, the powers below 2^64.
-    static constexpr std::uint64_t kPowers[20] = {
-        1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u, 10000000000u,
-        100000000000u, 1000000000000u, 10000000000000u, 100000000000000u, 1000000000000000u,
-        10000000000000000u, 100000000000000000u, 1000000000000000000u, 10000000000000000000u};
+    static constexpr std::uint64_t kPowers[20] = {1u,
+                                                  10u,
+                                                  100u,
+                                                  1000u,
+                                                  10000u,
+                                                  100000u,
+                                                  1000000u,
+                                                  10000000u,
+                                                  100000000u,
+                                                  1000000000u,
+                                                  10000000000u,
+                                                  100000000000u,
+                                                  1000000000000u,
+                                                  10000000000000u,
+                                                  100000000000000u,
+                                                  1000000000000000u,
+                                                  10000000000000000u,
+                                                  100000000000000000u,
+                                                  1000000000000000000u,
+                                                  10000000000000000000u};
     if (exponent >= 0) {
         // A product below 2^64 is exact in the 64-bit significand: only the conversion to double rounds.
         if (exponent > 19 || m > UINT64_MAX / kPowers[exponent])
@@ -469,15 +485,33 @@ int FloorLog10(SoftExtended x);
 
 // The <cmath> functions the core uses on its extended values, for the software type.
 namespace std {
-inline bool isnan(rt::SoftExtended x) { return x.isNaN(); }
-inline bool isinf(rt::SoftExtended x) { return x.isInfinite(); }
-inline bool isfinite(rt::SoftExtended x) { return !x.isNaN() && !x.isInfinite(); }
-inline bool signbit(rt::SoftExtended x) { return x.isNegative(); }
-inline rt::SoftExtended fabs(rt::SoftExtended x) { return x.isNegative() ? -x : x; }
-inline rt::SoftExtended abs(rt::SoftExtended x) { return fabs(x); }
-inline rt::SoftExtended trunc(rt::SoftExtended x) { return x.wholePart(0); }
-inline rt::SoftExtended floor(rt::SoftExtended x) { return x.wholePart(-1); }
-inline rt::SoftExtended ceil(rt::SoftExtended x) { return x.wholePart(1); }
+inline bool isnan(rt::SoftExtended x) {
+    return x.isNaN();
+}
+inline bool isinf(rt::SoftExtended x) {
+    return x.isInfinite();
+}
+inline bool isfinite(rt::SoftExtended x) {
+    return !x.isNaN() && !x.isInfinite();
+}
+inline bool signbit(rt::SoftExtended x) {
+    return x.isNegative();
+}
+inline rt::SoftExtended fabs(rt::SoftExtended x) {
+    return x.isNegative() ? -x : x;
+}
+inline rt::SoftExtended abs(rt::SoftExtended x) {
+    return fabs(x);
+}
+inline rt::SoftExtended trunc(rt::SoftExtended x) {
+    return x.wholePart(0);
+}
+inline rt::SoftExtended floor(rt::SoftExtended x) {
+    return x.wholePart(-1);
+}
+inline rt::SoftExtended ceil(rt::SoftExtended x) {
+    return x.wholePart(1);
+}
 // Halves away from zero; x minus its whole part is exact, so the half is seen exactly.
 inline rt::SoftExtended round(rt::SoftExtended x) {
     const rt::SoftExtended whole = x.wholePart(0);
@@ -485,7 +519,9 @@ inline rt::SoftExtended round(rt::SoftExtended x) {
         return whole;
     return whole + rt::SoftExtended(x.isNegative() ? -1 : 1);
 }
-inline long long llround(rt::SoftExtended x) { return static_cast<long long>(round(x)); }
+inline long long llround(rt::SoftExtended x) {
+    return static_cast<long long>(round(x));
+}
 // Only the whole part of log10 is used (a scale's power of ten): it is exact to the native one; the
 // fraction is the double's.
 rt::SoftExtended log10(rt::SoftExtended x);

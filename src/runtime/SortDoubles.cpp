@@ -35,7 +35,9 @@ std::uint64_t loadKey(const unsigned char *buffer, std::size_t i) {
     std::memcpy(&k, buffer + 8 * i, 8);
     return k;
 }
-void storeKey(unsigned char *buffer, std::size_t i, std::uint64_t k) { std::memcpy(buffer + 8 * i, &k, 8); }
+void storeKey(unsigned char *buffer, std::size_t i, std::uint64_t k) {
+    std::memcpy(buffer + 8 * i, &k, 8);
+}
 
 // Least-significant-digit radix sort of the n keys in `keys` through `scratch`, a second area of n slots.
 void radixSort(unsigned char *keys, unsigned char *scratch, std::size_t n) {
@@ -78,8 +80,8 @@ std::vector<std::uint64_t> SortedOrderKeys(const std::vector<double> &values) {
     if (n >= 2) {
         // Written before read: no need to clear it.
         const std::unique_ptr<std::uint64_t[]> scratch(new std::uint64_t[n]);
-        radixSort(reinterpret_cast<unsigned char *>(keys.data()), reinterpret_cast<unsigned char *>(scratch.get()),
-                  n);
+        radixSort(reinterpret_cast<unsigned char *>(keys.data()),
+                  reinterpret_cast<unsigned char *>(scratch.get()), n);
     }
     return keys;
 }

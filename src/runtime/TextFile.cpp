@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <fcntl.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,8 +82,8 @@ std::FILE *openRegularFile(const std::string &path, int &err, bool pipes) {
         return nullptr;
     }
     struct stat st;
-    if (::fstat(fd, &st) != 0 ||
-        !(S_ISREG(st.st_mode) || (pipes && S_ISFIFO(st.st_mode)) || (standardInput && !S_ISDIR(st.st_mode)))) {
+    if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || (pipes && S_ISFIFO(st.st_mode)) ||
+                                   (standardInput && !S_ISDIR(st.st_mode)))) {
         err = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
         ::close(fd);
         return nullptr;
@@ -139,7 +139,9 @@ TextReader::TextReader(const std::string &path, Pipes pipes) : m_path(path) {
     m_buffer.resize(1 << 16);
 }
 
-TextReader::~TextReader() { close(); }
+TextReader::~TextReader() {
+    close();
+}
 
 void TextReader::close() {
     if (m_file) {

@@ -1,8 +1,8 @@
 #pragma once
 // Text files: the line reader (LF ends a line, CR is dropped, Ctrl-Z ends the file), whole-file reads and
 // writes, and the file errors with their messages.
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +21,10 @@ std::string SystemReason(int errnum);
 std::FILE *openRegularFile(const std::string &path, int &err, bool pipes = false);
 
 class TextReader {
-public:
+  public:
     // Opens the file for reading; throws rt::Error with the file error message when it cannot. Only a
-    // regular file is read, or also a pipe when `pipes` says so (the command line's data may come through one;
-    // a window must never wait on one).
+    // regular file is read, or also a pipe when `pipes` says so (the command line's data may come through
+    // one; a window must never wait on one).
     enum class Pipes { Refused, Allowed };
     explicit TextReader(const std::string &path, Pipes pipes = Pipes::Refused);
     ~TextReader();
@@ -48,7 +48,7 @@ public:
     // The size of the file when it was opened (0 for a pipe): a hint for what to reserve.
     std::uint64_t sizeHint() const { return m_size; }
 
-private:
+  private:
     bool fill();
     std::FILE *m_file = nullptr;
     std::uint64_t m_size = 0;

@@ -19,8 +19,8 @@
 #include "table/WindowTableIO.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QCoreApplication>
+#include <QPushButton>
 
 using platform::qs;
 
@@ -98,23 +98,39 @@ void Application::connectAnnouncements() {
         if (quartilesWindow->isVisible())
             platform::dispatch([this] { quartilesWindow->refresh(); });
     };
-    QObject::connect(&workspace, &Workspace::dataLoaded, quartilesWindow, refreshQuartiles, Qt::DirectConnection);
-    QObject::connect(&workspace, &Workspace::tableBuilt, quartilesWindow, refreshQuartiles, Qt::DirectConnection);
+    QObject::connect(&workspace, &Workspace::dataLoaded, quartilesWindow, refreshQuartiles,
+                     Qt::DirectConnection);
+    QObject::connect(&workspace, &Workspace::tableBuilt, quartilesWindow, refreshQuartiles,
+                     Qt::DirectConnection);
 }
 
-void Application::loadFile(const QString &path) { data::loadData(*mainWindow, workspace, path); }
+void Application::loadFile(const QString &path) {
+    data::loadData(*mainWindow, workspace, path);
+}
 
-void Application::loadData() { data::loadData(*mainWindow, workspace); }
+void Application::loadData() {
+    data::loadData(*mainWindow, workspace);
+}
 
-void Application::buildTable() { table::buildTable(*mainWindow, *optionsWindow, workspace); }
+void Application::buildTable() {
+    table::buildTable(*mainWindow, *optionsWindow, workspace);
+}
 
-void Application::drawChart() { chart::drawChart(*mainWindow, *optionsWindow, workspace); }
+void Application::drawChart() {
+    chart::drawChart(*mainWindow, *optionsWindow, workspace);
+}
 
-void Application::openDataEntry() { dataEntryWindow->showInFront(); }
+void Application::openDataEntry() {
+    dataEntryWindow->showInFront();
+}
 
-void Application::openOptions() { optionsWindow->showInFront(); }
+void Application::openOptions() {
+    optionsWindow->showInFront();
+}
 
-void Application::openGuide() { guideWindow->showInFront(); }
+void Application::openGuide() {
+    guideWindow->showInFront();
+}
 
 void Application::openDetailedTable() {
     if (!detailedTableWindow->isVisible())
@@ -137,7 +153,7 @@ void Application::openComparison() {
 }
 
 void Application::showAbout() {
-    const QString text = qs("Kestrila Ver ") + qs(KESTRILA_VERSION) + qs("\r\n製作者：Kestrila 開発チーム\r\n\r\nEmail:") +
-                         qs(KESTRILA_EMAIL);
+    const QString text = qs("Kestrila Ver ") + qs(KESTRILA_VERSION) +
+                         qs("\r\n製作者：Kestrila 開発チーム\r\n\r\nEmail:") + qs(KESTRILA_EMAIL);
     platform::showInformation(text);
 }

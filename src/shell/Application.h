@@ -17,7 +17,7 @@ class OptionsWindow;
 class QuartilesWindow;
 
 class Application {
-public:
+  public:
     // Creates the windows (main, guide, guide topic, data entry, options, chart copy, detailed table, box
     // plot and quartiles, comparison); only the main window is shown, by the caller.
     Application();
@@ -52,7 +52,7 @@ public:
     void openComparison();
     void showAbout();
 
-private:
+  private:
     void connectMainWindow();
     void connectAnnouncements();
 };

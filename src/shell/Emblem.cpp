@@ -20,4 +20,6 @@ QImage kestrilaEmblem() {
     return img;
 }
 
-QIcon applicationIcon() { return QIcon(QStringLiteral(":/icons/kestrila.svg")); }
+QIcon applicationIcon() {
+    return QIcon(QStringLiteral(":/icons/kestrila.svg"));
+}

@@ -44,7 +44,9 @@ void FixedWindow::keyPressEvent(QKeyEvent *e) {
     QWidget::keyPressEvent(e);
 }
 
-QMargins designedFrame() { return QMargins(8, 31, 8, 8); }
+QMargins designedFrame() {
+    return QMargins(8, 31, 8, 8);
+}
 
 QSize clientSizeForOuter(int outerWidth, int outerHeight) {
     const QMargins m = designedFrame();

@@ -6,19 +6,19 @@ class QPushButton;
 
 class FixedWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     FixedWindow(const QString &caption, int clientWidth, int clientHeight, QWidget *parent = nullptr);
     // Makes the window visible without modality and brings it to the front, back from minimised too
     // (show() alone leaves a window where it is).
     void showInFront();
 
-protected:
+  protected:
     // The keys of a dialog: Enter presses `ok` (unless a focused auto-default button takes it itself),
     // Escape presses `cancel`; either may be null.
     void setDialogButtons(QPushButton *ok, QPushButton *cancel);
     void keyPressEvent(QKeyEvent *e) override;
 
-private:
+  private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 };

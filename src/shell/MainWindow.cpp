@@ -5,8 +5,8 @@
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
 #include "platform/Text.h"
-#include "shell/Emblem.h"
 #include "runtime/Messages.h"
+#include "shell/Emblem.h"
 #include "shell/FixedWindow.h"
 
 #include <QApplication>
@@ -15,16 +15,16 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QRadioButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -34,7 +34,7 @@ namespace {
 
 // Closing the main window ends the program, whatever other windows are open.
 class MainCloseFilter : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Close)
@@ -153,9 +153,11 @@ void MainWindow::createControls() {
     relativeCheck = makeCheckBox(c, qs("相対度数付き"), 544, 152, 97, 17);
     chartCopyButton = makeButton(c, qs("グラフのコピー"), 752, 392, 137, 33);
 
-    chartKindGroup = place(new RadioGroup(qs("グラフの種類"), {qs(plot::chartKindCaption(plot::ChartKind::Histogram)),
-                                                      qs(plot::chartKindCaption(plot::ChartKind::Polygon))}, c), 704, 64,
-                        217, 73);
+    chartKindGroup = place(new RadioGroup(qs("グラフの種類"),
+                                          {qs(plot::chartKindCaption(plot::ChartKind::Histogram)),
+                                           qs(plot::chartKindCaption(plot::ChartKind::Polygon))},
+                                          c),
+                           704, 64, 217, 73);
     chartKindGroup->SetItemIndex(0);
 
     dataHeading = makeLabel(c, qs("データ"), 8, 80, 51, 19);
@@ -187,10 +189,22 @@ void MainWindow::createControls() {
         w->setAttribute(Qt::WA_InputMethodEnabled, false);
 
     // Tab order of the layout table.
-    QWidget *order[] = {dataGrid,         tableGrid,      fileNameEdit,    dataCountEdit,
-                        loadButton,       buildTableButton, classStartEdit, classWidthEdit,
-                        statisticsGrid,   drawChartButton,  statisticsButton, guideButton,
-                        problemMemo,      markersCheck,     relativeCheck,  chartCopyButton,
+    QWidget *order[] = {dataGrid,
+                        tableGrid,
+                        fileNameEdit,
+                        dataCountEdit,
+                        loadButton,
+                        buildTableButton,
+                        classStartEdit,
+                        classWidthEdit,
+                        statisticsGrid,
+                        drawChartButton,
+                        statisticsButton,
+                        guideButton,
+                        problemMemo,
+                        markersCheck,
+                        relativeCheck,
+                        chartCopyButton,
                         chartKindGroup->Item(0)};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
@@ -245,7 +259,9 @@ void MainWindow::connectHandlers() {
     platform::onTrigger(loadAction, [this] { loadButton->click(); });
 }
 
-plot::ChartKind MainWindow::chartKind() const { return static_cast<plot::ChartKind>(chartKindGroup->ItemIndex()); }
+plot::ChartKind MainWindow::chartKind() const {
+    return static_cast<plot::ChartKind>(chartKindGroup->ItemIndex());
+}
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
     if (droppedDataFile(event->mimeData()))

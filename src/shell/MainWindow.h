@@ -19,7 +19,7 @@ class QPushButton;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(QWidget *parent = nullptr);
 
     QWidget *clientArea = nullptr; // the client area, 1024 x 639
@@ -55,26 +55,27 @@ public:
     platform::PictureBox *emblem = nullptr;
 
     // Menus
-    QMenu *fileMenu = nullptr;   // ファイル
-    QAction *loadAction = nullptr; // データの読み込み
+    QMenu *fileMenu = nullptr;          // ファイル
+    QAction *loadAction = nullptr;      // データの読み込み
     QAction *dataEntryAction = nullptr; // データの作成
-    QAction *saveChartImageAction = nullptr; // グラフを画像で保存…: enabled while the chart area shows a chart
-    QAction *quitAction = nullptr; // 終了
-    QMenu *printMenu = nullptr;   // 印刷
-    QAction *printWindowAction = nullptr; // フォーム全体
-    QAction *printChartAction = nullptr; // ヒストグラム (print)
+    QAction *saveChartImageAction =
+        nullptr; // グラフを画像で保存…: enabled while the chart area shows a chart
+    QAction *quitAction = nullptr;          // 終了
+    QMenu *printMenu = nullptr;             // 印刷
+    QAction *printWindowAction = nullptr;   // フォーム全体
+    QAction *printChartAction = nullptr;    // ヒストグラム (print)
     QAction *previewWindowAction = nullptr; // フォーム全体の印刷プレビュー
-    QAction *previewChartAction = nullptr; // ヒストグラムの印刷プレビュー
-    QMenu *chartMenu = nullptr;   // ヒストグラム
-    QAction *optionsAction = nullptr; // オプション
-    QMenu *analysisMenu = nullptr; // 分析
+    QAction *previewChartAction = nullptr;  // ヒストグラムの印刷プレビュー
+    QMenu *chartMenu = nullptr;             // ヒストグラム
+    QAction *optionsAction = nullptr;       // オプション
+    QMenu *analysisMenu = nullptr;          // 分析
     QAction *detailedTableAction = nullptr; // 詳しい度数分布表
-    QAction *quartilesAction = nullptr; // 箱ひげ図と四分位数
-    QAction *comparisonAction = nullptr; // データの比較
-    QMenu *helpMenu = nullptr;  // ヘルプ
-    QAction *guideAction = nullptr; // 使い方: opens the guide menu (guideButton stays hidden)
-    QAction *aboutAction = nullptr; // バージョン情報
-    QMenu *chartPopup = nullptr; // on chartArea
+    QAction *quartilesAction = nullptr;     // 箱ひげ図と四分位数
+    QAction *comparisonAction = nullptr;    // データの比較
+    QMenu *helpMenu = nullptr;              // ヘルプ
+    QAction *guideAction = nullptr;         // 使い方: opens the guide menu (guideButton stays hidden)
+    QAction *aboutAction = nullptr;         // バージョン情報
+    QMenu *chartPopup = nullptr;            // on chartArea
     QAction *copyChartAction = nullptr;
     QMenu *tablePopup = nullptr; // on tableGrid
     QAction *copyTableAction = nullptr;
@@ -82,11 +83,11 @@ public:
     // The chart kind chosen in chartKindGroup.
     plot::ChartKind chartKind() const;
 
-signals:
+  signals:
     // A data file was dropped on the window; the drop itself is over.
     void dataFileDropped(const QString &path);
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
     // A data file dropped anywhere on the window is announced by dataFileDropped.
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -94,7 +95,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void createControls();
     void createMenus();
     // The wiring inside the window: the load item works through its button, the pop-up menus.

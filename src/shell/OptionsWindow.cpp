@@ -15,7 +15,8 @@
 
 using platform::qs;
 
-OptionsWindow::OptionsWindow(QWidget *parent) : FixedWindow(qs("ヒストグラムのオプション"), 324, 265, parent) {
+OptionsWindow::OptionsWindow(QWidget *parent)
+    : FixedWindow(qs("ヒストグラムのオプション"), 324, 265, parent) {
     using namespace platform;
     setFont(uiFont(12));
     move(178, 167);

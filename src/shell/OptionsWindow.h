@@ -16,7 +16,7 @@ class SpinField;
 
 class OptionsWindow : public FixedWindow {
     Q_OBJECT
-public:
+  public:
     explicit OptionsWindow(QWidget *parent = nullptr);
 
     QLabel *headingLabel = nullptr;
@@ -45,6 +45,6 @@ public:
     void confirm();
     void cancel();
 
-protected:
+  protected:
     bool event(QEvent *e) override;
 };

@@ -21,7 +21,7 @@ namespace {
 // With KESTRILA_FIRST_PAINT set, the program writes the wall-clock time of the main window's first paint
 // (nanoseconds since the epoch) and quits: scripts/bench-startup.sh measures start-up with it.
 class FirstPaint : public QObject {
-public:
+  public:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
@@ -34,7 +34,7 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     bool m_seen = false;
 };
 

@@ -20,7 +20,7 @@ struct ShownChart {
 
 class Workspace : public QObject {
     Q_OBJECT
-public:
+  public:
     using QObject::QObject;
 
     // The values of the last load that read its file, and that file: a failed load leaves both, while the
@@ -55,11 +55,11 @@ public:
     void announceDataLoaded() { emit dataLoaded(); }
     void announceTableBuilt() { emit tableBuilt(); }
 
-signals:
+  signals:
     void dataLoaded();
     void tableBuilt();
     void chartShownChanged(bool shown);
 
-private:
+  private:
     bool m_chartShown = false;
 };

@@ -53,7 +53,8 @@ constexpr int kDesignedWidths[table::kDetailColumns] = {110, 64, 64, 84, 84, 106
 } // namespace
 
 DetailedTableWindow::DetailedTableWindow(MainWindow &main, OptionsWindow &options, QWidget *parent)
-    : FixedWindow(qs(detailtext::Caption), kClientWidth, kClientHeight, parent), m_main(main), m_options(options) {
+    : FixedWindow(qs(detailtext::Caption), kClientWidth, kClientHeight, parent), m_main(main),
+      m_options(options) {
     using namespace platform;
     setFont(uiFont(12));
     // Over the main window's lower part, its table and chart still in sight above.
@@ -84,9 +85,10 @@ DetailedTableWindow::DetailedTableWindow(MainWindow &main, OptionsWindow &option
     placesUnitLabel = makeLabel(this, qs(detailtext::PlacesAfter), 126, 456, 60, 24);
     buildButton = makeButton(this, qs(detailtext::Build), 200, 452, 105, 30);
 
-    chartKindGroup = place(new RadioGroup(qs(detailtext::ChartGroup),
-                                          {qs(detailtext::RelativePolygon), qs(detailtext::Cumulative)}, this),
-                           560, 8, 432, 73);
+    chartKindGroup =
+        place(new RadioGroup(qs(detailtext::ChartGroup),
+                             {qs(detailtext::RelativePolygon), qs(detailtext::Cumulative)}, this),
+              560, 8, 432, 73);
     chartKindGroup->SetItemIndex(RelativePolygonChoice);
     chartArea = place(new PaintBox(this), 560, 92, 432, 336);
     chartArea->setAccessibleName(qs(detailtext::ChartName));
@@ -178,7 +180,8 @@ void DetailedTableWindow::fitColumns() {
 void DetailedTableWindow::showWhole(QLabel *label, const QString &text) {
     // A text wider than its label (many tied modes) ends in "…"; the whole of it stays in the tip and in what
     // a screen reader reads.
-    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width());
+    const QString shown =
+        label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width());
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
     label->setAccessibleDescription(shown == text ? QString() : text);
@@ -223,7 +226,8 @@ void DetailedTableWindow::build() {
     chart.params = chart::GatherChartParameters(chartIn);
     chart.counts.assign(static_cast<std::size_t>(r.classCount) + 1, 0);
     for (std::int32_t i = 1; i <= r.classCount; ++i)
-        chart.counts[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(r.frequencies[static_cast<std::size_t>(i - 1)]);
+        chart.counts[static_cast<std::size_t>(i)] =
+            static_cast<std::int32_t>(r.frequencies[static_cast<std::size_t>(i - 1)]);
     m_chart = std::move(chart);
     saveChartAction->setEnabled(true);
     chartArea->Invalidate();
@@ -284,7 +288,8 @@ table::TableCells DetailedTableWindow::tableCells() const {
     return cells;
 }
 
-std::vector<DetailedTableWindow::LineRow> DetailedTableWindow::lineRows(plot::Canvas &canvas, int maxWidth) const {
+std::vector<DetailedTableWindow::LineRow> DetailedTableWindow::lineRows(plot::Canvas &canvas,
+                                                                        int maxWidth) const {
     const std::string comma = "、";
     std::vector<LineRow> rows;
     for (const auto &[label, value] : m_lines) {
@@ -457,7 +462,7 @@ void DetailedTableWindow::previewPrint() {
 void DetailedTableWindow::saveChartImage() {
     if (!m_chart)
         return;
-    chart::saveChartImageAs(this, qs(plot::chartKindCaption(chartKind())),
-                            chartArea->size(),
-                            [this](plot::Canvas &canvas, const plot::ChartRect &rect) { drawChart(canvas, rect); });
+    chart::saveChartImageAs(
+        this, qs(plot::chartKindCaption(chartKind())), chartArea->size(),
+        [this](plot::Canvas &canvas, const plot::ChartRect &rect) { drawChart(canvas, rect); });
 }

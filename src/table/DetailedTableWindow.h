@@ -3,8 +3,8 @@
 // cumulative relative frequencies, the range, modes and mean read from the table, and the relative polygon
 // or the cumulative relative line beside it.
 #include "plot/Charts.h"
-#include "table/core/DrawFrequencyTable.h"
 #include "shell/FixedWindow.h"
+#include "table/core/DrawFrequencyTable.h"
 
 #include <array>
 #include <optional>
@@ -30,7 +30,7 @@ class StringGrid;
 
 class DetailedTableWindow : public FixedWindow {
     Q_OBJECT
-public:
+  public:
     // Builds from the fields of `main` and the chart options of `options`, as the main window's table does.
     DetailedTableWindow(MainWindow &main, OptionsWindow &options, QWidget *parent = nullptr);
 
@@ -73,7 +73,7 @@ public:
     QString clipboardText() const;
     QString clipboardHtml() const;
 
-private:
+  private:
     void clearResults();
     // The columns as wide as their widest texts, within the grid's designed width where they fit.
     void fitColumns();

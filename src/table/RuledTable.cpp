@@ -27,8 +27,8 @@ RuledTableLayout layoutRuledTable(plot::Canvas &canvas, const TableCells &cells)
     return layout;
 }
 
-int drawRuledTable(plot::Canvas &canvas, const TableCells &cells, const RuledTableLayout &layout, int x, int y,
-                   int first, int end, bool withTitle) {
+int drawRuledTable(plot::Canvas &canvas, const TableCells &cells, const RuledTableLayout &layout, int x,
+                   int y, int first, int end, bool withTitle) {
     if (withTitle) {
         canvas.font.size = kTitleSize;
         canvas.TextOut(x, y, cells.title);

@@ -21,7 +21,7 @@ RuledTableLayout layoutRuledTable(plot::Canvas &canvas, const TableCells &cells)
 // Draws, from (x, y), the title when `withTitle`, the heading row 0 and the rows `first` .. `end` - 1 (a
 // table that continues on another page repeats its heading there); gives back the y of the bottom line.
 // Column 0 is centred, the others end half a 度 before their right-hand line. Leaves the font at 12 points.
-int drawRuledTable(plot::Canvas &canvas, const TableCells &cells, const RuledTableLayout &layout, int x, int y,
-                   int first, int end, bool withTitle);
+int drawRuledTable(plot::Canvas &canvas, const TableCells &cells, const RuledTableLayout &layout, int x,
+                   int y, int first, int end, bool withTitle);
 
 } // namespace table

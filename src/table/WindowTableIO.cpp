@@ -1,9 +1,9 @@
 #include "table/WindowTableIO.h"
 
 #include "platform/Dialogs.h"
+#include "platform/QtCanvas.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
-#include "platform/QtCanvas.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 
@@ -72,6 +72,7 @@ void drawTableGridCell(const platform::StringGrid &grid, platform::QtCanvas &can
     canvas.FillRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
     QRect r = rect;
     r.setTop(r.top() + 2);
-    const auto align = (col == 0 || row == 0) ? platform::QtCanvas::Align::Center : platform::QtCanvas::Align::Right;
+    const auto align =
+        (col == 0 || row == 0) ? platform::QtCanvas::Align::Center : platform::QtCanvas::Align::Right;
     canvas.DrawText(r, grid.Cells(col, row), align);
 }

@@ -9,10 +9,10 @@ class QRect;
 namespace platform {
 class QtCanvas;
 class StringGrid;
-}
+} // namespace platform
 
 class WindowTableInputs : public table::TableInputs {
-public:
+  public:
     WindowTableInputs(MainWindow &main, OptionsWindow &options) : m_main(main), m_options(options) {}
     std::string classStartText() override;
     std::string classWidthText() override;
@@ -25,13 +25,13 @@ public:
     bool withRelative() override;
     std::string dataFilePath() override;
 
-private:
+  private:
     MainWindow &m_main;
     OptionsWindow &m_options;
 };
 
 class GridTableOutput : public table::TableOutput {
-public:
+  public:
     explicit GridTableOutput(platform::StringGrid &grid) : m_grid(grid) {}
     void setColCount(int n) override;
     void setWidth(int pixels) override;
@@ -41,7 +41,7 @@ public:
     std::string cell(int col, int row) const override;
     void warning(const std::string &text) override;
 
-private:
+  private:
     platform::StringGrid &m_grid;
 };
 

@@ -36,7 +36,8 @@ inline Outcome runBatch(const std::vector<std::string> &args) {
 
 // The built program as a whole process, with no display and a platform that would need one: the commands
 // must not depend on either.
-inline Outcome runProgram(const QStringList &args, const QString &program = QString::fromUtf8(KESTRILA_BINARY),
+inline Outcome runProgram(const QStringList &args,
+                          const QString &program = QString::fromUtf8(KESTRILA_BINARY),
                           const std::string *input = nullptr) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -160,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                              ChartUsage)},
         UsageCase{"unknown_kind",
                   {"chart", "a.dat", "--kind", "pie", "-o", "a.png"},
-                  usageError("kestrila chart", "--kind には histogram、polygon、relative-polygon、cumulative のどれかを指定してください: pie",
+                  usageError("kestrila chart",
+                             "--kind には histogram、polygon、relative-polygon、cumulative "
+                             "のどれかを指定してください: pie",
                              ChartUsage)},
         UsageCase{"bad_size",
                   {"chart", "a.dat", "--size", "300", "-o", "a.png"},
@@ -331,9 +333,9 @@ TEST_F(CommandLine, ADashReadsStandardInput) {
     Outcome r = batchtest::runProgram({QStringLiteral("stats"), QStringLiteral("-")}, program, &data);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "最小値\t3\n最大値\t12\n平均値\t7\n中央値\t6\n最頻値\t5\n");
-    r = batchtest::runProgram({QStringLiteral("table"), QStringLiteral("-"), QStringLiteral("--start"),
-                               QStringLiteral("0")},
-                              program, &data);
+    r = batchtest::runProgram(
+        {QStringLiteral("table"), QStringLiteral("-"), QStringLiteral("--start"), QStringLiteral("0")},
+        program, &data);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "以上　未満\t度数\n0～5\t1\n5～10\t3\n10～15\t2\n合計\t6\n");
     const std::string empty;
@@ -348,9 +350,9 @@ TEST_F(CommandLine, ADashReadsStandardInput) {
     ASSERT_EQ(r.status, 0) << r.err;
     std::ifstream in(png, std::ios::binary);
     const std::string fileBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    r = batchtest::runProgram({QStringLiteral("chart"), QStringLiteral("-"), QStringLiteral("-o"),
-                               QStringLiteral("-")},
-                              program, &data);
+    r = batchtest::runProgram(
+        {QStringLiteral("chart"), QStringLiteral("-"), QStringLiteral("-o"), QStringLiteral("-")}, program,
+        &data);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, fileBytes);
     EXPECT_FALSE(QFile::exists(QStringLiteral("-"))) << "no file named -";
@@ -368,8 +370,9 @@ TEST_F(CommandLine, OnlyTheWindowAndTheChartNeedTheWindowsModule) {
     r = batchtest::runProgram({QStringLiteral("--version")}, alone);
     EXPECT_EQ(r.status, 0) << r.err;
 
-    for (const QStringList &args : {QStringList{}, QStringList{QStringLiteral("chart"), QString::fromStdString(data),
-                                                                QStringLiteral("-o"), QStringLiteral("x.png")}}) {
+    for (const QStringList &args :
+         {QStringList{}, QStringList{QStringLiteral("chart"), QString::fromStdString(data),
+                                     QStringLiteral("-o"), QStringLiteral("x.png")}}) {
         r = batchtest::runProgram(args, alone);
         EXPECT_EQ(r.status, 1) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_NE(r.err.find("ウィンドウの部品 \""), std::string::npos) << r.err;
@@ -445,7 +448,8 @@ TEST_F(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
         p.start(QString::fromUtf8(KESTRILA_BINARY), {QString::fromUtf8(command), data});
         ASSERT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitCode(), 1);
-        EXPECT_EQ(p.readAllStandardError().toStdString(), "標準出力に書き込めません。ディスクに十分な空き領域がありません。.\n");
+        EXPECT_EQ(p.readAllStandardError().toStdString(),
+                  "標準出力に書き込めません。ディスクに十分な空き領域がありません。.\n");
     }
 }
 
@@ -467,7 +471,8 @@ TEST_F(CommandLine, AChartThatCannotBeWrittenLeavesTheOlderFile) {
     const batchtest::Outcome r = batchtest::runBatch({"chart", data, "-o", old.toStdString()});
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "ファイル \"" + old.toStdString() + "\" を作成できません。アクセスが拒否されました。.\n");
+    EXPECT_EQ(r.err,
+              "ファイル \"" + old.toStdString() + "\" を作成できません。アクセスが拒否されました。.\n");
     QFile f(old);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("old picture"));

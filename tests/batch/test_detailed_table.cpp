@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 1/8 = 0.125 and 3/8 = 0.375 round up; cumulative shares come from the counts (4/8), not from
         // adding rounded shares (0.13 + 0.38 = 0.51).
-        DetailCase{"eighths", "1\n2\n3\n3\n4\n4\n5\n5\n", {"--start", "0", "--width", "2"},
+        DetailCase{"eighths",
+                   "1\n2\n3\n3\n4\n4\n5\n5\n",
+                   {"--start", "0", "--width", "2"},
                    "以上　未満\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n"
                    "0～2\t1\t1\t0.13\t1\t0.13\n"
                    "2～4\t3\t3\t0.38\t4\t0.50\n"
@@ -52,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "合計\t\t8\t1.00\t\t\n"
                    "\n範囲\t4\n最頻値（階級値）\t5\n平均値（度数分布表から）\t3.75\n",
                    ""},
-        DetailCase{"four_places", "1\n2\n3\n3\n4\n4\n5\n5\n", {"--start", "0", "--width", "2", "--places", "4"},
+        DetailCase{"four_places",
+                   "1\n2\n3\n3\n4\n4\n5\n5\n",
+                   {"--start", "0", "--width", "2", "--places", "4"},
                    "以上　未満\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n"
                    "0～2\t1\t1\t0.1250\t1\t0.1250\n"
                    "2～4\t3\t3\t0.3750\t4\t0.5000\n"
@@ -62,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         // 29/40 = 0.725 and 39/40 = 0.975 round up as the pupil rounds the fraction, though their doubles
         // lie just below the half.
-        DetailCase{"fortieths", repeat("1\n", 29) + repeat("11\n", 10) + "21\n",
+        DetailCase{"fortieths",
+                   repeat("1\n", 29) + repeat("11\n", 10) + "21\n",
                    {"--start", "0", "--width", "10"},
                    "以上　未満\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n"
                    "0～10\t5\t29\t0.73\t29\t0.73\n"
@@ -71,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "合計\t\t40\t1.00\t\t\n"
                    "\n範囲\t20\n最頻値（階級値）\t5\n平均値（度数分布表から）\t8\n",
                    ""},
-        DetailCase{"hundredths_at_one_place", repeat("1\n", 15) + repeat("11\n", 85),
+        DetailCase{"hundredths_at_one_place",
+                   repeat("1\n", 15) + repeat("11\n", 85),
                    {"--start", "0", "--width", "10", "--places", "1"},
                    "以上　未満\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n"
                    "0～10\t5\t15\t0.2\t15\t0.2\n"
@@ -80,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "\n範囲\t10\n最頻値（階級値）\t15\n平均値（度数分布表から）\t13.5\n",
                    ""},
         // Boundaries of 0.1 steps and their class marks; 1.4 / 6 in the mean.
-        DetailCase{"tenths", "0.12\n0.15\n0.23\n0.28\n0.28\n0.31\n", {"--start", "0.1", "--width", "0.1"},
+        DetailCase{"tenths",
+                   "0.12\n0.15\n0.23\n0.28\n0.28\n0.31\n",
+                   {"--start", "0.1", "--width", "0.1"},
                    "以上　未満\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n"
                    "0.1～0.2\t0.15\t2\t0.33\t2\t0.33\n"
                    "0.2～0.3\t0.25\t3\t0.50\t5\t0.83\n"
@@ -89,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "\n範囲\t0.19\n最頻値（階級値）\t0.25\n平均値（度数分布表から）\t0.233333333333333\n",
                    ""},
         // Two classes share the greatest frequency; one decimal; units in the headings.
-        DetailCase{"tied_modes", "10\n11\n12\n15\n16\n17\n20\n",
+        DetailCase{"tied_modes",
+                   "10\n11\n12\n15\n16\n17\n20\n",
                    {"--start", "10", "--width", "5", "--places", "1", "--xunit", "kg", "--yunit", "人"},
                    "以上　未満(kg)\t階級値\t度数(人)\t相対度数\t累積度数\t累積相対度数\n"
                    "10～15\t12.5\t3\t0.4\t3\t0.4\n"
@@ -100,7 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                    ""},
         // No value inside the classes: the shares and the lines stay empty, the range warning comes as the
         // table build gives it.
-        DetailCase{"nothing_inside", "1\n2\n3\n", {"--start", "100", "--width", "50", "--xmax", "200"},
+        DetailCase{"nothing_inside",
+                   "1\n2\n3\n",
+                   {"--start", "100", "--width", "50", "--xmax", "200"},
                    "以上　未満\t階級値\t度数\t相対度数\t累積度数\t累積相対度数\n"
                    "100～150\t125\t0\t\t0\t\n"
                    "150～200\t175\t0\t\t0\t\n"

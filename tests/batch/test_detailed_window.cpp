@@ -17,8 +17,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMenu>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -40,10 +40,12 @@ struct Case {
     int places; // 2 leaves the spin field as it opens
 };
 
-void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const Case &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class DetailedWindow : public WindowFixture {
-protected:
+  protected:
     QString load(const Case &c) {
         const QString path = c.file.isEmpty() ? writeFile(QStringLiteral("data.dat"), c.data) : c.file;
         scripted.fileAnswers = {path};
@@ -101,8 +103,8 @@ TEST_P(DetailedMatchesCommand, CellsLinesAndWarningsAreTheCommands) {
         QTest::keyClick(app->detailedTableWindow->placesSpin, Qt::Key_Return);
         QApplication::processEvents();
     }
-    const Outcome r = batchtest::runBatch({"table", platform::pathBytes(path), "--start", c.start, "--width", c.width,
-                                           "--detail", "--places", std::to_string(c.places)});
+    const Outcome r = batchtest::runBatch({"table", platform::pathBytes(path), "--start", c.start, "--width",
+                                           c.width, "--detail", "--places", std::to_string(c.places)});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(shown(), r.out);
     EXPECT_EQ(warningLines(), r.err);
@@ -110,7 +112,8 @@ TEST_P(DetailedMatchesCommand, CellsLinesAndWarningsAreTheCommands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DetailedMatchesCommand,
-    ::testing::Values(Case{"heights", testData(QStringLiteral("../../examples/heights.dat")), "", "140", "5", 2},
+    ::testing::Values(Case{"heights", testData(QStringLiteral("../../examples/heights.dat")), "", "140", "5",
+                           2},
                       Case{"tenths_four_places", {}, "0.1\n0.2\n0.2\n0.3\n0.35\n0.1\n0.4\n", "0.1", "0.1", 4},
                       Case{"one_place_with_a_range_warning", {}, "3\n5\n5\n7\n10\n12\n", "4", "3", 1}),
     [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
@@ -127,8 +130,9 @@ TEST_F(DetailedWindow, EachChartIsTheCommandsChartPixelForPixel) {
         area->PaintNow();
         const QImage shown = area->Pixels().convertToFormat(QImage::Format_RGB32);
         const QString png = tempPath(QStringLiteral("chart.png"));
-        const Outcome r = batchtest::runBatch({"chart", platform::pathBytes(path), "--start", "0", "--width", "5",
-                                               "--kind", kind, "--size", size, "-o", platform::pathBytes(png)});
+        const Outcome r =
+            batchtest::runBatch({"chart", platform::pathBytes(path), "--start", "0", "--width", "5", "--kind",
+                                 kind, "--size", size, "-o", platform::pathBytes(png)});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), shown);
 
@@ -136,7 +140,8 @@ TEST_F(DetailedWindow, EachChartIsTheCommandsChartPixelForPixel) {
         const QString saved = tempPath(QStringLiteral("saved.png"));
         scripted.fileAnswers = {saved};
         scripted.filterAnswers = {0};
-        choosePopupItem(area, app->detailedTableWindow->chartPopup, app->detailedTableWindow->saveChartAction);
+        choosePopupItem(area, app->detailedTableWindow->chartPopup,
+                        app->detailedTableWindow->saveChartAction);
         EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), shown);
     }
 }
@@ -209,9 +214,11 @@ TEST_F(DetailedWindow, ThePopUpPrintsTheTableItsLinesAndTheChart) {
     text.waitForFinished();
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     // pdftotext writes the full-width space between a line's label and value as plain spaces.
-    for (const char *expected : {"詳しい度数分布表", "累積相対度数", "180.185\\s+182.5\\s+1\\s+0.03\\s+40\\s+1.00", "範囲\\s+38.8",
-                                 "平均値（度数分布表から）\\s+160.625", "\\s0.4\\s" /* the chart's share scale */})
-        EXPECT_TRUE(page.contains(QRegularExpression(qs(expected)))) << expected << " in\n" << page.toStdString();
+    for (const char *expected :
+         {"詳しい度数分布表", "累積相対度数", "180.185\\s+182.5\\s+1\\s+0.03\\s+40\\s+1.00", "範囲\\s+38.8",
+          "平均値（度数分布表から）\\s+160.625", "\\s0.4\\s" /* the chart's share scale */})
+        EXPECT_TRUE(page.contains(QRegularExpression(qs(expected)))) << expected << " in\n"
+                                                                     << page.toStdString();
 }
 
 } // namespace

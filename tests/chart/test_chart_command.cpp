@@ -17,7 +17,7 @@ using platform::qs;
 namespace {
 
 class ChartCommandTest : public WindowFixture {
-protected:
+  protected:
     void load(const std::string &values) {
         const std::size_t before = scripted.boxes.size();
         scripted.fileAnswers = {writeFile(QStringLiteral("d.dat"), values)};
@@ -141,8 +141,9 @@ TEST_F(ChartCommandTest, TheChartAreaDescribesTheChartInWords) {
     app->mainWindow->classStartEdit->setText(qs("0"));
     app->mainWindow->markersCheck->setChecked(false);
     app->mainWindow->drawChartButton->click();
-    EXPECT_EQ(app->mainWindow->chartArea->accessibleDescription(),
-              qs("ヒストグラム、階級 0～5 度数 3、階級 5～10 度数 7、階級 10～15 度数 12、階級 15～20 度数 5"));
+    EXPECT_EQ(
+        app->mainWindow->chartArea->accessibleDescription(),
+        qs("ヒストグラム、階級 0～5 度数 3、階級 5～10 度数 7、階級 10～15 度数 12、階級 15～20 度数 5"));
     app->mainWindow->statisticsButton->click();
     app->mainWindow->markersCheck->setChecked(true);
     clickRadioItem(app->mainWindow->chartKindGroup->Item(1));

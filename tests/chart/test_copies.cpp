@@ -14,7 +14,7 @@ using platform::qs;
 namespace {
 
 class CopyTest : public WindowFixture {
-protected:
+  protected:
     // The copy windows opened so far, newest last.
     static std::vector<ChartCopyWindow *> copyWindows() {
         std::vector<ChartCopyWindow *> out;
@@ -28,7 +28,8 @@ protected:
                 --i;
             return t.mid(i).toInt();
         };
-        std::sort(out.begin(), out.end(), [&](ChartCopyWindow *a, ChartCopyWindow *b) { return number(a) < number(b); });
+        std::sort(out.begin(), out.end(),
+                  [&](ChartCopyWindow *a, ChartCopyWindow *b) { return number(a) < number(b); });
         return out;
     }
     // Paints a recognisable picture into the chart area, as a drawn chart would be.

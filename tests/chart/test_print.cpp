@@ -9,9 +9,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 
 using platform::qs;
@@ -27,7 +27,7 @@ TEST(PrintedChartRect, TheWorkedExample) {
 }
 
 class PrintTest : public WindowFixture {
-protected:
+  protected:
     void SetUp() override {
         WindowFixture::SetUp();
         pdf = tempPath(QStringLiteral("page.pdf"));
@@ -42,7 +42,8 @@ protected:
     }
     void fillTable() {
         auto *g = app->mainWindow->tableGrid;
-        const char *cells[5][2] = {{"以上　未満", "度数"}, {"0～5", "1"}, {"5～10", "3"}, {"10～15", "2"}, {"合計", "6"}};
+        const char *cells[5][2] = {
+            {"以上　未満", "度数"}, {"0～5", "1"}, {"5～10", "3"}, {"10～15", "2"}, {"合計", "6"}};
         g->SetRowCount(5);
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 2; ++c)
@@ -60,9 +61,10 @@ protected:
     QImage renderPage(int dpi) const {
         const QString prefix = tempPath(QStringLiteral("page"));
         QProcess p;
-        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                             QStringLiteral("-aaVector"), QStringLiteral("no"),
-                                             QStringLiteral("-singlefile"), pdf, prefix});
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                 QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-singlefile"), pdf,
+                 prefix});
         p.waitForFinished();
         return QImage(prefix + QStringLiteral(".png"));
     }
@@ -104,7 +106,8 @@ TEST_F(PrintTest, TheWholeWindowPrintsOnePage) {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdf});
     p.waitForFinished();
-    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QRegularExpression(qs("Pages:\\s+1\\b"))));
+    EXPECT_TRUE(
+        QString::fromUtf8(p.readAllStandardOutput()).contains(QRegularExpression(qs("Pages:\\s+1\\b"))));
 }
 
 TEST_F(PrintTest, TheLastChartIsPrintedAtTheComputedRectangle) {
@@ -120,7 +123,8 @@ TEST_F(PrintTest, TheLastChartIsPrintedAtTheComputedRectangle) {
     ASSERT_GT(resolution, 0);
 
     // The rectangle follows from the page width and the table's right edge R.
-    EXPECT_EQ(app->workspace.printedChartRect.height, static_cast<int>(225.0 * app->workspace.printedChartRect.width / 289));
+    EXPECT_EQ(app->workspace.printedChartRect.height,
+              static_cast<int>(225.0 * app->workspace.printedChartRect.width / 289));
     // Left = trunc((PW - R) * 0.1) + R and Width = trunc((PW - R) * 0.6): some R satisfies both.
     bool found = false;
     for (int r = 0; r < pageWidth && !found; ++r)
@@ -135,7 +139,8 @@ TEST_F(PrintTest, TheLastChartIsPrintedAtTheComputedRectangle) {
     auto at = [&](double fx, double fy) {
         const double x = app->workspace.printedChartRect.left + fx * app->workspace.printedChartRect.width;
         const double y = app->workspace.printedChartRect.top + fy * app->workspace.printedChartRect.height;
-        return page.pixelColor(static_cast<int>(x * dpi / resolution), static_cast<int>(y * dpi / resolution));
+        return page.pixelColor(static_cast<int>(x * dpi / resolution),
+                               static_cast<int>(y * dpi / resolution));
     };
     EXPECT_EQ(at(0.6, 0.8), QColor(166, 202, 240)) << "inside the bar";
     EXPECT_EQ(at(0.3, 0.5), QColor(Qt::white)) << "the plot's background";
@@ -150,7 +155,8 @@ TEST_F(PrintTest, TheWholeWindowRunsTheChartCommandAgainWhileItIsPainted) {
     app->mainWindow->classStartEdit->setText(qs("5"));
     scripted.printAnswers = {true};
     app->mainWindow->printWindowAction->trigger();
-    EXPECT_EQ(app->workspace.lastChartParams.classWidth, 2) << "the chart was drawn again from the inputs as they stand";
+    EXPECT_EQ(app->workspace.lastChartParams.classWidth, 2)
+        << "the chart was drawn again from the inputs as they stand";
     EXPECT_TRUE(scripted.boxes.empty()) << "the range warning waits until the document has ended";
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();

@@ -31,11 +31,12 @@ struct PreviewCase {
     const char *caption;
 };
 
-void PrintTo(const PreviewCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PreviewCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 // Answers the next modal dialog of type T once it is open (its own event loop runs the timer).
-template <typename T, typename F>
-void whenOpen(F answer) {
+template <typename T, typename F> void whenOpen(F answer) {
     auto *timer = new QTimer(qApp);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
@@ -49,12 +50,12 @@ void whenOpen(F answer) {
 }
 
 class PrintPreview : public WindowFixture, public ::testing::WithParamInterface<PreviewCase> {
-protected:
+  protected:
     // The page of a PDF file as pixels; without antialiasing a hairline is one solid pixel.
     QImage renderPdf(const QString &pdf, const QString &name) const {
         QProcess p;
-        p.start(qs("pdftoppm"), {qs("-r"), qs("75"), qs("-png"), qs("-aaVector"), qs("no"), qs("-singlefile"), pdf,
-                                 tempPath(name)});
+        p.start(qs("pdftoppm"), {qs("-r"), qs("75"), qs("-png"), qs("-aaVector"), qs("no"), qs("-singlefile"),
+                                 pdf, tempPath(name)});
         p.waitForFinished();
         return QImage(tempPath(name) + qs(".png"));
     }
@@ -129,10 +130,10 @@ TEST_P(PrintPreview, ShowsAndPrintsThePageOfItsPrintCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, PrintPreview,
-    ::testing::Values(PreviewCase{"whole_window", &MainWindow::printWindowAction, &MainWindow::previewWindowAction,
-                                  "フォーム全体の印刷プレビュー"},
-                      PreviewCase{"table_and_chart", &MainWindow::printChartAction, &MainWindow::previewChartAction,
-                                  "ヒストグラムの印刷プレビュー"}),
+    ::testing::Values(PreviewCase{"whole_window", &MainWindow::printWindowAction,
+                                  &MainWindow::previewWindowAction, "フォーム全体の印刷プレビュー"},
+                      PreviewCase{"table_and_chart", &MainWindow::printChartAction,
+                                  &MainWindow::previewChartAction, "ヒストグラムの印刷プレビュー"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -26,7 +26,7 @@ namespace {
 const QColor kBar(166, 202, 240);
 
 class SaveImageTest : public WindowFixture {
-protected:
+  protected:
     void load(const std::string &values, const QString &name = qs("d.dat")) {
         scripted.fileAnswers = {writeFile(name, values)};
         QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
@@ -60,7 +60,8 @@ protected:
 
 TEST_F(SaveImageTest, TheItemFollowsTheDataEntryAndWorksOnlyWhileAChartIsShown) {
     const QList<QAction *> items = app->mainWindow->fileMenu->actions();
-    ASSERT_EQ(items.indexOf(app->mainWindow->saveChartImageAction), items.indexOf(app->mainWindow->dataEntryAction) + 1);
+    ASSERT_EQ(items.indexOf(app->mainWindow->saveChartImageAction),
+              items.indexOf(app->mainWindow->dataEntryAction) + 1);
     EXPECT_EQ(app->mainWindow->saveChartImageAction->text(), qs("グラフを画像で保存…"));
 
     EXPECT_FALSE(app->mainWindow->saveChartImageAction->isEnabled()) << "at start";
@@ -76,7 +77,8 @@ TEST_F(SaveImageTest, TheItemFollowsTheDataEntryAndWorksOnlyWhileAChartIsShown) 
     ASSERT_EQ(scripted.fileFilters.size(), 2u) << "the save dialog was asked";
     EXPECT_EQ(scripted.fileFilters.back(), qs("PNG 画像|*.png|SVG 画像|*.svg|PDF 文書|*.pdf"));
     EXPECT_EQ(scripted.proposedNames.back(), qs("ヒストグラム.png"));
-    EXPECT_TRUE(QDir(tempDir.path()).entryList({qs("*.png"), qs("*.svg"), qs("*.pdf")}).isEmpty()) << "cancelled";
+    EXPECT_TRUE(QDir(tempDir.path()).entryList({qs("*.png"), qs("*.svg"), qs("*.pdf")}).isEmpty())
+        << "cancelled";
 
     load("2\n3\n");
     EXPECT_FALSE(app->mainWindow->saveChartImageAction->isEnabled()) << "a load clears the chart";
@@ -94,7 +96,9 @@ struct PixelCase {
     const char *afterwards;
 };
 
-void PrintTo(const PixelCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PixelCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class SavedPng : public SaveImageTest, public ::testing::WithParamInterface<PixelCase> {};
 
@@ -105,7 +109,8 @@ TEST_P(SavedPng, IsTheChartAreaPixelForPixel) {
     if (c.polygon)
         clickRadioItem(app->mainWindow->chartKindGroup->Item(1));
     if (c.markers)
-        QTest::mouseClick(app->mainWindow->markersCheck, Qt::LeftButton, {}, QPoint(6, app->mainWindow->markersCheck->height() / 2));
+        QTest::mouseClick(app->mainWindow->markersCheck, Qt::LeftButton, {},
+                          QPoint(6, app->mainWindow->markersCheck->height() / 2));
     drawChart();
     const std::string afterwards = c.afterwards;
     if (afterwards == "draw_again")
@@ -131,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
     Charts, SavedPng,
     ::testing::Values(PixelCase{"histogram", "3\n5\n5\n7\n10\n12\n", "0", false, false, ""},
                       PixelCase{"polygon_with_markers", "3\n5\n5\n7\n10\n12\n", "0", true, true, ""},
-                      PixelCase{"histogram_with_markers_drawn_twice", "12.5\n-3\n40\n7.25\n19\n33\n", "-5", false,
-                                true, "draw_again"},
+                      PixelCase{"histogram_with_markers_drawn_twice", "12.5\n-3\n40\n7.25\n19\n33\n", "-5",
+                                false, true, "draw_again"},
                       PixelCase{"kind_changed_but_not_drawn", "3\n5\n5\n7\n10\n12\n", "0", true, false,
                                 "switch_kind"},
                       PixelCase{"a_load_then_a_chart_of_no_class", "3\n5\n5\n7\n10\n12\n", "0", false, false,
@@ -145,7 +150,9 @@ struct FormatCase {
     const char *suffix;
 };
 
-void PrintTo(const FormatCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FormatCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class SavedFormat : public SaveImageTest, public ::testing::WithParamInterface<FormatCase> {};
 
@@ -176,8 +183,8 @@ TEST_P(SavedFormat, TheChosenFileTypeIsWrittenAndReadsBack) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_TRUE(f.read(5) == "%PDF-");
         QProcess p;
-        p.start(qs("pdftoppm"), {qs("-r"), qs("50"), qs("-png"), qs("-aaVector"), qs("no"), qs("-singlefile"), file,
-                                 tempPath(qs("page"))});
+        p.start(qs("pdftoppm"), {qs("-r"), qs("50"), qs("-png"), qs("-aaVector"), qs("no"), qs("-singlefile"),
+                                 file, tempPath(qs("page"))});
         ASSERT_TRUE(p.waitForFinished());
         picture = QImage(tempPath(qs("page.png")));
     }
@@ -197,7 +204,8 @@ TEST_F(SaveImageTest, ATypedSuffixDecidesTheBytesWhateverTheTypeListSays) {
         const char *name;
         int filter;
         QByteArray start;
-    } cases[] = {{"x.svg", 0, "<?xml"}, {"x.PDF", 0, "%PDF-"}, {"x.png", 1, "\x89PNG"}, {"x.chart", 2, "%PDF-"}};
+    } cases[] = {
+        {"x.svg", 0, "<?xml"}, {"x.PDF", 0, "%PDF-"}, {"x.png", 1, "\x89PNG"}, {"x.chart", 2, "%PDF-"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QFile file(save(qs(c.name), c.filter));
@@ -214,10 +222,11 @@ TEST_F(SaveImageTest, AFailedWriteShowsTheErrorAndLeavesNoFile) {
     ASSERT_EQ(scripted.boxes.size(), 1u);
     EXPECT_EQ(scripted.boxes[0].kind, platform::BoxKind::Error);
     EXPECT_EQ(scripted.boxes[0].caption, qs("Kestrila"));
-    EXPECT_TRUE(scripted.boxes[0].text.startsWith(qs("ファイル \"") + tempPath(qs("no such folder/chart.png")) +
-                                                  qs("\" を作成できません。")))
+    EXPECT_TRUE(scripted.boxes[0].text.startsWith(
+        qs("ファイル \"") + tempPath(qs("no such folder/chart.png")) + qs("\" を作成できません。")))
         << scripted.boxes[0].text.toStdString();
-    EXPECT_EQ(QDir(tempDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{qs("d.dat")});
+    EXPECT_EQ(QDir(tempDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{qs("d.dat")});
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The comparison window, reached through the main window's menu: files added through its button (several
 // at once), a failing file named while the others stay, at most eight sets, names the user edits, shared
 // classes from its own fields, and the charts and summary that show them all.
-#include "PopupMenus.h"
-#include "RecordingCanvas.h"
 #include "GridInk.h"
 #include "GridLines.h"
+#include "PopupMenus.h"
+#include "RecordingCanvas.h"
 #include "WindowFixture.h"
 
 #include "batch/core/BatchCommands.h"
@@ -18,13 +18,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <set>
 #include <sstream>
 
@@ -70,7 +70,7 @@ QColor paletteColour(std::size_t slot) {
 } // namespace
 
 class ComparisonWindowTest : public WindowFixture {
-protected:
+  protected:
     ComparisonWindow *window() { return app->comparisonWindow; }
     void open() { chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->comparisonAction); }
     void add(const QStringList &files) {
@@ -88,12 +88,14 @@ protected:
     // The charts as drawn now; the text metrics of the program's 9-point font when `screenFont`.
     RecordingCanvas boxPlots(bool screenFont = false) {
         RecordingCanvas canvas = screenFont ? RecordingCanvas(8, 13) : RecordingCanvas();
-        window()->drawBoxPlots(canvas, {0, 0, window()->boxPlotArea->width(), window()->boxPlotArea->height()});
+        window()->drawBoxPlots(canvas,
+                               {0, 0, window()->boxPlotArea->width(), window()->boxPlotArea->height()});
         return canvas;
     }
     RecordingCanvas polygons(bool screenFont = false) {
         RecordingCanvas canvas = screenFont ? RecordingCanvas(8, 13) : RecordingCanvas();
-        window()->drawPolygons(canvas, {0, 0, window()->polygonArea->width(), window()->polygonArea->height()});
+        window()->drawPolygons(canvas,
+                               {0, 0, window()->polygonArea->width(), window()->polygonArea->height()});
         return canvas;
     }
     void typeInto(QLineEdit *edit, const QString &text) {
@@ -116,7 +118,8 @@ protected:
     QStringList numbered(int n) {
         QStringList files;
         for (int i = 1; i <= n; ++i)
-            files << writeFile(QStringLiteral("set%1.dat").arg(i), std::to_string(i) + "\n" + std::to_string(i + 10) + "\n");
+            files << writeFile(QStringLiteral("set%1.dat").arg(i),
+                               std::to_string(i) + "\n" + std::to_string(i + 10) + "\n");
         return files;
     }
 };
@@ -174,9 +177,12 @@ TEST_F(ComparisonWindowTest, AFailingFileIsNamedAndTheOthersStay) {
         const char *message;
     };
     const Case failing[] = {
-        {writeFile(QStringLiteral("letters.dat"), "1\nabc\n"), "「letters.dat」を読み込めません: 'abc' は浮動小数点数ではありません"},
-        {writeFile(QStringLiteral("empty.dat"), ""), "「empty.dat」を読み込めません: '' は浮動小数点数ではありません"},
-        {tempPath(QStringLiteral("missing.dat")), "「missing.dat」を読み込めません: ファイルが見つかりません"},
+        {writeFile(QStringLiteral("letters.dat"), "1\nabc\n"),
+         "「letters.dat」を読み込めません: 'abc' は浮動小数点数ではありません"},
+        {writeFile(QStringLiteral("empty.dat"), ""),
+         "「empty.dat」を読み込めません: '' は浮動小数点数ではありません"},
+        {tempPath(QStringLiteral("missing.dat")),
+         "「missing.dat」を読み込めません: ファイルが見つかりません"},
     };
     add({good1, failing[0].file, failing[1].file, failing[2].file, good2});
     EXPECT_EQ(names(), (std::vector<std::string>{"good1", "good2"}));
@@ -197,7 +203,8 @@ TEST_F(ComparisonWindowTest, EightSetsAtMost) {
     EXPECT_EQ(window()->setCount(), 8);
     ASSERT_EQ(scripted.boxes.size(), 1u);
     EXPECT_EQ(scripted.boxes[0].kind, platform::BoxKind::Warning);
-    EXPECT_EQ(scripted.boxes[0].text, qs("比較できるデータは 8 個までです。次のファイルは追加していません:\nset9.dat\nset10.dat"));
+    EXPECT_EQ(scripted.boxes[0].text,
+              qs("比較できるデータは 8 個までです。次のファイルは追加していません:\nset9.dat\nset10.dat"));
     EXPECT_FALSE(window()->addButton->isEnabled());
     // The palette's eight colours and lines, each set its own (the frame's black and the grid's grey aside).
     std::set<std::pair<plot::Color, plot::PenStyle>> drawn, palette;
@@ -318,7 +325,8 @@ TEST_F(ComparisonWindowTest, ColoursStayWithTheirSets) {
     EXPECT_EQ(swatchColour(0), paletteColour(1));
     EXPECT_EQ(swatchColour(1), paletteColour(2));
     EXPECT_EQ(boxFills(boxPlots()), (std::vector<plot::Color>{plot::boxFill(1), plot::boxFill(2)}));
-    EXPECT_EQ(polygonColours(polygons()), (std::set<plot::Color>{plot::seriesStyle(1).color, plot::seriesStyle(2).color}));
+    EXPECT_EQ(polygonColours(polygons()),
+              (std::set<plot::Color>{plot::seriesStyle(1).color, plot::seriesStyle(2).color}));
 
     // A set added now takes the colour left free.
     add({writeFile(QStringLiteral("new.dat"), "4\n6\n")});
@@ -328,7 +336,8 @@ TEST_F(ComparisonWindowTest, ColoursStayWithTheirSets) {
 
 TEST_F(ComparisonWindowTest, LongFileNamesLeaveTheChartsTheirWidth) {
     open();
-    add({writeFile(QStringLiteral("heights_of_class_1_measured_in_april_2024_final_version_checked.dat"), "150\n160\n170\n"),
+    add({writeFile(QStringLiteral("heights_of_class_1_measured_in_april_2024_final_version_checked.dat"),
+                   "150\n160\n170\n"),
          writeFile(QStringLiteral("b.dat"), "145\n155\n165\n")});
     const RecordingCanvas boxes = boxPlots(true), lines = polygons(true);
     const int width = window()->boxPlotArea->width();
@@ -347,12 +356,14 @@ TEST_F(ComparisonWindowTest, LongFileNamesLeaveTheChartsTheirWidth) {
 
 TEST_F(ComparisonWindowTest, TheSummarysNumbersAreRightAligned) {
     open();
-    add({testData(QStringLiteral("../../examples/heights.dat")), writeFile(QStringLiteral("thirds.dat"), "1\n2\n2\n")});
+    add({testData(QStringLiteral("../../examples/heights.dat")),
+         writeFile(QStringLiteral("thirds.dat"), "1\n2\n2\n")});
     platform::StringGrid &grid = *window()->summaryGrid;
     // Below the current cell's row: short and long numbers all end near the cell's right edge.
     for (int col = 1; col <= 2; ++col)
         for (int row = 2; row < grid.RowCount(); ++row)
-            EXPECT_LE(cellInk(grid, col, row).fromRight, 7) << col << ", " << row << ": " << grid.CellText(col, row);
+            EXPECT_LE(cellInk(grid, col, row).fromRight, 7)
+                << col << ", " << row << ": " << grid.CellText(col, row);
     EXPECT_TRUE(window()->outliersCheck->toolTip().contains(qs("1.5×四分位範囲")));
 }
 
@@ -360,7 +371,8 @@ TEST_F(ComparisonWindowTest, EightSetsPrintOnOnePage) {
     open();
     QStringList files;
     for (int i = 1; i <= 8; ++i)
-        files << writeFile(qs("組%1.dat").arg(i), std::to_string(i) + "\n" + std::to_string(i + 1) + "\n" + std::to_string(i + 1) + "\n");
+        files << writeFile(qs("組%1.dat").arg(i), std::to_string(i) + "\n" + std::to_string(i + 1) + "\n" +
+                                                      std::to_string(i + 1) + "\n");
     add(files);
     ASSERT_EQ(window()->setCount(), 8);
     const QString pdf = tempPath(QStringLiteral("comparison.pdf"));
@@ -383,7 +395,8 @@ TEST_F(ComparisonWindowTest, EightSetsPrintOnOnePage) {
     const QString table = text.mid(text.indexOf(qs("項目")));
     for (int i = 1; i <= 8; ++i) {
         EXPECT_TRUE(table.contains(qs("組%1").arg(i))) << i << "\n" << text.toStdString();
-        EXPECT_TRUE(table.contains(qs(window()->summaryGrid->CellText(i, 9)))) << window()->summaryGrid->CellText(i, 9);
+        EXPECT_TRUE(table.contains(qs(window()->summaryGrid->CellText(i, 9))))
+            << window()->summaryGrid->CellText(i, 9);
     }
     EXPECT_TRUE(scripted.boxes.empty());
 }

@@ -10,12 +10,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QFileInfo>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,9 +83,12 @@ TEST_F(DataEntryTest, LayoutAndStartState) {
         int fontPixels;
     };
     const Row rows[] = {
-        {app->dataEntryWindow->dataMemo, {32, 113, 225, 296}, 11}, {app->dataEntryWindow->saveButton, {73, 496, 137, 33}, 11},
-        {app->dataEntryWindow->instructionsMemo, {73, 8, 328, 57}, 19},    {app->dataEntryWindow->cancelButton, {264, 496, 113, 33}, 11},
-        {app->dataEntryWindow->excelHelpButton, {80, 71, 137, 25}, 11}, {app->dataEntryWindow->problemMemo, {320, 128, 273, 81}, 16},
+        {app->dataEntryWindow->dataMemo, {32, 113, 225, 296}, 11},
+        {app->dataEntryWindow->saveButton, {73, 496, 137, 33}, 11},
+        {app->dataEntryWindow->instructionsMemo, {73, 8, 328, 57}, 19},
+        {app->dataEntryWindow->cancelButton, {264, 496, 113, 33}, 11},
+        {app->dataEntryWindow->excelHelpButton, {80, 71, 137, 25}, 11},
+        {app->dataEntryWindow->problemMemo, {320, 128, 273, 81}, 16},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.w->metaObject()->className());
@@ -100,7 +103,8 @@ TEST_F(DataEntryTest, LayoutAndStartState) {
     EXPECT_EQ(app->dataEntryWindow->problemLabel->pos(), QPoint(336, 96));
     EXPECT_EQ(app->dataEntryWindow->problemLabel->height(), 19);
     EXPECT_GE(app->dataEntryWindow->problemLabel->width(), 225);
-    EXPECT_GE(app->dataEntryWindow->problemLabel->width(), app->dataEntryWindow->problemLabel->sizeHint().width());
+    EXPECT_GE(app->dataEntryWindow->problemLabel->width(),
+              app->dataEntryWindow->problemLabel->sizeHint().width());
     EXPECT_EQ(app->dataEntryWindow->problemLabel->font().pixelSize(), 16);
     // Both instructions stay on their own line, visible in the disabled box.
     EXPECT_EQ(app->dataEntryWindow->instructionsMemo->document()->blockCount(), 2);
@@ -299,14 +303,16 @@ TEST_F(DataEntryTest, AFolderThatTakesNoNewFileStillLetsAWritableFileBeReplaced)
     app->dataEntryWindow->dataMemo->SetText(qs("9"));
     saveAs(qs("protected/test.dat"));
     ASSERT_EQ(scripted.boxes.size(), 1u);
-    EXPECT_EQ(ss(scripted.boxes[0].text), cannotCreate(folder + qs("/test.dat"), "アクセスが拒否されました。"));
+    EXPECT_EQ(ss(scripted.boxes[0].text),
+              cannotCreate(folder + qs("/test.dat"), "アクセスが拒否されました。"));
     // The writable file is written in place, as no temporary file can stand beside it; its problem file
     // would be a new file, which the folder refuses.
     scripted.boxes.clear();
     app->dataEntryWindow->dataMemo->SetText(qs("9"));
     saveAs(qs("protected/old.dat"));
     ASSERT_EQ(scripted.boxes.size(), 1u);
-    EXPECT_EQ(ss(scripted.boxes[0].text), cannotCreate(folder + qs("/old.prob"), "アクセスが拒否されました。"));
+    EXPECT_EQ(ss(scripted.boxes[0].text),
+              cannotCreate(folder + qs("/old.prob"), "アクセスが拒否されました。"));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(fileBytes(folder + qs("/old.dat")), "9");
 }

@@ -12,14 +12,14 @@
 namespace {
 
 class TempFiles {
-public:
+  public:
     std::string write(const std::string &name, const std::string &bytes) {
         const std::string path = m_dir.filePath(QString::fromStdString(name)).toStdString();
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 
@@ -38,7 +38,9 @@ struct CountCase {
 
 class CountLines : public ::testing::TestWithParam<CountCase> {};
 
-void PrintTo(const CountCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const CountCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 } // namespace
 
@@ -55,12 +57,14 @@ TEST_P(CountLines, StopsWhereTheReadingPassStops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CountLines,
-                         ::testing::Values(CountCase{"lf", "1\n2\n3\n", 3}, CountCase{"crlf", "1\r\n2\r\n", 2},
+                         ::testing::Values(CountCase{"lf", "1\n2\n3\n", 3},
+                                           CountCase{"crlf", "1\r\n2\r\n", 2},
                                            CountCase{"no_final_line_end", "1\n2", 2},
                                            CountCase{"empty_line_ends_values", "1\n\n2\n", 1},
                                            CountCase{"crlf_empty_line", "1\r\n\r\n2\r\n", 1},
                                            CountCase{"blank_line_counts", "1\n  \n2\n", 3},
-                                           CountCase{"empty_file", "", 0}, CountCase{"first_line_empty", "\n1\n", 0},
+                                           CountCase{"empty_file", "", 0},
+                                           CountCase{"first_line_empty", "\n1\n", 0},
                                            CountCase{"ctrl_z_ends_file", "1\n2\x1a\n3\n", 2}),
                          [](const auto &info) { return std::string(info.param.name); });
 
@@ -122,10 +126,8 @@ TEST(ReadDataValues, StatisticsOfAReadFile) {
 
 TEST(ProblemFile, PathReplacesEveryDatInExactCase) {
     const std::pair<std::string, std::string> cases[] = {
-        {"/data/test.dat", "/data/test.prob"},
-        {"/my.data/test.dat", "/my.proba/test.prob"},
-        {"/data/TEST.DAT", "/data/TEST.DAT"},
-        {"/data/test.Dat", "/data/test.Dat"},
+        {"/data/test.dat", "/data/test.prob"},    {"/my.data/test.dat", "/my.proba/test.prob"},
+        {"/data/TEST.DAT", "/data/TEST.DAT"},     {"/data/test.Dat", "/data/test.Dat"},
         {"/data/a.dat.dat", "/data/a.prob.prob"},
     };
     for (const auto &[data, problem] : cases)
@@ -134,13 +136,17 @@ TEST(ProblemFile, PathReplacesEveryDatInExactCase) {
 
 TEST(ProblemFile, TextIsCp932UnlessItIsUtf8) {
     const std::pair<std::string, std::string> cases[] = {
-        {"\x96\xe2\x91\xe8\r\n\x81\x60", "問題\r\n～"},          // CP932, 0x8160 is the full-width tilde
-        {"問題\n～", "問題\n～"},                                 // UTF-8 with non-ASCII characters
-        {"\xef\xbb\xbf" "ABC\r\n", "ABC\r\n"},                    // byte-order mark: UTF-8, mark dropped
-        {"\xef\xbb\xbf\xe5\x95\x8f", "問"},                       // byte-order mark before UTF-8
-        {"\xef\xbb\xbf" "12\n\xff", "12\n\xef\xbf\xbd"},            // a mark, then a byte no UTF-8 has
+        {"\x96\xe2\x91\xe8\r\n\x81\x60", "問題\r\n～"}, // CP932, 0x8160 is the full-width tilde
+        {"問題\n～", "問題\n～"},                       // UTF-8 with non-ASCII characters
+        {"\xef\xbb\xbf"
+         "ABC\r\n",
+         "ABC\r\n"},                        // byte-order mark: UTF-8, mark dropped
+        {"\xef\xbb\xbf\xe5\x95\x8f", "問"}, // byte-order mark before UTF-8
+        {"\xef\xbb\xbf"
+         "12\n\xff",
+         "12\n\xef\xbf\xbd"}, // a mark, then a byte no UTF-8 has
         {"plain ascii", "plain ascii"},
-        {"\xb1\xb2\xb3", "ｱｲｳ"},                                  // half-width katakana in CP932
+        {"\xb1\xb2\xb3", "ｱｲｳ"}, // half-width katakana in CP932
         {"", ""},
     };
     for (const auto &[bytes, text] : cases)

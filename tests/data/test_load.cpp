@@ -46,7 +46,7 @@ std::string caseName(const std::string &file) {
 } // namespace
 
 class LoadTest : public WindowFixture {
-protected:
+  protected:
     void load(const QString &path) {
         scripted.fileAnswers.push_back(path);
         app->mainWindow->loadButton->click();
@@ -80,7 +80,8 @@ protected:
         for (int c = 0; c < 5; ++c) {
             EXPECT_EQ(g->CellText(c, 0), "t" + std::to_string(c) + "0");
             for (int r = 1; r <= 5; ++r)
-                EXPECT_EQ(g->CellText(c, r), c <= 1 ? std::string() : "t" + std::to_string(c) + std::to_string(r));
+                EXPECT_EQ(g->CellText(c, r),
+                          c <= 1 ? std::string() : "t" + std::to_string(c) + std::to_string(r));
             for (int r = 6; r < 9; ++r)
                 EXPECT_EQ(g->CellText(c, r), "t" + std::to_string(c) + std::to_string(r));
         }
@@ -103,7 +104,9 @@ struct GoodFile {
 };
 
 // CTest shows a parameter in the test's name as its printed value.
-void PrintTo(const GoodFile &c, std::ostream *os) { *os << c.file; }
+void PrintTo(const GoodFile &c, std::ostream *os) {
+    *os << c.file;
+}
 
 class LoadGoodFile : public LoadTest, public ::testing::WithParamInterface<GoodFile> {};
 
@@ -187,7 +190,9 @@ struct BadFile {
     Rows grid; // empty: the grid of the previous load stays
 };
 
-void PrintTo(const BadFile &c, std::ostream *os) { *os << c.file; }
+void PrintTo(const BadFile &c, std::ostream *os) {
+    *os << c.file;
+}
 
 class LoadBadFile : public LoadTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -239,7 +244,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"full_width_digit.dat", std::string("'１２") + kNotAFloat, kOneEmptyRow},
         BadFile{"utf8_bom.dat", std::string("'［BOM］12") + kNotAFloat, kOneEmptyRow},
         BadFile{"nul_in_value.dat", std::string("'2␀3") + kNotAFloat, {{"1", "2␀3", "", "", ""}}},
-        BadFile{"utf16_file.dat", std::string("'\xEF\xBF\xBD\xEF\xBF\xBD" "1␀␀") + kNotAFloat, kOneEmptyRow},
+        BadFile{"utf16_file.dat",
+                std::string("'\xEF\xBF\xBD\xEF\xBF\xBD"
+                            "1␀␀") +
+                    kNotAFloat,
+                kOneEmptyRow},
         BadFile{"fifo_data.dat", "ファイルへのアクセスが拒否されました.", {}},
         BadFile{"blank_line_is_a_value.dat", std::string("'   ") + kNotAFloat, {{"1", "   ", "", "", ""}}},
         BadFile{"empty.dat", std::string("'") + kNotAFloat, kOneEmptyRow},
@@ -256,7 +265,9 @@ struct ProblemCase {
     std::string memo; // after the load; the memo holds "typed" before it
 };
 
-void PrintTo(const ProblemCase &c, std::ostream *os) { *os << c.dataFile; }
+void PrintTo(const ProblemCase &c, std::ostream *os) {
+    *os << c.dataFile;
+}
 
 class LoadProblem : public LoadTest, public ::testing::WithParamInterface<ProblemCase> {};
 
@@ -269,16 +280,16 @@ TEST_P(LoadProblem, MemoShowsTheProblemFileWithCrLfBreaks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, LoadProblem,
-    ::testing::Values(
-        ProblemCase{"cp932_problem.dat", "身長のデータ（cm）です。\r\n平均値～中央値を比べなさい。"},
-        ProblemCase{"utf8_problem.dat", "問題1\r\n問題2\r\n問題3\r\n"},
-        ProblemCase{"bom_problem.dat", "ABC\r\nDEF"},
-        // Every ".dat" of the path is replaced, the folder's included.
-        ProblemCase{"my.data/test.dat", "フォルダ名の.datも置き換わる"},
-        // No ".dat" in exact case: the data file is its own problem file.
-        ProblemCase{"TEST.DAT", "5\r\n6\r\n"},
-        // No problem file: the memo keeps what it holds.
-        ProblemCase{"seven_values.dat", "typed"}),
+    ::testing::Values(ProblemCase{"cp932_problem.dat",
+                                  "身長のデータ（cm）です。\r\n平均値～中央値を比べなさい。"},
+                      ProblemCase{"utf8_problem.dat", "問題1\r\n問題2\r\n問題3\r\n"},
+                      ProblemCase{"bom_problem.dat", "ABC\r\nDEF"},
+                      // Every ".dat" of the path is replaced, the folder's included.
+                      ProblemCase{"my.data/test.dat", "フォルダ名の.datも置き換わる"},
+                      // No ".dat" in exact case: the data file is its own problem file.
+                      ProblemCase{"TEST.DAT", "5\r\n6\r\n"},
+                      // No problem file: the memo keeps what it holds.
+                      ProblemCase{"seven_values.dat", "typed"}),
     [](const auto &info) { return caseName(info.param.dataFile); });
 
 TEST_F(LoadTest, ProblemFileThatCannotBeOpenedStopsBeforeTheDataIsRead) {
@@ -300,7 +311,8 @@ TEST_F(LoadTest, ProblemFileThatCannotBeOpenedStopsBeforeTheDataIsRead) {
     ::close(fd);
 
     ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(boxTexts()[0].startsWith(qs("ファイル \"" + problem + "\" は開けません。"))) << boxTexts()[0].toStdString();
+    EXPECT_TRUE(boxTexts()[0].startsWith(qs("ファイル \"" + problem + "\" は開けません。")))
+        << boxTexts()[0].toStdString();
     EXPECT_EQ(app->mainWindow->fileNameEdit->text(), data);
     EXPECT_EQ(app->mainWindow->problemMemo->Text(), qs("typed"));
     EXPECT_EQ(cells(app->mainWindow->dataGrid), kSevenValues);
@@ -329,7 +341,8 @@ TEST_F(LoadTest, AProblemFileThatIsAFifoDoesNotBlockTheLoad) {
     ASSERT_EQ(::mkfifo(tempPath(qs("f.prob")).toLocal8Bit().constData(), 0600), 0);
     load(data);
     ASSERT_EQ(boxTexts().size(), 1);
-    EXPECT_TRUE(boxTexts()[0].endsWith(qs("は開けません。アクセスが拒否されました。."))) << boxTexts()[0].toStdString();
+    EXPECT_TRUE(boxTexts()[0].endsWith(qs("は開けません。アクセスが拒否されました。.")))
+        << boxTexts()[0].toStdString();
 }
 
 // ---- Cancelling the file dialog ----

@@ -23,7 +23,7 @@ Rows statisticsCells() {
 } // namespace
 
 class StatisticsGridTest : public WindowFixture {
-protected:
+  protected:
     void loadLines(const std::string &bytes) {
         scripted.fileAnswers.push_back(writeFile(qs("values.dat"), bytes));
         app->mainWindow->loadButton->click();
@@ -38,7 +38,9 @@ struct StatisticsCase {
 };
 
 // CTest shows a parameter in the test's name as its printed value.
-void PrintTo(const StatisticsCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const StatisticsCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class StatisticsTable : public StatisticsGridTest, public ::testing::WithParamInterface<StatisticsCase> {};
 
@@ -54,11 +56,14 @@ TEST_P(StatisticsTable, GridHoldsTheRepresentativeValues) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatisticsTable,
     ::testing::Values(
-        StatisticsCase{"three_values_no_mode", "3\n1\n2\n",
+        StatisticsCase{"three_values_no_mode",
+                       "3\n1\n2\n",
                        {{"最小値", "1"}, {"最大値", "3"}, {"平均値", "2"}, {"中央値", "2"}}},
-        StatisticsCase{"even_count_median_between", "4\n1\n3\n2\n",
+        StatisticsCase{"even_count_median_between",
+                       "4\n1\n3\n2\n",
                        {{"最小値", "1"}, {"最大値", "4"}, {"平均値", "2.5"}, {"中央値", "2.5"}}},
-        StatisticsCase{"one_mode_unnumbered", "1\n2\n2\n3\n",
+        StatisticsCase{"one_mode_unnumbered",
+                       "1\n2\n2\n3\n",
                        {{"最小値", "1"}, {"最大値", "3"}, {"平均値", "2"}, {"中央値", "2"}, {"最頻値", "2"}}},
         StatisticsCase{"two_modes_numbered",
                        "1\n1\n2\n2\n3\n",
@@ -76,19 +81,25 @@ INSTANTIATE_TEST_SUITE_P(
                         {"中央値", "5"},
                         {"最頻値1", "3"},
                         {"最頻値2", "5"}}},
-        StatisticsCase{"longest_run_wins", "2\n1\n2\n1\n2\n",
-                       {{"最小値", "1"}, {"最大値", "2"}, {"平均値", "1.6"}, {"中央値", "2"}, {"最頻値", "2"}}},
-        StatisticsCase{"single_value", "7\n",
-                       {{"最小値", "7"}, {"最大値", "7"}, {"平均値", "7"}, {"中央値", "7"}}},
-        StatisticsCase{"equal_values_written_differently", "1\n1.0\n",
+        StatisticsCase{
+            "longest_run_wins",
+            "2\n1\n2\n1\n2\n",
+            {{"最小値", "1"}, {"最大値", "2"}, {"平均値", "1.6"}, {"中央値", "2"}, {"最頻値", "2"}}},
+        StatisticsCase{
+            "single_value", "7\n", {{"最小値", "7"}, {"最大値", "7"}, {"平均値", "7"}, {"中央値", "7"}}},
+        StatisticsCase{"equal_values_written_differently",
+                       "1\n1.0\n",
                        {{"最小値", "1"}, {"最大値", "1"}, {"平均値", "1"}, {"中央値", "1"}, {"最頻値", "1"}}},
-        StatisticsCase{"mean_of_tenths", "0.1\n0.2\n",
+        StatisticsCase{"mean_of_tenths",
+                       "0.1\n0.2\n",
                        {{"最小値", "0.1"}, {"最大値", "0.2"}, {"平均値", "0.15"}, {"中央値", "0.15"}}},
-        StatisticsCase{"tiny_minimum_in_exponent_form", "0.00001\n3\n",
+        StatisticsCase{"tiny_minimum_in_exponent_form",
+                       "0.00001\n3\n",
                        {{"最小値", "1E-5"}, {"最大値", "3"}, {"平均値", "1.500005"}, {"中央値", "1.500005"}}},
-        StatisticsCase{"negative_values", "-2.5\n-1e20\n+4\n",
-                       {{"最小値", "-1E20"}, {"最大値", "4"}, {"平均値", "-3.33333333333333E19"},
-                        {"中央値", "-2.5"}}}),
+        StatisticsCase{
+            "negative_values",
+            "-2.5\n-1e20\n+4\n",
+            {{"最小値", "-1E20"}, {"最大値", "4"}, {"平均値", "-3.33333333333333E19"}, {"中央値", "-2.5"}}}),
     [](const auto &info) { return info.param.name; });
 
 TEST_F(StatisticsGridTest, ModeRowsOfAnEarlierLoadDisappear) {

@@ -28,7 +28,7 @@ data::DataSet setOf(const std::vector<double> &values) {
 
 struct QuartileCase {
     const char *name;
-    std::vector<double> values; // in any order
+    std::vector<double> values;     // in any order
     const char *q1, *q2, *q3, *iqr; // as the summary table writes them
 };
 
@@ -48,31 +48,37 @@ TEST_P(Quartiles, AreTheHalvesMedians) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Quartiles,
-    ::testing::Values(QuartileCase{"one", {7}, "7", "7", "7", "0"}, QuartileCase{"two", {4, 1}, "1", "2.5", "4", "3"},
-                      QuartileCase{"three", {3, 1, 2}, "1", "2", "3", "2"}, QuartileCase{"four", {1, 2, 3, 4}, "1.5", "2.5", "3.5", "2"},
-                      QuartileCase{"five", {5, 4, 3, 2, 1}, "1.5", "3", "4.5", "3"},
-                      QuartileCase{"eight", {1, 2, 3, 4, 5, 6, 7, 8}, "2.5", "4.5", "6.5", "4"},
-                      // The textbook's nine values: the middle 7 belongs to neither half.
-                      QuartileCase{"nine", {2, 3, 5, 6, 7, 8, 9, 10, 12}, "4", "7", "9.5", "5.5"},
-                      QuartileCase{"ten", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, "3", "5.5", "8", "5"},
-                      QuartileCase{"eleven", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "3", "6", "9", "6"},
-                      QuartileCase{"ties", {5, 5, 5, 5, 6, 6, 9}, "5", "5", "6", "1"},
-                      QuartileCase{"negative", {-3, -1, -7, 2, 0, -5}, "-5", "-2", "0", "5"},
-                      QuartileCase{"one_decimal", {36.5, 35.8, 36.1, 37.2, 36.9, 36.4}, "36.1", "36.45", "36.9", "0.8"},
-                      // (0.1 + 0.2) / 2 in extended precision, rounded once: the double nearest 0.15.
-                      QuartileCase{"binary_halves", {0.1, 0.2}, "0.1", "0.15", "0.2", "0.1"},
-                      // 163.85 as a half-sum is not the double nearest 163.85: the IQR is the exact decimal.
-                      QuartileCase{"heights_iqr",
-                                   {150.1, 155.2, 155.3, 158.0, 160.4, 163.8, 163.9, 170.2},
-                                   "155.25", "159.2", "163.85", "8.6"}),
+    ::testing::Values(
+        QuartileCase{"one", {7}, "7", "7", "7", "0"}, QuartileCase{"two", {4, 1}, "1", "2.5", "4", "3"},
+        QuartileCase{"three", {3, 1, 2}, "1", "2", "3", "2"},
+        QuartileCase{"four", {1, 2, 3, 4}, "1.5", "2.5", "3.5", "2"},
+        QuartileCase{"five", {5, 4, 3, 2, 1}, "1.5", "3", "4.5", "3"},
+        QuartileCase{"eight", {1, 2, 3, 4, 5, 6, 7, 8}, "2.5", "4.5", "6.5", "4"},
+        // The textbook's nine values: the middle 7 belongs to neither half.
+        QuartileCase{"nine", {2, 3, 5, 6, 7, 8, 9, 10, 12}, "4", "7", "9.5", "5.5"},
+        QuartileCase{"ten", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, "3", "5.5", "8", "5"},
+        QuartileCase{"eleven", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "3", "6", "9", "6"},
+        QuartileCase{"ties", {5, 5, 5, 5, 6, 6, 9}, "5", "5", "6", "1"},
+        QuartileCase{"negative", {-3, -1, -7, 2, 0, -5}, "-5", "-2", "0", "5"},
+        QuartileCase{"one_decimal", {36.5, 35.8, 36.1, 37.2, 36.9, 36.4}, "36.1", "36.45", "36.9", "0.8"},
+        // (0.1 + 0.2) / 2 in extended precision, rounded once: the double nearest 0.15.
+        QuartileCase{"binary_halves", {0.1, 0.2}, "0.1", "0.15", "0.2", "0.1"},
+        // 163.85 as a half-sum is not the double nearest 163.85: the IQR is the exact decimal.
+        QuartileCase{"heights_iqr",
+                     {150.1, 155.2, 155.3, 158.0, 160.4, 163.8, 163.9, 170.2},
+                     "155.25",
+                     "159.2",
+                     "163.85",
+                     "8.6"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Summary, RowsInTheTablesOrderWithRangeAndMean) {
     const data::Summary s = data::summarise(setOf({2, 3, 5, 6, 7, 8, 9, 10, 12}));
     const auto rows = data::summaryTableRows(s);
     const std::vector<std::pair<std::string, std::string>> expected{
-        {"データ数", "9"}, {"最小値", "2"},  {"第1四分位数", "4"}, {"中央値", "7"},      {"第3四分位数", "9.5"},
-        {"最大値", "12"},  {"範囲", "10"},   {"四分位範囲", "5.5"}, {"平均値", "6.88888888888889"}};
+        {"データ数", "9"}, {"最小値", "2"},        {"第1四分位数", "4"},
+        {"中央値", "7"},   {"第3四分位数", "9.5"}, {"最大値", "12"},
+        {"範囲", "10"},    {"四分位範囲", "5.5"},  {"平均値", "6.88888888888889"}};
     EXPECT_EQ(rows, expected);
 }
 
@@ -81,7 +87,7 @@ TEST(Summary, RowsInTheTablesOrderWithRangeAndMean) {
 struct FenceCase {
     const char *name;
     std::vector<double> values;
-    double low, high;              // where the whiskers end
+    double low, high;             // where the whiskers end
     std::vector<double> outliers; // ascending
 };
 
@@ -117,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         FenceCase{"no_spread", {1, 5, 5, 5, 5, 5, 9}, 5, 5, {1, 9}},
         FenceCase{"one_value", {2.5}, 2.5, 2.5, {}},
         // Beyond 15 decimals there is no exact scale: the fences are compared in extended precision.
-        FenceCase{"no_decimal_scale", {1e-20, 2e-20, 3e-20, 4e-20, 5e-20, 6e-20, 1e-18}, 1e-20, 6e-20, {1e-18}}),
+        FenceCase{
+            "no_decimal_scale", {1e-20, 2e-20, 3e-20, 4e-20, 5e-20, 6e-20, 1e-18}, 1e-20, 6e-20, {1e-18}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Classes of one-decimal heights as a teacher generates them: the range has at most one decimal and the IQR
@@ -158,7 +165,8 @@ TEST(Summary, RangeAndIqrOfGeneratedClassesAreExactDecimals) {
         std::sort(tenths.begin(), tenths.end());
         const data::Summary s = data::summarise(setOf(values));
         const std::size_t half = n / 2;
-        const long long iqr = medianHundredths(tenths.data() + (n - half), half) - medianHundredths(tenths.data(), half);
+        const long long iqr =
+            medianHundredths(tenths.data() + (n - half), half) - medianHundredths(tenths.data(), half);
         SCOPED_TRACE("class " + std::to_string(classNo));
         EXPECT_EQ(rt::FloatToStr(s.range), decimalText(tenths.back() - tenths.front(), 1));
         EXPECT_EQ(rt::FloatToStr(s.iqr), decimalText(iqr, 2));

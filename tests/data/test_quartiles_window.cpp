@@ -1,10 +1,10 @@
 // The box plot and quartiles window, reached through the main window's menu after a load: its summary is
 // the summary command's, the outlier check box redraws the plot, the histogram follows the main window's
 // classes, and the pop-up menu copies, prints and saves.
-#include "PopupMenus.h"
-#include "RecordingCanvas.h"
 #include "GridInk.h"
 #include "GridLines.h"
+#include "PopupMenus.h"
+#include "RecordingCanvas.h"
 #include "WindowFixture.h"
 
 #include "batch/core/BatchCommands.h"
@@ -57,7 +57,7 @@ int lowWhiskerStart(const RecordingCanvas &canvas) {
 } // namespace
 
 class QuartilesWindowTest : public WindowFixture {
-protected:
+  protected:
     void load(const QString &path) {
         scripted.fileAnswers.push_back(path);
         QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
@@ -66,7 +66,8 @@ protected:
     void open() { chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->quartilesAction); }
     RecordingCanvas drawing() {
         RecordingCanvas canvas;
-        app->quartilesWindow->drawChart(canvas, {0, 0, app->quartilesWindow->chartArea->width(), app->quartilesWindow->chartArea->height()});
+        app->quartilesWindow->drawChart(canvas, {0, 0, app->quartilesWindow->chartArea->width(),
+                                                 app->quartilesWindow->chartArea->height()});
         return canvas;
     }
     void typeInto(QLineEdit *edit, const QString &text) {
@@ -194,7 +195,8 @@ TEST_F(QuartilesWindowTest, ThePopupMenuSavesAndPrints) {
         scripted.fileAnswers.push_back(tempPath(QString::fromUtf8(c.file)));
         scripted.filterAnswers.push_back(c.filter);
         choosePopupItem(app->quartilesWindow->chartArea, popup->menu, popup->saveImageAction);
-        QFile f(tempPath(QString::fromUtf8(c.file)) + QLatin1Char('.') + QStringList{QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")}[c.filter]);
+        QFile f(tempPath(QString::fromUtf8(c.file)) + QLatin1Char('.') +
+                QStringList{QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")}[c.filter]);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
         EXPECT_TRUE(f.readAll().startsWith(c.start)) << c.filter;
     }
@@ -255,7 +257,8 @@ TEST_F(QuartilesWindowTest, TheSummarysNumbersAreRightAlignedAndTheOutlierRuleIs
     // Below the current cell's row: short and long numbers all end near the cell's right edge.
     for (int row = 2; row < grid.RowCount(); ++row)
         EXPECT_LE(cellInk(grid, 1, row).fromRight, 7) << row << ": " << grid.CellText(1, row);
-    EXPECT_GT(cellInk(grid, 1, 8).fromLeft, 60) << "a short number starts far from the left: " << grid.CellText(1, 8);
+    EXPECT_GT(cellInk(grid, 1, 8).fromLeft, 60)
+        << "a short number starts far from the left: " << grid.CellText(1, 8);
     // The check box says which values it marks.
     EXPECT_TRUE(app->quartilesWindow->outliersCheck->toolTip().contains(qs("1.5×四分位範囲")));
 }

@@ -59,8 +59,8 @@ std::vector<std::string> texts(const std::vector<double> &values) {
 // Values as data files hold them: few distinct ones (so ties and several modes occur), both signs, both
 // zeros, and magnitudes from denormal to huge.
 std::vector<double> randomValues(std::mt19937_64 &rng, std::size_t count) {
-    static const double pool[] = {0.0, -0.0, 1.0, -1.0, 0.1, 0.2, 2.5, -2.5, 1e300, -1e300,
-                                  4.9e-324, -4.9e-324, 1e-5, 160.5, 160.25, 1e16, 1e16 + 2};
+    static const double pool[] = {0.0,    -0.0,     1.0,       -1.0, 0.1,   0.2,    2.5,  -2.5,    1e300,
+                                  -1e300, 4.9e-324, -4.9e-324, 1e-5, 160.5, 160.25, 1e16, 1e16 + 2};
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pool) - 1);
     std::uniform_int_distribution<std::size_t> span(1, std::size(pool));
     const std::size_t distinct = span(rng);
@@ -122,8 +122,8 @@ TEST(StatisticsRows, LabelsValuesAndModeNumbering) {
     for (const auto &r : rows)
         got.emplace_back(r.label, r.value);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"最小値", "1E-5"},  {"最大値", "1E16"},  {"平均値", "0.15"}, {"中央値", "2.5"},
-        {"最頻値1", "1"}, {"最頻値2", "2"}, {"最頻値3", "3"}};
+        {"最小値", "1E-5"}, {"最大値", "1E16"}, {"平均値", "0.15"}, {"中央値", "2.5"},
+        {"最頻値1", "1"},   {"最頻値2", "2"},   {"最頻値3", "3"}};
     EXPECT_EQ(got, expected);
     EXPECT_EQ(data::modeRows({4}).at(0).label, "最頻値");
     EXPECT_TRUE(data::modeRows({}).empty());

@@ -26,7 +26,9 @@ class GuideTest : public WindowFixture {
         app->guideWindow->topicGroup->SetItemIndex(index);
         app->guideWindow->runButton->click();
     }
-    QStringList memoLines() const { return app->guideTopicWindow->textMemo->toPlainText().split(QLatin1Char('\n')); }
+    QStringList memoLines() const {
+        return app->guideTopicWindow->textMemo->toPlainText().split(QLatin1Char('\n'));
+    }
 };
 
 TEST_F(GuideTest, HelpMenuItemOpensTheGuideMenuWhileTheGuideButtonStaysHidden) {
@@ -50,8 +52,10 @@ TEST_F(GuideTest, Layouts) {
         int fontPixels;
     };
     const Row rows[] = {
-        {app->guideWindow->topicGroup, {16, 88, 225, 233}, 0}, {app->guideWindow->runButton, {72, 336, 105, 41}, 12},
-        {app->guideTopicWindow->titleLabel, {48, 32, 136, 20}, 16}, {app->guideTopicWindow->textMemo, {88, 88, 385, 161}, 19},
+        {app->guideWindow->topicGroup, {16, 88, 225, 233}, 0},
+        {app->guideWindow->runButton, {72, 336, 105, 41}, 12},
+        {app->guideTopicWindow->titleLabel, {48, 32, 136, 20}, 16},
+        {app->guideTopicWindow->textMemo, {88, 88, 385, 161}, 19},
         {app->guideTopicWindow->okButton, {248, 272, 105, 33}, 12},
     };
     for (const Row &row : rows) {
@@ -128,7 +132,8 @@ TEST_F(GuideTest, EachTopicShowsItsTitleAndLines) {
         EXPECT_EQ(memoLines(), topics[i].lines);
         EXPECT_EQ(app->guideTopicWindow->textMemo->LineCount(), topics[i].lines.size());
         // The title sizes itself to its text.
-        EXPECT_EQ(app->guideTopicWindow->titleLabel->width(), app->guideTopicWindow->titleLabel->sizeHint().width());
+        EXPECT_EQ(app->guideTopicWindow->titleLabel->width(),
+                  app->guideTopicWindow->titleLabel->sizeHint().width());
     }
     EXPECT_NE(qs(topics[0].item), qs(topics[0].title));
     EXPECT_TRUE(scripted.boxes.empty());

@@ -19,7 +19,8 @@ namespace {
 
 TEST(ErrorBox, AppendsAFullStopWhenTheLastCharacterSortsAfterIt) {
     EXPECT_EQ(platform::errorBoxText(qs("ファイルが見つかりません")), qs("ファイルが見つかりません."));
-    EXPECT_EQ(platform::errorBoxText(qs("'' は浮動小数点数ではありません")), qs("'' は浮動小数点数ではありません."));
+    EXPECT_EQ(platform::errorBoxText(qs("'' は浮動小数点数ではありません")),
+              qs("'' は浮動小数点数ではありません."));
     EXPECT_EQ(platform::errorBoxText(qs("I/O エラー (32)")), qs("I/O エラー (32)"));
     EXPECT_EQ(platform::errorBoxText(qs("done.")), qs("done."));
     EXPECT_EQ(platform::errorBoxText(qs("abc")), qs("abc."));
@@ -88,7 +89,7 @@ TEST(NameFilters, TranslatesTheFilterPairs) {
 namespace {
 
 class PaintBoxBoxes : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::setDialogs(&scripted); }
     void TearDown() override {
         platform::discardPendingBoxes();

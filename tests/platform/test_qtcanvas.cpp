@@ -149,8 +149,8 @@ TEST(QtCanvas, RectangleCoversAllButItsRightAndBottomEdges) {
 }
 
 TEST(QtCanvas, RectangleWithoutAPenOnlyFills) {
-    for (auto pen :
-         {plot::Pen{plot::PenStyle::psClear, plot::clBlack}, plot::Pen{plot::PenStyle::psSolid, plot::clNone}}) {
+    for (auto pen : {plot::Pen{plot::PenStyle::psClear, plot::clBlack},
+                     plot::Pen{plot::PenStyle::psSolid, plot::clNone}}) {
         QImage img = blank();
         drawOn(img, false, [&](platform::QtCanvas &canvas) {
             canvas.pen = pen;
@@ -258,8 +258,10 @@ TEST(QtCanvas, FontSizesArePointsAtTheDevicesResolution) {
 // Number texts are measured and drawn without a layout; the widths and pixels must be the layout's own, at
 // every size and resolution the program uses, through one painter or one per text.
 TEST(QtCanvas, NumberTextsMeasureAndDrawAsLaidOutText) {
-    std::vector<std::string> texts = {"0", "1", "10", "11", "-1", "1.5", "0.1", "-0.25", "1E15", "1E+15", "9.99E-5",
-                                      "1111111111", "  1", "1 ", "1234567890.0123456789", "-", "."};
+    std::vector<std::string> texts = {"0",       "1",          "10",    "11",   "-1",
+                                      "1.5",     "0.1",        "-0.25", "1E15", "1E+15",
+                                      "9.99E-5", "1111111111", "  1",   "1 ",   "1234567890.0123456789",
+                                      "-",       "."};
     std::uint32_t seed = 12345;
     const std::string chars = "0123456789.-+E ";
     for (int i = 0; i < 300; ++i) {
@@ -305,7 +307,8 @@ TEST(QtCanvas, NumberTextsMeasureAndDrawAsLaidOutText) {
                                 if (mine.pixel(x, y) != laidOut.pixel(x, y) && where.size() < 400)
                                     where += "(" + std::to_string(x) + "," + std::to_string(y) + ":" +
                                              (mine.pixel(x, y) == kBlack ? "ours" : "theirs") + ")";
-                        FAIL() << "'" << t << "' " << size << " pt " << dpi << " dpi " << oneDrawing << " " << where;
+                        FAIL() << "'" << t << "' " << size << " pt " << dpi << " dpi " << oneDrawing << " "
+                               << where;
                     }
                 }
             }

@@ -23,7 +23,9 @@ struct SaveCase {
     const char *expected;
 };
 
-void PrintTo(const SaveCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const SaveCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class SaveDialog : public ::testing::TestWithParam<SaveCase> {};
 
@@ -61,8 +63,8 @@ TEST_P(SaveDialog, TheChosenFileTypeGivesItsSuffix) {
     answerSaveDialog(c.downs, qs(c.typed));
     platform::QtDialogs dialogs;
     const std::optional<platform::SaveChoice> chosen =
-        dialogs.saveFile(nullptr, qs("PNG 画像|*.png|SVG 画像|*.svg|PDF 文書|*.pdf"), {qs("png"), qs("svg"), qs("pdf")},
-                         qs("chart.png"), dir.path());
+        dialogs.saveFile(nullptr, qs("PNG 画像|*.png|SVG 画像|*.svg|PDF 文書|*.pdf"),
+                         {qs("png"), qs("svg"), qs("pdf")}, qs("chart.png"), dir.path());
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->path, dir.filePath(qs(c.expected)));
     EXPECT_EQ(chosen->filterIndex, c.downs);
@@ -82,7 +84,9 @@ struct TypedCase {
     int fileType; // 0 PNG, 1 SVG, 2 PDF
 };
 
-void PrintTo(const TypedCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const TypedCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class TypedSuffix : public ::testing::TestWithParam<TypedCase> {};
 
@@ -92,8 +96,9 @@ TEST_P(TypedSuffix, DecidesTheFileTypeOverTheList) {
     const TypedCase &c = GetParam();
     QTemporaryDir dir;
     answerSaveDialog(c.downs, qs(c.typed), dir.path());
-    const std::optional<platform::SaveChoice> chosen = platform::chooseFileToSaveAs(
-        nullptr, qs("PNG 画像|*.png|SVG 画像|*.svg|PDF 文書|*.pdf"), {qs("png"), qs("svg"), qs("pdf")}, qs("chart.png"));
+    const std::optional<platform::SaveChoice> chosen =
+        platform::chooseFileToSaveAs(nullptr, qs("PNG 画像|*.png|SVG 画像|*.svg|PDF 文書|*.pdf"),
+                                     {qs("png"), qs("svg"), qs("pdf")}, qs("chart.png"));
     ASSERT_TRUE(chosen.has_value());
     EXPECT_TRUE(chosen->path.startsWith(dir.filePath(qs(c.typed)))) << chosen->path.toStdString();
     EXPECT_EQ(chosen->filterIndex, c.fileType);

@@ -78,7 +78,8 @@ TEST(SeriesStyles, OkabeItoColoursAndLinesThatDifferFromTheirNeighbours) {
     for (std::size_t i = 0; i < plot::kMaxSeries; ++i) {
         const plot::Color c = plot::seriesStyle(i).color;
         char hex[7];
-        std::snprintf(hex, sizeof hex, "%02X%02X%02X", plot::colorRed(c), plot::colorGreen(c), plot::colorBlue(c));
+        std::snprintf(hex, sizeof hex, "%02X%02X%02X", plot::colorRed(c), plot::colorGreen(c),
+                      plot::colorBlue(c));
         EXPECT_EQ(std::string(hex), expected[i]) << "series " << i;
         if (i > 0) {
             EXPECT_NE(plot::seriesStyle(i).style, plot::seriesStyle(i - 1).style) << "series " << i;
@@ -137,7 +138,8 @@ TEST(RelativePolygons, EachSeriesInItsColourAtItsSharesWithALegend) {
 
 TEST(TextTable, ColumnsAsWideAsTheirTextsNumbersRightAligned) {
     RecordingCanvas canvas; // 3 pixels a byte, 12 high: padding 1 byte's half, at least 2
-    const int bottom = plot::drawTextTable(canvas, {{"項目", "A"}, {"平均値", "3.5"}, {"範囲", "12"}}, 10, 20);
+    const int bottom =
+        plot::drawTextTable(canvas, {{"項目", "A"}, {"平均値", "3.5"}, {"範囲", "12"}}, 10, 20);
     const int pad = 2, rowHeight = 12 + 2 * pad;
     EXPECT_EQ(bottom, 20 + 3 * rowHeight);
     // The label column fits "平均値" (6 bytes), the value column "3.5" (3 bytes).
@@ -225,7 +227,8 @@ TEST(TextTable, AWideTableTakesSmallerTypeToFitItsWidth) {
     canvas.setByteWidthForSize(5, 2);
     canvas.setByteWidthForSize(4, 1);
     canvas.font.size = 9;
-    const std::vector<std::vector<std::string>> rows{{"項目", "組1", "組2"}, {"平均値", "1.66666666666667", "2.66666666666667"}};
+    const std::vector<std::vector<std::string>> rows{{"項目", "組1", "組2"},
+                                                     {"平均値", "1.66666666666667", "2.66666666666667"}};
     struct Case {
         int maxWidth;
         int size; // the type the table is drawn in

@@ -12,8 +12,8 @@ TEST(BoxScale, StepsOfOneTwoOrFiveTimesAPowerOfTen) {
         double min, max;
         long double low, high, step;
     };
-    for (const Case &c : {Case{2, 12, 2, 12, 2}, Case{0.12, 0.31, 0.1L, 0.35L, 0.05L}, Case{144.1, 182.9, 140, 190, 10},
-                          Case{-7, 2, -8, 2, 2}, Case{5, 5, 4, 6, 0.5L}}) {
+    for (const Case &c : {Case{2, 12, 2, 12, 2}, Case{0.12, 0.31, 0.1L, 0.35L, 0.05L},
+                          Case{144.1, 182.9, 140, 190, 10}, Case{-7, 2, -8, 2, 2}, Case{5, 5, 4, 6, 0.5L}}) {
         const plot::BoxScale s = plot::boxScaleFor(c.min, c.max);
         EXPECT_NEAR(static_cast<double>(s.low), static_cast<double>(c.low), 1e-12) << c.min << " " << c.max;
         EXPECT_NEAR(static_cast<double>(s.high), static_cast<double>(c.high), 1e-12) << c.min << " " << c.max;
@@ -119,10 +119,11 @@ TEST(BoxPlots, LabelsKeepClearOfTheFrame) {
 TEST(BoxPlots, LongNamesAreCutWithAnEllipsis) {
     RecordingCanvas canvas(8, 13);
     const std::string longName = "2024_class_1_heights_measured_in_april_final_version";
-    plot::drawBoxPlots(canvas, {{longName, 5, 10, 15, 9, 0, 20, {}}, {"B", 8, 9, 10, 10, 6, 12, {}}}, {0, 20, 5},
-                       {0, 0, 600, 200});
+    plot::drawBoxPlots(canvas, {{longName, 5, 10, 15, 9, 0, 20, {}}, {"B", 8, 9, 10, 10, 6, 12, {}}},
+                       {0, 20, 5}, {0, 0, 600, 200});
     const auto texts = canvas.of(Kind::TextOut);
-    const auto cut = std::find_if(texts.begin(), texts.end(), [](const RecordedOp &op) { return op.text.rfind("2024", 0) == 0; });
+    const auto cut = std::find_if(texts.begin(), texts.end(),
+                                  [](const RecordedOp &op) { return op.text.rfind("2024", 0) == 0; });
     ASSERT_NE(cut, texts.end());
     EXPECT_EQ(cut->text.substr(cut->text.size() - 3), "\u2026");
     EXPECT_LE(canvas.TextWidth(cut->text), 600 / 6);
@@ -141,7 +142,8 @@ TEST(ElidedText, CutsWholeCharacters) {
         int width;
         std::string expected;
     };
-    for (const Case &c : {Case{"abc", 9, "abc"}, Case{"abcdef", 12, "ab\u2026"}, Case{"一組二組", 18, "一組\u2026"},
-                          Case{"一組二組", 17, "一\u2026"}, Case{"一組二組", 3, "\u2026"}})
+    for (const Case &c :
+         {Case{"abc", 9, "abc"}, Case{"abcdef", 12, "ab\u2026"}, Case{"一組二組", 18, "一組\u2026"},
+          Case{"一組二組", 17, "一\u2026"}, Case{"一組二組", 3, "\u2026"}})
         EXPECT_EQ(plot::elidedText(canvas, c.text, c.width), c.expected) << c.text << " in " << c.width;
 }

@@ -209,7 +209,7 @@ TEST(ShareCharts, RelativePolygonAndCumulativeLineOnTheFourClasses) {
     RecordingCanvas relative;
     ASSERT_EQ(drawChart(plot::drawRelativePolygon, relative, fourClasses(), kPaintBox, fourCounts()), "");
     const std::vector<std::string> r = lines(relative);
-    const std::vector<std::string> polygonLine{"MoveTo(62,202)", "LineTo(99,163)", "LineTo(137,110)",
+    const std::vector<std::string> polygonLine{"MoveTo(62,202)", "LineTo(99,163)",  "LineTo(137,110)",
                                                "LineTo(174,45)", "LineTo(212,137)", "LineTo(249,202)"};
     EXPECT_TRUE(std::search(r.begin(), r.end(), polygonLine.begin(), polygonLine.end()) != r.end())
         << ::testing::PrintToString(r);
@@ -238,10 +238,12 @@ TEST(ShareCharts, RelativePolygonAndCumulativeLineOnTheFourClasses) {
     }
 }
 
-// A share has no unit: the Y unit gives way to the scale's own caption on both share charts, the X unit stays.
+// A share has no unit: the Y unit gives way to the scale's own caption on both share charts, the X unit
+// stays.
 TEST(ShareCharts, TheCaptionTakesTheYUnitsPlace) {
-    for (const auto &[render, caption] : {std::pair<Renderer, const char *>{plot::drawRelativePolygon, "相対度数"},
-                                          std::pair<Renderer, const char *>{plot::drawCumulative, "累積相対度数"}}) {
+    for (const auto &[render, caption] :
+         {std::pair<Renderer, const char *>{plot::drawRelativePolygon, "相対度数"},
+          std::pair<Renderer, const char *>{plot::drawCumulative, "累積相対度数"}}) {
         SCOPED_TRACE(caption);
         RecordingCanvas canvas;
         ASSERT_EQ(drawChart(render, canvas, withUnits(fourClasses()), kPaintBox, fourCounts()), "");
@@ -301,8 +303,10 @@ TEST(ShareCharts, TheirBoundaryLabelsStayABlankApart) {
         Renderer render;
         int widest;
         std::vector<std::string> labels;
-    } cases[] = {{plot::drawHistogram, 16, every},          {plot::drawRelativePolygon, 13, every},
-                 {plot::drawRelativePolygon, 14, everyOther}, {plot::drawCumulative, 13, every},
+    } cases[] = {{plot::drawHistogram, 16, every},
+                 {plot::drawRelativePolygon, 13, every},
+                 {plot::drawRelativePolygon, 14, everyOther},
+                 {plot::drawCumulative, 13, every},
                  {plot::drawCumulative, 16, everyOther}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.widest);

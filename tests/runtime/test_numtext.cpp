@@ -29,43 +29,46 @@ struct FormatCase {
 
 class FloatToStrTest : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(FloatToStrTest, FormatsWithFifteenDigits) { EXPECT_EQ(rt::FloatToStr(GetParam().value), GetParam().text); }
+TEST_P(FloatToStrTest, FormatsWithFifteenDigits) {
+    EXPECT_EQ(rt::FloatToStr(GetParam().value), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FloatToStrTest,
-    ::testing::Values(FormatCase{"zero", 0.0L, "0"}, FormatCase{"negative_zero", -0.0L, "0"},
-                      FormatCase{"integer", 7.0L, "7"}, FormatCase{"negative", -2.5L, "-2.5"},
-                      FormatCase{"mean_of_0_1_and_0_2", static_cast<double>((0.1 + 0.2) / 2), "0.15"},
-                      FormatCase{"tenth", 0.1, "0.1"}, FormatCase{"three_tenths_extended", 3 * 0.1L + 0, "0.3"},
-                      FormatCase{"one_third", 1.0L / 3, "0.333333333333333"},
-                      FormatCase{"two_thirds_rounds_up", 2.0L / 3, "0.666666666666667"},
-                      FormatCase{"smallest_fixed", 0.0001L, "0.0001"}, FormatCase{"exponent_minus_5", 0.00001L, "1E-5"},
-                      FormatCase{"exponent_with_digits", 0.000012345L, "1.2345E-5"},
-                      FormatCase{"fifteen_digits_fixed", 999999999999999.0L, "999999999999999"},
-                      FormatCase{"negative_fifteen_digits", -999999999999999.0L, "-999999999999999"},
-                      FormatCase{"half_below_10_to_15", 999999999999999.5L, "1E15"},
-                      FormatCase{"ten_to_15", 1e15L, "1E15"}, FormatCase{"ten_to_16", 1e16L, "1E16"},
-                      FormatCase{"rounding_carries", 0.99999999999999999L, "1"},
-                      FormatCase{"large_with_fraction", 123456.789L, "123456.789"},
-                      FormatCase{"double_nearest_1e400_limit", 1.7976931348623157e308, "1.79769313486232E308"},
-                      FormatCase{"negative_small", -0.00001L, "-1E-5"}),
+    ::testing::Values(
+        FormatCase{"zero", 0.0L, "0"}, FormatCase{"negative_zero", -0.0L, "0"},
+        FormatCase{"integer", 7.0L, "7"}, FormatCase{"negative", -2.5L, "-2.5"},
+        FormatCase{"mean_of_0_1_and_0_2", static_cast<double>((0.1 + 0.2) / 2), "0.15"},
+        FormatCase{"tenth", 0.1, "0.1"}, FormatCase{"three_tenths_extended", 3 * 0.1L + 0, "0.3"},
+        FormatCase{"one_third", 1.0L / 3, "0.333333333333333"},
+        FormatCase{"two_thirds_rounds_up", 2.0L / 3, "0.666666666666667"},
+        FormatCase{"smallest_fixed", 0.0001L, "0.0001"}, FormatCase{"exponent_minus_5", 0.00001L, "1E-5"},
+        FormatCase{"exponent_with_digits", 0.000012345L, "1.2345E-5"},
+        FormatCase{"fifteen_digits_fixed", 999999999999999.0L, "999999999999999"},
+        FormatCase{"negative_fifteen_digits", -999999999999999.0L, "-999999999999999"},
+        FormatCase{"half_below_10_to_15", 999999999999999.5L, "1E15"}, FormatCase{"ten_to_15", 1e15L, "1E15"},
+        FormatCase{"ten_to_16", 1e16L, "1E16"}, FormatCase{"rounding_carries", 0.99999999999999999L, "1"},
+        FormatCase{"large_with_fraction", 123456.789L, "123456.789"},
+        FormatCase{"double_nearest_1e400_limit", 1.7976931348623157e308, "1.79769313486232E308"},
+        FormatCase{"negative_small", -0.00001L, "-1E-5"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class FloatToStrF1Test : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(FloatToStrF1Test, FormatsWithOneDecimal) { EXPECT_EQ(rt::FloatToStrF1(GetParam().value), GetParam().text); }
+TEST_P(FloatToStrF1Test, FormatsWithOneDecimal) {
+    EXPECT_EQ(rt::FloatToStrF1(GetParam().value), GetParam().text);
+}
 
-INSTANTIATE_TEST_SUITE_P(Cases, FloatToStrF1Test,
-                         ::testing::Values(FormatCase{"half_rounds_away", 6.25L, "6.3"},
-                                           FormatCase{"five_hundredths", 0.05L, "0.1"},
-                                           FormatCase{"four_hundredths", 0.04L, "0.0"}, FormatCase{"zero", 0.0L, "0.0"},
-                                           FormatCase{"hundred", 100.0L, "100.0"},
-                                           FormatCase{"one_sixth", 100.0L / 6, "16.7"},
-                                           FormatCase{"one_third", 100.0L / 3, "33.3"},
-                                           FormatCase{"rounds_to_hundred", 99.96L, "100.0"},
-                                           FormatCase{"fifty", 50.0L, "50.0"},
-                                           FormatCase{"negative", -12.25L, "-12.3"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FloatToStrF1Test,
+    ::testing::Values(FormatCase{"half_rounds_away", 6.25L, "6.3"},
+                      FormatCase{"five_hundredths", 0.05L, "0.1"},
+                      FormatCase{"four_hundredths", 0.04L, "0.0"}, FormatCase{"zero", 0.0L, "0.0"},
+                      FormatCase{"hundred", 100.0L, "100.0"}, FormatCase{"one_sixth", 100.0L / 6, "16.7"},
+                      FormatCase{"one_third", 100.0L / 3, "33.3"},
+                      FormatCase{"rounds_to_hundred", 99.96L, "100.0"}, FormatCase{"fifty", 50.0L, "50.0"},
+                      FormatCase{"negative", -12.25L, "-12.3"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct ParseCase {
     const char *text;
@@ -98,12 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"0.1", true, 0.1}, ParseCase{"", false, 0}, ParseCase{" ", false, 0},
                       ParseCase{"\t12", false, 0}, ParseCase{"1,000", false, 0}, ParseCase{"１２", false, 0},
                       ParseCase{"abc", false, 0}, ParseCase{"1e", false, 0}, ParseCase{"1 2", false, 0},
-                      ParseCase{"\xEF\xBB\xBF" "1", false, 0}, ParseCase{"0x10", false, 0},
-                      ParseCase{"--1", false, 0}, ParseCase{".", false, 0}, ParseCase{"-", false, 0},
-                      ParseCase{"e5", false, 0}, ParseCase{"1e+", false, 0}, ParseCase{"1E-", false, 0},
-                      ParseCase{"1e5x", false, 0}, ParseCase{"1.2.3", false, 0}, ParseCase{"1e2.5", false, 0},
-                      ParseCase{"12345678901234567890x", false, 0}, ParseCase{"1e999999999x", false, 0},
-                      ParseCase{"1E+05", true, 1e5}, ParseCase{"-0e999999999", true, 0},
+                      ParseCase{"\xEF\xBB\xBF"
+                                "1",
+                                false, 0},
+                      ParseCase{"0x10", false, 0}, ParseCase{"--1", false, 0}, ParseCase{".", false, 0},
+                      ParseCase{"-", false, 0}, ParseCase{"e5", false, 0}, ParseCase{"1e+", false, 0},
+                      ParseCase{"1E-", false, 0}, ParseCase{"1e5x", false, 0}, ParseCase{"1.2.3", false, 0},
+                      ParseCase{"1e2.5", false, 0}, ParseCase{"12345678901234567890x", false, 0},
+                      ParseCase{"1e999999999x", false, 0}, ParseCase{"1E+05", true, 1e5},
+                      ParseCase{"-0e999999999", true, 0},
                       ParseCase{"12345678901234567890", true, 12345678901234567890.0}),
     [](const auto &info) { return std::to_string(info.index) + "_" + caseName(info.param.text); });
 
@@ -148,7 +154,9 @@ long double byStrtold(const std::string &s) {
     return strtold_l(s.c_str(), nullptr, c);
 }
 
-bool sameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool sameBits(long double a, long double b) {
+    return std::memcmp(&a, &b, 10) == 0;
+}
 
 } // namespace
 
@@ -157,17 +165,44 @@ TEST(ShortDecimal, HardCasesMatchStrtoldOrFallBack) {
         const char *text;
         bool fast; // read by the fast path
     } cases[] = {
-        {"0", true}, {"-0", true}, {"-0.000", true}, {"0e99999", true}, {"0.1", true}, {"-2.5", true},
-        {"155.9", true}, {"+7", true}, {".5", true}, {"5.", true}, {"1e27", true}, {"1e-27", true},
-        {"1e28", false}, {"1e-28", false}, {"12e26", true}, {"0.00000000000000000000000000001", false},
+        {"0", true},
+        {"-0", true},
+        {"-0.000", true},
+        {"0e99999", true},
+        {"0.1", true},
+        {"-2.5", true},
+        {"155.9", true},
+        {"+7", true},
+        {".5", true},
+        {"5.", true},
+        {"1e27", true},
+        {"1e-27", true},
+        {"1e28", false},
+        {"1e-28", false},
+        {"12e26", true},
+        {"0.00000000000000000000000000001", false},
         // 2^53 + 1 and its neighbours: exact in extended, halfway for the double rounding that follows.
-        {"9007199254740993", true}, {"9007199254740995", true}, {"4503599627370497.5", true},
+        {"9007199254740993", true},
+        {"9007199254740995", true},
+        {"4503599627370497.5", true},
         // 2^64 - 1 and the most digits that fit; one more digit declines.
-        {"18446744073709551615", false}, {"9999999999999999999", true}, {"99999999999999999999", false},
-        {"1234567890.123456789", true}, {"1234567890.1234567891", false}, {"000000000000000000000000001", true},
-        {"1.0000000000000000000", false}, {"0.3", true}, {"2.2250738585072014e-308", false},
-        {"4.9e-324", false}, {"1e-400", false}, {"1e400", false}, {"1.7976931348623157e308", false},
-        {"123456789e-27", true}, {"8.589973e9", true}, {"1e+00000000000000000000000000000000005", true}, {"1e99999999999", false},
+        {"18446744073709551615", false},
+        {"9999999999999999999", true},
+        {"99999999999999999999", false},
+        {"1234567890.123456789", true},
+        {"1234567890.1234567891", false},
+        {"000000000000000000000000001", true},
+        {"1.0000000000000000000", false},
+        {"0.3", true},
+        {"2.2250738585072014e-308", false},
+        {"4.9e-324", false},
+        {"1e-400", false},
+        {"1e400", false},
+        {"1.7976931348623157e308", false},
+        {"123456789e-27", true},
+        {"8.589973e9", true},
+        {"1e+00000000000000000000000000000000005", true},
+        {"1e99999999999", false},
     };
     for (const Case &c : cases) {
         long double v = 0;
@@ -203,17 +238,32 @@ TEST(FloatToStrFixed, ExactlyThePlacesWithHalvesAwayFromZero) {
         const char *text;
     };
     const Case cases[] = {
-        {0.125L, 2, "0.13"},     {0.375L, 2, "0.38"},   {1.0L / 3, 2, "0.33"},    {1.0L, 2, "1.00"},
-        {0.0L, 2, "0.00"},       {0.995L, 2, "1.00"},   {0.004L, 2, "0.00"},      {0.005L, 2, "0.01"},
-        {0.05L, 1, "0.1"},       {0.25L, 1, "0.3"},     {0.0625L, 4, "0.0625"},   {2.0L / 3, 4, "0.6667"},
-        {0.00005L, 4, "0.0001"}, {-0.125L, 2, "-0.13"}, {-0.001L, 2, "0.00"},     {12345.678L, 1, "12345.7"},
-        {0.999L, 2, "1.00"},     {7.0L, 0, "7"},        {static_cast<double>(0.1), 3, "0.100"},
+        {0.125L, 2, "0.13"},
+        {0.375L, 2, "0.38"},
+        {1.0L / 3, 2, "0.33"},
+        {1.0L, 2, "1.00"},
+        {0.0L, 2, "0.00"},
+        {0.995L, 2, "1.00"},
+        {0.004L, 2, "0.00"},
+        {0.005L, 2, "0.01"},
+        {0.05L, 1, "0.1"},
+        {0.25L, 1, "0.3"},
+        {0.0625L, 4, "0.0625"},
+        {2.0L / 3, 4, "0.6667"},
+        {0.00005L, 4, "0.0001"},
+        {-0.125L, 2, "-0.13"},
+        {-0.001L, 2, "0.00"},
+        {12345.678L, 1, "12345.7"},
+        {0.999L, 2, "1.00"},
+        {7.0L, 0, "7"},
+        {static_cast<double>(0.1), 3, "0.100"},
         // The double nearest 0.285 lies below it, but its 18 digits 0.284999999999999976 round at 2 places
         // from the 18-digit form, which has no half: 0.28.
         {static_cast<double>(0.285), 2, "0.28"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(rt::FloatToStrFixed(c.value, c.places), c.text) << static_cast<double>(c.value) << " " << c.places;
+        EXPECT_EQ(rt::FloatToStrFixed(c.value, c.places), c.text)
+            << static_cast<double>(c.value) << " " << c.places;
 }
 
 TEST(DecimalDifference, IsTheDifferenceOfTheDecimalTexts) {
@@ -221,10 +271,10 @@ TEST(DecimalDifference, IsTheDifferenceOfTheDecimalTexts) {
         double a, b;
         const char *text;
     };
-    const Case cases[] = {{36.9, 36.1, "0.8"},   {0.3, 0.1, "0.2"},     {182.9, 144.1, "38.8"},
-                          {12, 2, "10"},         {9.5, 4, "5.5"},       {0.15, 0.1, "0.05"},
-                          {-0.1, 0.2, "-0.3"},   {1e-20, 0, "1E-20"},   {1e300, -1e300, "2E300"},
-                          {5.25, 5.25, "0"},     {100.125, 0.5, "99.625"}};
+    const Case cases[] = {{36.9, 36.1, "0.8"}, {0.3, 0.1, "0.2"},       {182.9, 144.1, "38.8"},
+                          {12, 2, "10"},       {9.5, 4, "5.5"},         {0.15, 0.1, "0.05"},
+                          {-0.1, 0.2, "-0.3"}, {1e-20, 0, "1E-20"},     {1e300, -1e300, "2E300"},
+                          {5.25, 5.25, "0"},   {100.125, 0.5, "99.625"}};
     for (const Case &c : cases)
         EXPECT_EQ(rt::FloatToStr(rt::DecimalDifference(c.a, c.b)), c.text) << c.a << " - " << c.b;
 }
@@ -236,9 +286,18 @@ TEST(RoundedShare, RoundsTheExactFractionHalvesUp) {
         const char *text;
     };
     // 29/40, 39/40 and 85/100 lie on the half as fractions but just below it as doubles.
-    const Case cases[] = {{29, 40, 2, "0.73"}, {39, 40, 2, "0.98"},  {15, 100, 1, "0.2"},   {85, 100, 1, "0.9"},
-                          {1, 8, 2, "0.13"},   {1, 200, 2, "0.01"},  {1, 201, 2, "0.00"},   {0, 7, 3, "0.000"},
-                          {40, 40, 2, "1.00"}, {2, 3, 4, "0.6667"},  {1, 3, 1, "0.3"},      {5, 5, 0, "1"},
+    const Case cases[] = {{29, 40, 2, "0.73"},
+                          {39, 40, 2, "0.98"},
+                          {15, 100, 1, "0.2"},
+                          {85, 100, 1, "0.9"},
+                          {1, 8, 2, "0.13"},
+                          {1, 200, 2, "0.01"},
+                          {1, 201, 2, "0.00"},
+                          {0, 7, 3, "0.000"},
+                          {40, 40, 2, "1.00"},
+                          {2, 3, 4, "0.6667"},
+                          {1, 3, 1, "0.3"},
+                          {5, 5, 0, "1"},
                           {999999999999, 1000000000000, 4, "1.0000"}};
     for (const Case &c : cases)
         EXPECT_EQ(rt::RoundedShare(c.count, c.total, c.places), c.text) << c.count << "/" << c.total;

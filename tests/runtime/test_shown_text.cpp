@@ -13,7 +13,9 @@ struct Case {
     std::string shown;
 };
 
-void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const Case &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class ShownTextTest : public ::testing::TestWithParam<Case> {};
 
@@ -24,27 +26,41 @@ TEST_P(ShownTextTest, ShowsTheTextReadably) {
 
 const std::string k200(200, 'x');
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShownTextTest,
-    ::testing::Values(Case{"plain", "12.5 cm", "12.5 cm"}, Case{"empty", "", ""},
-                      Case{"tab", "\t2", "␉2"}, Case{"nul", std::string("2\0" "3", 3), "2␀3"},
-                      Case{"delete", "1\x7f", "1␡"}, Case{"escape", "\x1b[0m", "␛[0m"},
-                      Case{"bom", "\xEF\xBB\xBF" "1", "［BOM］1"}, Case{"japanese", "身長", "身長"},
-                      Case{"invalid_bytes", "\xFF\xFE" "1", "\xEF\xBF\xBD\xEF\xBF\xBD" "1"},
-                      Case{"exactly_200", k200, k200}, Case{"201_ascii", k200 + "y", k200 + "…"},
-                      Case{"long_japanese", [] {
-                               std::string s;
-                               for (int i = 0; i < 300; ++i)
-                                   s += "度";
-                               return s;
-                           }(),
-                           [] {
-                               std::string s;
-                               for (int i = 0; i < 200; ++i)
-                                   s += "度";
-                               return s + "…";
-                           }()}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShownTextTest,
+                         ::testing::Values(Case{"plain", "12.5 cm", "12.5 cm"}, Case{"empty", "", ""},
+                                           Case{"tab", "\t2", "␉2"},
+                                           Case{"nul",
+                                                std::string("2\0"
+                                                            "3",
+                                                            3),
+                                                "2␀3"},
+                                           Case{"delete", "1\x7f", "1␡"}, Case{"escape", "\x1b[0m", "␛[0m"},
+                                           Case{"bom",
+                                                "\xEF\xBB\xBF"
+                                                "1",
+                                                "［BOM］1"},
+                                           Case{"japanese", "身長", "身長"},
+                                           Case{"invalid_bytes",
+                                                "\xFF\xFE"
+                                                "1",
+                                                "\xEF\xBF\xBD\xEF\xBF\xBD"
+                                                "1"},
+                                           Case{"exactly_200", k200, k200},
+                                           Case{"201_ascii", k200 + "y", k200 + "…"},
+                                           Case{"long_japanese",
+                                                [] {
+                                                    std::string s;
+                                                    for (int i = 0; i < 300; ++i)
+                                                        s += "度";
+                                                    return s;
+                                                }(),
+                                                [] {
+                                                    std::string s;
+                                                    for (int i = 0; i < 200; ++i)
+                                                        s += "度";
+                                                    return s + "…";
+                                                }()}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ShownText, AMegabyteLineIsCutFast) {
     const std::string huge(1 << 20, '7');

@@ -53,15 +53,17 @@ std::string describe(SoftExtended s) {
 // The same value (and sign of zero); any NaN equals any NaN, as the program never looks at a NaN's sign.
 testing::AssertionResult same(SoftExtended soft, Hard hard) {
     const SoftExtended expected(hard); // exact: the hardware format is the soft one's
-    const bool equal = expected.isNaN() ? soft.isNaN()
-                       : !soft.isNaN() && soft.isInfinite() == expected.isInfinite() &&
-                             soft.isZero() == expected.isZero() && soft.isNegative() == expected.isNegative() &&
-                             (soft.isInfinite() || soft.isZero() ||
-                              (soft.exponent() == expected.exponent() && soft.significand() == expected.significand()));
+    const bool equal =
+        expected.isNaN()
+            ? soft.isNaN()
+            : !soft.isNaN() && soft.isInfinite() == expected.isInfinite() &&
+                  soft.isZero() == expected.isZero() && soft.isNegative() == expected.isNegative() &&
+                  (soft.isInfinite() || soft.isZero() ||
+                   (soft.exponent() == expected.exponent() && soft.significand() == expected.significand()));
     if (equal)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "soft " << describe(soft) << ", hardware " << describe(hard) << " = "
-                                       << describe(expected);
+    return testing::AssertionFailure()
+           << "soft " << describe(soft) << ", hardware " << describe(hard) << " = " << describe(expected);
 }
 
 // Operands that stress the rounding: random significands at random exponents, exact ties at 64 bits,
@@ -114,7 +116,8 @@ class Operands {
             return d;
         }
         case 1: { // subnormal
-            const std::uint64_t b = (bits() & ((std::uint64_t(1) << 52) - 1)) | (bits() & (std::uint64_t(1) << 63));
+            const std::uint64_t b =
+                (bits() & ((std::uint64_t(1) << 52) - 1)) | (bits() & (std::uint64_t(1) << 63));
             double d;
             std::memcpy(&d, &b, sizeof d);
             return d;
@@ -216,12 +219,13 @@ TEST(SoftExtendedRandom, ArithmeticAgreesWithTheHardware) {
         const Hard a = operands.value();
         const Hard b = operands.partner(a);
         const SoftExtended sa(a), sb(b);
-        const bool ok = same(sa + sb, a + b) && same(sa - sb, a - b) && same(sa * sb, a * b) && same(sa / sb, a / b);
+        const bool ok =
+            same(sa + sb, a + b) && same(sa - sb, a - b) && same(sa * sb, a * b) && same(sa / sb, a / b);
         if (!ok) {
             ++failures;
-            ADD_FAILURE() << describe(a) << " and " << describe(b) << ": " << same(sa + sb, a + b).message() << " "
-                          << same(sa - sb, a - b).message() << " " << same(sa * sb, a * b).message() << " "
-                          << same(sa / sb, a / b).message();
+            ADD_FAILURE() << describe(a) << " and " << describe(b) << ": " << same(sa + sb, a + b).message()
+                          << " " << same(sa - sb, a - b).message() << " " << same(sa * sb, a * b).message()
+                          << " " << same(sa / sb, a / b).message();
         }
     }
 }
@@ -235,16 +239,17 @@ TEST(SoftExtendedRandom, ComparisonsAgreeWithTheHardware) {
         const Hard a = i < 49 ? specials[i % 7] : operands.value();
         const Hard b = i < 49 ? specials[i / 7] : (operands.below(4) == 0 ? a : operands.partner(a));
         const SoftExtended sa(a), sb(b);
-        const bool soft[] = {sa == sb, sa != sb, sa < sb, sa <= sb, sa > sb, sa >= sb};
-        const bool hard[] = {a == b, a != b, a < b, a <= b, a > b, a >= b};
-        ASSERT_TRUE(std::equal(std::begin(soft), std::end(soft), hard)) << describe(a) << " and " << describe(b);
+        const bool soft[] = {sa == sb, sa != sb, sa<sb, sa <= sb, sa> sb, sa >= sb};
+        const bool hard[] = {a == b, a != b, a<b, a <= b, a> b, a >= b};
+        ASSERT_TRUE(std::equal(std::begin(soft), std::end(soft), hard))
+            << describe(a) << " and " << describe(b);
     }
 }
 
 TEST(SoftExtendedRandom, WholePartsAgreeWithTheHardware) {
     Operands operands(11);
-    const Hard rows[] = {0.5L, 1.5L, 2.5L, -0.5L, -2.5L, 0.49999999999999999997L, 0x1p62L + 0.5L, 0x1p63L, -0.0L,
-                         1e-300L, -1e-300L, 4101, 4100.999999999999999L, kInfinity};
+    const Hard rows[] = {0.5L,    1.5L,  2.5L,    -0.5L,    -2.5L, 0.49999999999999999997L, 0x1p62L + 0.5L,
+                         0x1p63L, -0.0L, 1e-300L, -1e-300L, 4101,  4100.999999999999999L,   kInfinity};
     for (int i = 0; i < kRandomCases; ++i) {
         const Hard x = i < int(std::size(rows)) ? rows[i] : operands.value() / (1 + operands.below(100));
         const SoftExtended s(x);
@@ -259,10 +264,12 @@ TEST(SoftExtendedRandom, WholePartsAgreeWithTheHardware) {
 
 TEST(SoftExtendedConversions, Int64BothWays) {
     Operands operands(13);
-    const std::int64_t rows[] = {0, 1, -1, INT64_MAX, INT64_MIN, INT64_MAX - 1, (std::int64_t(1) << 53) + 1, -4101};
+    const std::int64_t rows[] = {
+        0, 1, -1, INT64_MAX, INT64_MIN, INT64_MAX - 1, (std::int64_t(1) << 53) + 1, -4101};
     for (int i = 0; i < kRandomCases; ++i) {
         const std::uint64_t b = operands.bits();
-        const std::int64_t n = i < int(std::size(rows)) ? rows[i] : static_cast<std::int64_t>(b >> operands.below(64));
+        const std::int64_t n =
+            i < int(std::size(rows)) ? rows[i] : static_cast<std::int64_t>(b >> operands.below(64));
         ASSERT_TRUE(same(SoftExtended(n), static_cast<Hard>(n))) << n;
         ASSERT_EQ(static_cast<std::int64_t>(SoftExtended(n)), n);
         // Truncation of values inside the range, as rt::Trunc hands them over.
@@ -273,26 +280,35 @@ TEST(SoftExtendedConversions, Int64BothWays) {
 
 TEST(SoftExtendedConversions, DoubleBothWays) {
     Operands operands(17);
-    const double rows[] = {0.0, -0.0, 0x1p-1074, 0x1p-1022, 0x1.fffffffffffffp-1023, DBL_MAX, 0.1,
+    const double rows[] = {0.0,
+                           -0.0,
+                           0x1p-1074,
+                           0x1p-1022,
+                           0x1.fffffffffffffp-1023,
+                           DBL_MAX,
+                           0.1,
                            std::numeric_limits<double>::infinity()};
     const Hard toDoubleRows[] = {
-        1 + 0x1p-53L,                  // tie: to even, down
-        1 + 0x3p-53L,                  // tie: to even, up
-        1 + 0x1p-53L + 0x1p-63L,       // just above a tie
-        0x1.fffffffffffff8p1023L,      // halfway to 2^1024: overflow
-        0x1.fffffffffffff7fep1023L,    // just below it: the largest double
-        0x1p-1075L,                    // half the smallest subnormal: to zero
-        0x1.0000000000000002p-1075L,   // a little more: the smallest subnormal
-        0x1.8p-1074L,                  // a subnormal tie: to even, up
+        1 + 0x1p-53L,                          // tie: to even, down
+        1 + 0x3p-53L,                          // tie: to even, up
+        1 + 0x1p-53L + 0x1p-63L,               // just above a tie
+        0x1.fffffffffffff8p1023L,              // halfway to 2^1024: overflow
+        0x1.fffffffffffff7fep1023L,            // just below it: the largest double
+        0x1p-1075L,                            // half the smallest subnormal: to zero
+        0x1.0000000000000002p-1075L,           // a little more: the smallest subnormal
+        0x1.8p-1074L,                          // a subnormal tie: to even, up
         0x1.fffffffffffffp-1023L + 0x1p-1075L, // carries into the normal range
-        0x1p-16000L, 0x1p16000L, -0x1p16000L,
+        0x1p-16000L,
+        0x1p16000L,
+        -0x1p16000L,
     };
     for (int i = 0; i < kRandomCases; ++i) {
         const double d = i < int(std::size(rows)) ? rows[i] : operands.doubleValue();
         ASSERT_TRUE(same(SoftExtended(d), static_cast<Hard>(d))) << d;
         const Hard x = i < int(std::size(toDoubleRows)) ? toDoubleRows[i] : operands.value();
         const double expected = static_cast<double>(x), got = static_cast<double>(SoftExtended(x));
-        ASSERT_EQ(std::memcmp(&expected, &got, sizeof got), 0) << describe(x) << ": " << got << " for " << expected;
+        ASSERT_EQ(std::memcmp(&expected, &got, sizeof got), 0)
+            << describe(x) << ": " << got << " for " << expected;
     }
 }
 
@@ -323,20 +339,35 @@ std::string printed(Hard x, int precision) {
 // What the core asks for: 18 significant digits (FloatToStr), and others that round elsewhere.
 TEST(SoftExtendedDecimal, ScientificTextAsGlibcPrintsIt) {
     Operands operands(23);
-    const Hard rows[] = {0.0L, 0.5L, 0.125L, 0.25L, 9.5L, 1e18L, 999999999999999999.5L, 0.1L, 1 + 0x1p-63L,
-                         0x1p-1074L, DBL_MAX, LDBL_MAX, 0x1p-16445L, 0x1p-16382L, 123456789012345678901234.0L,
+    const Hard rows[] = {0.0L,
+                         0.5L,
+                         0.125L,
+                         0.25L,
+                         9.5L,
+                         1e18L,
+                         999999999999999999.5L,
+                         0.1L,
+                         1 + 0x1p-63L,
+                         0x1p-1074L,
+                         DBL_MAX,
+                         LDBL_MAX,
+                         0x1p-16445L,
+                         0x1p-16382L,
+                         123456789012345678901234.0L,
                          0.99999999999999999995L};
     const int precisions[] = {17, 0, 1, 14, 20, 30};
     for (int i = 0; i < kRandomDecimalCases; ++i) {
-        const Hard x = i < int(std::size(rows)) ? rows[i] : operands.below(2) ? operands.value()
-                                                                                 : Hard(operands.doubleValue());
+        const Hard x = i < int(std::size(rows)) ? rows[i]
+                       : operands.below(2)      ? operands.value()
+                                                : Hard(operands.doubleValue());
         if (!std::isfinite(x))
             continue;
         for (const int precision : precisions) {
             // Huge and tiny values cost a long exact expansion: the core prints doubles' range only.
             if (i >= int(std::size(rows)) && precision != 17 && i % 16 != 0)
                 continue;
-            ASSERT_EQ(rt::ScientificText(SoftExtended(std::fabs(x)), precision), printed(x, precision)) << describe(x);
+            ASSERT_EQ(rt::ScientificText(SoftExtended(std::fabs(x)), precision), printed(x, precision))
+                << describe(x);
         }
     }
 }
@@ -350,8 +381,23 @@ Hard readHardware(const std::string &text) {
 // format's ends they give infinity, zero and the subnormals.
 TEST(SoftExtendedDecimal, ParseAsStrtoldReads) {
     const std::vector<std::string> rows = {
-        "0", "-0", "0.1", "1e-1", "123.456", "-7.25e+3", "1e4932", "1.2e4932", "1e4933", "1e5000", "-1e99999999",
-        "1e-4950", "3.6e-4951", "1.8e-4951", "1e-4952", "1e-4970", "1e-5000",
+        "0",
+        "-0",
+        "0.1",
+        "1e-1",
+        "123.456",
+        "-7.25e+3",
+        "1e4932",
+        "1.2e4932",
+        "1e4933",
+        "1e5000",
+        "-1e99999999",
+        "1e-4950",
+        "3.6e-4951",
+        "1.8e-4951",
+        "1e-4952",
+        "1e-4970",
+        "1e-5000",
         // 1 + 2^-64, the midpoint after 1, exactly: to even (1); and the next midpoint, to even (up)
         "1.0000000000000000000542101086242752217003726400434970855712890625",
         "1.0000000000000000001626303258728256651011179201304912567138671875",
@@ -362,9 +408,16 @@ TEST(SoftExtendedDecimal, ParseAsStrtoldReads) {
         "1.0000000000000001110765125711399292640635394491255283355712890625",
         "1.00000000000000011107651257113992926406353944912552833557128906250000000000000000000001",
         "0.30000000000000000000000000000000000000000000000000000000000000000000000001",
-        "18446744073709551615", "18446744073709551617", "9223372036854775807.5", "36893488147419103231",
-        "000000000000000000000.0000000000000000000012345", "4.9406564584124654e-324", "2.4703282292062327e-324",
-        "1.7976931348623157e308", "1.7976931348623158e308", "1.79769313486231580793728971405301e308",
+        "18446744073709551615",
+        "18446744073709551617",
+        "9223372036854775807.5",
+        "36893488147419103231",
+        "000000000000000000000.0000000000000000000012345",
+        "4.9406564584124654e-324",
+        "2.4703282292062327e-324",
+        "1.7976931348623157e308",
+        "1.7976931348623158e308",
+        "1.79769313486231580793728971405301e308",
     };
     for (const std::string &text : rows)
         EXPECT_TRUE(same(rt::ParseDecimal(text.c_str()), readHardware(text))) << text;
@@ -390,7 +443,8 @@ TEST(SoftExtendedDecimal, ParseAsStrtoldReads) {
 testing::AssertionResult sameDouble(double got, double expected) {
     if (std::memcmp(&got, &expected, sizeof got) == 0)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "got " << describe(Hard(got)) << ", hardware " << describe(Hard(expected));
+    return testing::AssertionFailure()
+           << "got " << describe(Hard(got)) << ", hardware " << describe(Hard(expected));
 }
 
 // m * 10^exponent as the load reads a short decimal natively: one hardware operation with the exact power.

@@ -13,7 +13,7 @@
 namespace {
 
 class TextFileTest : public ::testing::Test {
-protected:
+  protected:
     std::string write(const std::string &name, const std::string &bytes) {
         const std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
         std::ofstream(path, std::ios::binary) << bytes;
@@ -35,7 +35,10 @@ TEST_F(TextFileTest, LinesEndAtLfAndCrIsNeverPartOfALine) {
     EXPECT_EQ(lines("1\n2", 3), (V{"1", "2", ""}));
     EXPECT_EQ(lines("a\rb\n", 2), (V{"ab", ""}));
     EXPECT_EQ(lines("1\n\n3\n", 3), (V{"1", "", "3"}));
-    EXPECT_EQ(lines("1\n2\x1A" "3\n4\n", 4), (V{"1", "2", "", ""}));
+    EXPECT_EQ(lines("1\n2\x1A"
+                    "3\n4\n",
+                    4),
+              (V{"1", "2", "", ""}));
     EXPECT_EQ(lines("", 2), (V{"", ""}));
 }
 
@@ -100,7 +103,8 @@ TEST_F(TextFileTest, ErrnoValuesGiveTheirMeaningNeverTheirNumberAsACode) {
     for (const Row &r : rows)
         EXPECT_EQ(rt::FileErrorMessageFor(r.errnum, path), r.message) << r.errnum;
     EXPECT_EQ(rt::SystemReason(EIO), "デバイスの I/O エラーです。");
-    EXPECT_EQ(rt::SystemReason(EPROTO), "システム エラー (" + std::to_string(EPROTO) + ")。") << "no English text";
+    EXPECT_EQ(rt::SystemReason(EPROTO), "システム エラー (" + std::to_string(EPROTO) + ")。")
+        << "no English text";
 }
 
 TEST_F(TextFileTest, OnlyRegularFilesAreOpenedAndNothingBlocks) {
@@ -128,7 +132,8 @@ TEST_F(TextFileTest, WholeFileReadNamesThePathAndTheReason) {
         rt::ReadWholeFile(path);
         FAIL();
     } catch (const rt::Error &e) {
-        EXPECT_EQ(std::string(e.what()), "ファイル \"" + path + "\" は開けません。指定されたファイルが見つかりません。");
+        EXPECT_EQ(std::string(e.what()),
+                  "ファイル \"" + path + "\" は開けません。指定されたファイルが見つかりません。");
     }
     EXPECT_EQ(rt::ReadWholeFile(write("x.prob", "a\r\nb")), "a\r\nb");
 }
@@ -141,14 +146,17 @@ TEST(StringReplaceAll, ReplacesEveryOccurrenceWithExactCase) {
 TEST(Cp932, RoundTripsJapaneseTextAndTheFullWidthTilde) {
     std::string bytes;
     ASSERT_TRUE(rt::Utf8ToCp932("0～5 度数", bytes));
-    EXPECT_EQ(bytes, "0\x81\x60" "5 \x93\x78\x90\x94");
+    EXPECT_EQ(bytes, "0\x81\x60"
+                     "5 \x93\x78\x90\x94");
     EXPECT_EQ(rt::Cp932ToUtf8(bytes), "0～5 度数");
 }
 
 TEST(Cp932, ReportsTheFirstCharacterItCannotHold) {
     std::string bytes;
     std::size_t bad = 0;
-    EXPECT_FALSE(rt::Utf8ToCp932("ab\xF0\x9F\x98\x80" "c", bytes, &bad));
+    EXPECT_FALSE(rt::Utf8ToCp932("ab\xF0\x9F\x98\x80"
+                                 "c",
+                                 bytes, &bad));
     EXPECT_EQ(bad, 2u);
 }
 
@@ -157,9 +165,13 @@ TEST(Cp932, RefusesACharacterThatWouldReadBackAsAnother) {
         const char *text;
         long long bad; // index of the refused character, -1 when the text is saved
     } rows[] = {
-        {"12¥", 2},                        // glibc writes the yen sign as a backslash
-        {"a\xF3\xA0\x80\x81" "b", 1},      // a tag character would vanish
-        {"0～5", -1}, {"−1", -1}, {"－1", -1}, // look-alike pairs saved as CP932 always has
+        {"12¥", 2}, // glibc writes the yen sign as a backslash
+        {"a\xF3\xA0\x80\x81"
+         "b",
+         1}, // a tag character would vanish
+        {"0～5", -1},
+        {"−1", -1},
+        {"－1", -1}, // look-alike pairs saved as CP932 always has
         {"‖∥—―¢£¬", -1},
         {"\\", -1},
     };

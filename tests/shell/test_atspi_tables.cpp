@@ -31,7 +31,7 @@ namespace {
 const QString kPython = QStringLiteral("/usr/bin/python3");
 
 class AtspiTest : public WindowFixture {
-protected:
+  protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X display";
@@ -53,8 +53,8 @@ protected:
     // The tree as the dump script reads it from the bus, while this process keeps answering.
     static QJsonObject readFromTheBus() {
         QProcess p;
-        p.start(kPython, {QStringLiteral(KESTRILA_A11Y_DUMP), QStringLiteral("--json"), QStringLiteral("--app"),
-                          QCoreApplication::applicationName()});
+        p.start(kPython, {QStringLiteral(KESTRILA_A11Y_DUMP), QStringLiteral("--json"),
+                          QStringLiteral("--app"), QCoreApplication::applicationName()});
         QEventLoop loop;
         QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
@@ -109,7 +109,8 @@ TEST_F(AtspiTest, AScreenReaderReadsEveryCellAndTheChart) {
     tables = tree.value(QStringLiteral("tables")).toObject();
     expectSameCells(tables, app->mainWindow->statisticsGrid);
     EXPECT_TRUE(tables.value(qs("代表値")).toObject().value(QStringLiteral("showing")).toBool());
-    const QString description = tree.value(QStringLiteral("descriptions")).toObject().value(qs("グラフ")).toString();
+    const QString description =
+        tree.value(QStringLiteral("descriptions")).toObject().value(qs("グラフ")).toString();
     EXPECT_TRUE(description.startsWith(qs("ヒストグラム、階級 "))) << description.toStdString();
     EXPECT_EQ(description, app->mainWindow->chartArea->accessibleDescription());
 }
@@ -122,7 +123,8 @@ TEST_F(AtspiTest, TheDetailedTableAndItsChartAreRead) {
     const QJsonObject tree = readFromTheBus();
     expectSameCells(tree.value(QStringLiteral("tables")).toObject(), app->detailedTableWindow->tableGrid);
     // Only the detailed window's chart is drawn, so the one description named グラフ is its own.
-    const QString description = tree.value(QStringLiteral("descriptions")).toObject().value(qs("グラフ")).toString();
+    const QString description =
+        tree.value(QStringLiteral("descriptions")).toObject().value(qs("グラフ")).toString();
     EXPECT_TRUE(description.startsWith(qs("相対度数の多角形、階級 "))) << description.toStdString();
     EXPECT_EQ(description, app->detailedTableWindow->chartArea->accessibleDescription());
 }
@@ -132,13 +134,16 @@ std::vector<std::pair<QAccessible::Event, QObject *>> announced;
 
 TEST_F(AtspiTest, ChangesAndTheMovingCurrentCellAreAnnounced) {
     announced.clear();
-    QAccessible::installUpdateHandler([](QAccessibleEvent *e) { announced.emplace_back(e->type(), e->object()); });
+    QAccessible::installUpdateHandler(
+        [](QAccessibleEvent *e) { announced.emplace_back(e->type(), e->object()); });
     loadAndBuild();
     auto count = [](QAccessible::Event type, QObject *grid) {
         return std::count(announced.begin(), announced.end(), std::make_pair(type, grid));
     };
-    EXPECT_EQ(count(QAccessible::TableModelChanged, app->mainWindow->dataGrid), 1) << "one for the whole load";
-    EXPECT_EQ(count(QAccessible::TableModelChanged, app->mainWindow->tableGrid), 1) << "one for the whole build";
+    EXPECT_EQ(count(QAccessible::TableModelChanged, app->mainWindow->dataGrid), 1)
+        << "one for the whole load";
+    EXPECT_EQ(count(QAccessible::TableModelChanged, app->mainWindow->tableGrid), 1)
+        << "one for the whole build";
 
     StringGrid *g = app->mainWindow->dataGrid;
     app->mainWindow->activateWindow();

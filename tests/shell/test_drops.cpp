@@ -22,7 +22,7 @@ using platform::qs;
 namespace {
 
 class DropTest : public WindowFixture {
-protected:
+  protected:
     static std::unique_ptr<QMimeData> files(const QList<QUrl> &urls) {
         auto data = std::make_unique<QMimeData>();
         data->setUrls(urls);
@@ -149,13 +149,14 @@ TEST_P(DropRefused, TheDragIsNotTakenAndNothingHappens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, DropRefused,
-    ::testing::Values(RefusedCase{"two_data_files", {"a.dat", "b.dat"}, nullptr, "window"},
-                      RefusedCase{"two_data_files_on_the_file_name_field", {"a.dat", "b.dat"}, nullptr, "fileNameEdit"},
-                      RefusedCase{"a_text_file", {"a.txt"}, nullptr, "window"},
-                      RefusedCase{"a_text_file_on_the_data_grid", {"a.txt"}, nullptr, "dataGrid"},
-                      RefusedCase{"a_folder_named_like_a_data_file", {"folder.dat"}, nullptr, "window"},
-                      RefusedCase{"a_remote_file", {"https://example.org/a.dat"}, nullptr, "window"},
-                      RefusedCase{"a_file_name_as_plain_text", {}, "a.dat", "window"}),
+    ::testing::Values(
+        RefusedCase{"two_data_files", {"a.dat", "b.dat"}, nullptr, "window"},
+        RefusedCase{"two_data_files_on_the_file_name_field", {"a.dat", "b.dat"}, nullptr, "fileNameEdit"},
+        RefusedCase{"a_text_file", {"a.txt"}, nullptr, "window"},
+        RefusedCase{"a_text_file_on_the_data_grid", {"a.txt"}, nullptr, "dataGrid"},
+        RefusedCase{"a_folder_named_like_a_data_file", {"folder.dat"}, nullptr, "window"},
+        RefusedCase{"a_remote_file", {"https://example.org/a.dat"}, nullptr, "window"},
+        RefusedCase{"a_file_name_as_plain_text", {}, "a.dat", "window"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -25,7 +25,7 @@ using platform::StringGrid;
 namespace {
 
 class GridTest : public WindowFixture {
-protected:
+  protected:
     void SetUp() override {
         WindowFixture::SetUp();
         app->mainWindow->activateWindow();
@@ -170,7 +170,8 @@ TEST_F(GridTest, CopiesCarryTheCellsAsTabSeparatedTextAndAsAnHtmlTable) {
     const QMimeData *m = QApplication::clipboard()->mimeData();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->text(), qs("以上　未満\t度数\r\n0～5\t1\r\n5～10\t3\r\n10～15\t2\r\n合計\t6\r\n"));
-    EXPECT_TRUE(m->html().contains(qs("<tr><th>以上　未満</th><th>度数</th></tr>"))) << m->html().toStdString();
+    EXPECT_TRUE(m->html().contains(qs("<tr><th>以上　未満</th><th>度数</th></tr>")))
+        << m->html().toStdString();
     EXPECT_TRUE(m->html().contains(qs("<tr><td>合計</td><td>6</td></tr>")));
     EXPECT_EQ(m->imageData().value<QImage>().size(), QSize(150, 130));
 
@@ -178,7 +179,8 @@ TEST_F(GridTest, CopiesCarryTheCellsAsTabSeparatedTextAndAsAnHtmlTable) {
     QApplication::clipboard()->clear();
     clickCell(app->mainWindow->tableGrid, 1, 2);
     key(app->mainWindow->tableGrid, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(), qs("以上　未満\t度数\r\n0～5\t1\r\n5～10\t3\r\n10～15\t2\r\n合計\t6\r\n"));
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              qs("以上　未満\t度数\r\n0～5\t1\r\n5～10\t3\r\n10～15\t2\r\n合計\t6\r\n"));
     clickCell(app->mainWindow->dataGrid, 0, 0);
     key(app->mainWindow->dataGrid, Qt::Key_C, Qt::ControlModifier);
     m = QApplication::clipboard()->mimeData();
@@ -193,7 +195,8 @@ TEST_F(GridTest, EachGridIsAnAccessibleTableOfAllItsCells) {
     QTest::mouseClick(app->mainWindow->buildTableButton, Qt::LeftButton);
     settle();
 
-    for (StringGrid *g : {app->mainWindow->dataGrid, app->mainWindow->tableGrid, app->mainWindow->statisticsGrid}) {
+    for (StringGrid *g :
+         {app->mainWindow->dataGrid, app->mainWindow->tableGrid, app->mainWindow->statisticsGrid}) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(g);
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->role(), QAccessible::Table);
@@ -216,7 +219,9 @@ TEST_F(GridTest, EachGridIsAnAccessibleTableOfAllItsCells) {
         EXPECT_EQ(table->selectedCells()[0], table->cellAt(g->Row(), g->Col()));
     }
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(app->mainWindow->statisticsGrid)->state().invisible);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(app->mainWindow->tableGrid)->tableInterface()->cellAt(2, 0)
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(app->mainWindow->tableGrid)
+                  ->tableInterface()
+                  ->cellAt(2, 0)
                   ->text(QAccessible::Name),
               app->mainWindow->tableGrid->Cells(0, 2));
 

@@ -34,7 +34,7 @@ using platform::qs;
 namespace {
 
 class InteractionTest : public WindowFixture {
-protected:
+  protected:
     // Boxes raised by a repaint come up once the paint is over and the event loop is back: wait until none
     // is waiting any more.
     static void waitForBoxes() {
@@ -92,7 +92,9 @@ struct CommandCase {
     const char *box;
 };
 
-void PrintTo(const CommandCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const CommandCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class OneBoxPerCommand : public InteractionTest, public ::testing::WithParamInterface<CommandCase> {};
 
@@ -111,7 +113,8 @@ TEST_P(OneBoxPerCommand, TypingThenClickingAtOnceShowsOneBox) {
 
 const CommandCase kCommandCases[] = {
     {"chart_with_data_below_the_first_class", true, "5", "5", "度数分布表の範囲よりも小さなデータがあります"},
-    {"table_with_data_below_the_first_class", false, "5", "5", "度数分布表の範囲よりも小さなデータがあります"},
+    {"table_with_data_below_the_first_class", false, "5", "5",
+     "度数分布表の範囲よりも小さなデータがあります"},
     {"chart_with_a_width_that_is_no_number", true, "1", "abc", "'abc' は浮動小数点数ではありません."},
     {"table_with_a_width_that_is_no_number", false, "1", "abc", "'abc' は浮動小数点数ではありません."},
 };
@@ -209,7 +212,9 @@ struct KeyCase {
     const char *xUnitAfter;
 };
 
-void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const KeyCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class OptionsKeys : public InteractionTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -302,14 +307,15 @@ TEST_F(InteractionTest, NumberFieldsTakeNoInputMethod) {
         QWidget *w;
         bool inputMethod;
     } rows[] = {
-        {app->mainWindow->classStartEdit, false}, {app->mainWindow->classWidthEdit, false},
-        {app->mainWindow->dataCountEdit, false},  {app->optionsWindow->xMaxEdit, false},
-        {app->dataEntryWindow->dataMemo, false},  {app->mainWindow->problemMemo, true},
-        {app->optionsWindow->xUnitEdit, true},    {app->optionsWindow->yUnitEdit, true},
+        {app->mainWindow->classStartEdit, false},  {app->mainWindow->classWidthEdit, false},
+        {app->mainWindow->dataCountEdit, false},   {app->optionsWindow->xMaxEdit, false},
+        {app->dataEntryWindow->dataMemo, false},   {app->mainWindow->problemMemo, true},
+        {app->optionsWindow->xUnitEdit, true},     {app->optionsWindow->yUnitEdit, true},
         {app->dataEntryWindow->problemMemo, true},
     };
     for (const Row &r : rows)
-        EXPECT_EQ(r.w->testAttribute(Qt::WA_InputMethodEnabled), r.inputMethod) << r.w->accessibleName().toStdString();
+        EXPECT_EQ(r.w->testAttribute(Qt::WA_InputMethodEnabled), r.inputMethod)
+            << r.w->accessibleName().toStdString();
 }
 
 // ---- Windows where they belong, readable ----
@@ -318,9 +324,10 @@ TEST_F(InteractionTest, TheAnalysisMenuBringsBackAMinimisedWindow) {
     scripted.fileAnswers = {writeFile(qs("d.dat"), "1\n6\n11\n")};
     QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
     settle();
-    const std::pair<QAction *, QWidget *> windows[] = {{app->mainWindow->detailedTableAction, app->detailedTableWindow},
-                                                       {app->mainWindow->quartilesAction, app->quartilesWindow},
-                                                       {app->mainWindow->comparisonAction, app->comparisonWindow}};
+    const std::pair<QAction *, QWidget *> windows[] = {
+        {app->mainWindow->detailedTableAction, app->detailedTableWindow},
+        {app->mainWindow->quartilesAction, app->quartilesWindow},
+        {app->mainWindow->comparisonAction, app->comparisonWindow}};
     for (const auto &[item, window] : windows) {
         SCOPED_TRACE(item->text().toStdString());
         chooseMenuItem(app->mainWindow->analysisMenu, item);
@@ -344,8 +351,7 @@ TEST(PlaceInside, MovesAWindowTheLeastDistanceIntoTheArea) {
     } rows[] = {
         {{130, 192, 1040, 696}, {130, 42}},  // the designed place on a 1366 x 768 laptop
         {{130, 192, 1040, 696}, {130, 192}}, // on a large screen it stays (checked below)
-        {{-20, 10, 300, 300}, {0, 10}},
-        {{1200, 600, 300, 300}, {1066, 438}},
+        {{-20, 10, 300, 300}, {0, 10}},      {{1200, 600, 300, 300}, {1066, 438}},
         {{100, 100, 2000, 900}, {0, 0}}, // larger than the area: the top left corner stays inside
     };
     EXPECT_EQ(placeInside(rows[0].outer, laptop), rows[0].expected);
@@ -356,7 +362,8 @@ TEST(PlaceInside, MovesAWindowTheLeastDistanceIntoTheArea) {
 
 TEST_F(InteractionTest, TheMainWindowStartsInsideTheScreen) {
     const QRect area = app->mainWindow->screen()->availableGeometry();
-    EXPECT_TRUE(area.contains(app->mainWindow->pos())) << app->mainWindow->pos().x() << "," << app->mainWindow->pos().y();
+    EXPECT_TRUE(area.contains(app->mainWindow->pos()))
+        << app->mainWindow->pos().x() << "," << app->mainWindow->pos().y();
 }
 
 TEST_F(InteractionTest, DisabledMemosAreReadable) {

@@ -19,7 +19,7 @@ using platform::qs;
 namespace {
 
 class OptionsWindowTest : public WindowFixture {
-protected:
+  protected:
     // Makes a window the active one, as a click into it does.
     static void activate(QWidget *w) {
         w->activateWindow();
@@ -60,7 +60,8 @@ TEST_F(OptionsWindowTest, StartsWithTheLayoutsValues) {
     EXPECT_EQ(app->optionsWindow->titleCheck->text(), qs("階級の最小値や幅の表示"));
     EXPECT_EQ(app->optionsWindow->cancelButton->text(), qs("キャンセル"));
     EXPECT_EQ(app->optionsWindow->snapshot.yStep, 0);
-    EXPECT_TRUE(app->optionsWindow->snapshot.xUnit.isEmpty() && app->optionsWindow->snapshot.yUnit.isEmpty() && app->optionsWindow->snapshot.xMax.isEmpty());
+    EXPECT_TRUE(app->optionsWindow->snapshot.xUnit.isEmpty() &&
+                app->optionsWindow->snapshot.yUnit.isEmpty() && app->optionsWindow->snapshot.xMax.isEmpty());
 }
 
 TEST_F(OptionsWindowTest, ActivationTakesTheSnapshot) {
@@ -179,16 +180,24 @@ TEST_F(OptionsWindowTest, ControlsStandWhereTheLayoutPutsThemInTabOrder) {
         QWidget *w;
         QRect r;
     };
-    const Row rows[] = {{app->optionsWindow->headingLabel, {56, 8, 193, 19}},     {app->optionsWindow->yStepLabel, {56, 51, 73, 13}},
-                        {app->optionsWindow->yStepSpin, {144, 48, 57, 21}}, {app->optionsWindow->xUnitLabel, {56, 75, 60, 13}},
-                        {app->optionsWindow->xUnitEdit, {144, 72, 57, 20}},     {app->optionsWindow->yUnitLabel, {56, 99, 60, 13}},
-                        {app->optionsWindow->yUnitEdit, {144, 96, 57, 20}},     {app->optionsWindow->xMaxLabel, {56, 126, 73, 13}},
-                        {app->optionsWindow->xMaxEdit, {144, 122, 57, 20}},    {app->optionsWindow->titleCheck, {56, 161, 177, 25}},
-                        {app->optionsWindow->okButton, {56, 192, 73, 25}},   {app->optionsWindow->cancelButton, {168, 192, 81, 25}}};
+    const Row rows[] = {{app->optionsWindow->headingLabel, {56, 8, 193, 19}},
+                        {app->optionsWindow->yStepLabel, {56, 51, 73, 13}},
+                        {app->optionsWindow->yStepSpin, {144, 48, 57, 21}},
+                        {app->optionsWindow->xUnitLabel, {56, 75, 60, 13}},
+                        {app->optionsWindow->xUnitEdit, {144, 72, 57, 20}},
+                        {app->optionsWindow->yUnitLabel, {56, 99, 60, 13}},
+                        {app->optionsWindow->yUnitEdit, {144, 96, 57, 20}},
+                        {app->optionsWindow->xMaxLabel, {56, 126, 73, 13}},
+                        {app->optionsWindow->xMaxEdit, {144, 122, 57, 20}},
+                        {app->optionsWindow->titleCheck, {56, 161, 177, 25}},
+                        {app->optionsWindow->okButton, {56, 192, 73, 25}},
+                        {app->optionsWindow->cancelButton, {168, 192, 81, 25}}};
     for (const Row &row : rows)
         EXPECT_EQ(row.w->geometry(), row.r) << row.w->objectName().toStdString();
-    QWidget *expected[] = {app->optionsWindow->yStepSpin, app->optionsWindow->xUnitEdit,     app->optionsWindow->yUnitEdit, app->optionsWindow->okButton,
-                           app->optionsWindow->cancelButton,   app->optionsWindow->titleCheck, app->optionsWindow->xMaxEdit};
+    QWidget *expected[] = {app->optionsWindow->yStepSpin,    app->optionsWindow->xUnitEdit,
+                           app->optionsWindow->yUnitEdit,    app->optionsWindow->okButton,
+                           app->optionsWindow->cancelButton, app->optionsWindow->titleCheck,
+                           app->optionsWindow->xMaxEdit};
     // The next of these controls along the focus chain (labels and inner widgets lie between them).
     const auto next = [&](QWidget *w) {
         do

@@ -26,8 +26,9 @@ TEST_F(LaptopScreenTest, TheAnalysisWindowsOpenInsideTheScreen) {
     chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->quartilesAction);
     chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->comparisonAction);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (QWidget *w : {static_cast<QWidget *>(app->detailedTableWindow), static_cast<QWidget *>(app->quartilesWindow),
-                       static_cast<QWidget *>(app->comparisonWindow)}) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(app->detailedTableWindow), static_cast<QWidget *>(app->quartilesWindow),
+          static_cast<QWidget *>(app->comparisonWindow)}) {
         ASSERT_TRUE(w->isVisible());
         EXPECT_TRUE(screen.contains(w->frameGeometry())) << w->windowTitle().toStdString();
     }

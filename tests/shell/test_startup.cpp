@@ -20,7 +20,9 @@ class StartupTest : public WindowFixture {};
 
 TEST_F(StartupTest, OnlyTheMainWindowIsVisibleWithTheInitialControlStates) {
     EXPECT_TRUE(app->mainWindow->isVisible());
-    for (QWidget *w : std::initializer_list<QWidget *>{app->guideWindow, app->guideTopicWindow, app->dataEntryWindow, app->optionsWindow, app->chartCopyWindow})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{app->guideWindow, app->guideTopicWindow, app->dataEntryWindow,
+                                          app->optionsWindow, app->chartCopyWindow})
         EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(app->mainWindow->windowTitle(), qs("Kestrila"));
     EXPECT_EQ(app->mainWindow->clientArea->size(), QSize(1024, 639));
@@ -42,14 +44,22 @@ TEST_F(StartupTest, ControlsStandWhereTheLayoutPutsThem) {
         QRect r;
     };
     const Row rows[] = {
-        {app->mainWindow->dataGrid, {48, 136, 265, 137}}, {app->mainWindow->tableGrid, {400, 216, 193, 129}},
-        {app->mainWindow->fileNameEdit, {96, 112, 137, 20}},        {app->mainWindow->dataCountEdit, {160, 304, 81, 20}},
-        {app->mainWindow->loadButton, {88, 80, 161, 25}},       {app->mainWindow->buildTableButton, {544, 120, 105, 25}},
-        {app->mainWindow->classStartEdit, {448, 120, 81, 20}},        {app->mainWindow->classWidthEdit, {448, 144, 81, 20}},
-        {app->mainWindow->statisticsGrid, {88, 400, 137, 185}}, {app->mainWindow->drawChartButton, {704, 8, 113, 33}},
-        {app->mainWindow->statisticsButton, {112, 360, 113, 25}},     {app->mainWindow->problemMemo, {72, 8, 505, 65}},
-        {app->mainWindow->chartKindGroup, {704, 64, 217, 73}},  {app->mainWindow->chartArea, {672, 144, 289, 225}},
-        {app->mainWindow->chartCopyButton, {752, 392, 137, 33}},     {app->mainWindow->emblem, {944, 8, 57, 57}},
+        {app->mainWindow->dataGrid, {48, 136, 265, 137}},
+        {app->mainWindow->tableGrid, {400, 216, 193, 129}},
+        {app->mainWindow->fileNameEdit, {96, 112, 137, 20}},
+        {app->mainWindow->dataCountEdit, {160, 304, 81, 20}},
+        {app->mainWindow->loadButton, {88, 80, 161, 25}},
+        {app->mainWindow->buildTableButton, {544, 120, 105, 25}},
+        {app->mainWindow->classStartEdit, {448, 120, 81, 20}},
+        {app->mainWindow->classWidthEdit, {448, 144, 81, 20}},
+        {app->mainWindow->statisticsGrid, {88, 400, 137, 185}},
+        {app->mainWindow->drawChartButton, {704, 8, 113, 33}},
+        {app->mainWindow->statisticsButton, {112, 360, 113, 25}},
+        {app->mainWindow->problemMemo, {72, 8, 505, 65}},
+        {app->mainWindow->chartKindGroup, {704, 64, 217, 73}},
+        {app->mainWindow->chartArea, {672, 144, 289, 225}},
+        {app->mainWindow->chartCopyButton, {752, 392, 137, 33}},
+        {app->mainWindow->emblem, {944, 8, 57, 57}},
     };
     for (const Row &row : rows)
         EXPECT_EQ(row.w->geometry(), row.r) << row.w->accessibleName().toStdString();
@@ -59,7 +69,8 @@ TEST_F(StartupTest, MenusHoldTheirItemsInOrder) {
     QStringList titles;
     for (QAction *a : app->mainWindow->menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, (QStringList{qs("ファイル"), qs("印刷"), qs("ヒストグラム"), qs("分析"), qs("ヘルプ")}));
+    EXPECT_EQ(titles,
+              (QStringList{qs("ファイル"), qs("印刷"), qs("ヒストグラム"), qs("分析"), qs("ヘルプ")}));
     QStringList analysis;
     for (QAction *a : app->mainWindow->analysisMenu->actions())
         analysis << a->text();
@@ -91,13 +102,20 @@ TEST_F(StartupTest, AboutBoxIsAnInformationBoxWithFourLines) {
 
 TEST_F(StartupTest, EveryControlCarriesAnAccessibleName) {
     const std::pair<QWidget *, const char *> named[] = {
-        {app->mainWindow->fileNameEdit, "ファイル名"},      {app->mainWindow->dataCountEdit, "データ数"},
-        {app->mainWindow->classStartEdit, "最初の階級の最小値"}, {app->mainWindow->classWidthEdit, "階級の幅"},
-        {app->mainWindow->loadButton, "保存データの読み込み"}, {app->mainWindow->drawChartButton, "グラフの作成"},
-        {app->mainWindow->relativeCheck, "相対度数付き"}, {app->mainWindow->markersCheck, "代表値付き"},
-        {app->mainWindow->dataGrid, "データ"},    {app->mainWindow->statisticsGrid, "代表値"},
-        {app->mainWindow->tableGrid, "度数分布表"}, {app->mainWindow->chartArea, "グラフ"},
-        {app->mainWindow->chartKindGroup, "グラフの種類"}, {app->mainWindow->problemMemo, "問題"},
+        {app->mainWindow->fileNameEdit, "ファイル名"},
+        {app->mainWindow->dataCountEdit, "データ数"},
+        {app->mainWindow->classStartEdit, "最初の階級の最小値"},
+        {app->mainWindow->classWidthEdit, "階級の幅"},
+        {app->mainWindow->loadButton, "保存データの読み込み"},
+        {app->mainWindow->drawChartButton, "グラフの作成"},
+        {app->mainWindow->relativeCheck, "相対度数付き"},
+        {app->mainWindow->markersCheck, "代表値付き"},
+        {app->mainWindow->dataGrid, "データ"},
+        {app->mainWindow->statisticsGrid, "代表値"},
+        {app->mainWindow->tableGrid, "度数分布表"},
+        {app->mainWindow->chartArea, "グラフ"},
+        {app->mainWindow->chartKindGroup, "グラフの種類"},
+        {app->mainWindow->problemMemo, "問題"},
     };
     for (const auto &[w, name] : named)
         EXPECT_EQ(w->accessibleName(), qs(name));

@@ -15,8 +15,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 using platform::qs;
@@ -24,7 +24,7 @@ using platform::qs;
 namespace {
 
 class WindowManagerTest : public WindowFixture {
-protected:
+  protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X display";
@@ -84,10 +84,11 @@ TEST_F(WindowManagerTest, TheMainWindowKeepsItsDesignedPlaceWhereItFits) {
 // Presses OK on every real message box that comes up, as a user would, from a timer that also runs in the
 // box's own event loop.
 class BoxCloser {
-public:
+  public:
     BoxCloser() {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                box && box->isVisible()) {
                 QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
                 ++closed;
             }
@@ -96,7 +97,7 @@ public:
     }
     int closed = 0;
 
-private:
+  private:
     QTimer m_timer;
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 
 class RandomDecimals {
-public:
+  public:
     explicit RandomDecimals(std::uint64_t seed) : m_seed(seed) {}
 
     // The next text, written into `s`.
@@ -24,7 +24,7 @@ public:
             s += "e" + std::to_string(static_cast<int>(bits() % 61) - 30);
     }
 
-private:
+  private:
     std::uint64_t bits() {
         m_seed ^= m_seed << 13;
         m_seed ^= m_seed >> 7;

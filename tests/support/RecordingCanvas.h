@@ -40,7 +40,7 @@ inline std::ostream &operator<<(std::ostream &os, const RecordedOp &op) {
 }
 
 class RecordingCanvas : public plot::Canvas {
-public:
+  public:
     using Kind = RecordedOp::Kind;
 
     // Text width: the text's length in CP932 bytes times `byteWidth` pixels (unless a width is set for that
@@ -102,7 +102,7 @@ public:
     }
     int TextHeight(const std::string &) override { return m_textHeight; }
 
-private:
+  private:
     void record(Kind kind, std::array<int, 4> args, const std::string &text = {}) {
         ops.push_back(RecordedOp{kind, args, text, pen, brush, font});
     }
@@ -120,7 +120,8 @@ inline std::pair<int, int> levelAxis(const RecordingCanvas &canvas) {
     for (std::size_t i = 0; i + 1 < ops.size(); ++i) {
         const RecordedOp &from = ops[i], &to = ops[i + 1];
         if (from.kind == RecordedOp::Kind::MoveTo && to.kind == RecordedOp::Kind::LineTo &&
-            from.args[1] == to.args[1] && to.pen.color == plot::clBlack && to.pen.style == plot::PenStyle::psSolid &&
+            from.args[1] == to.args[1] && to.pen.color == plot::clBlack &&
+            to.pen.style == plot::PenStyle::psSolid &&
             to.args[0] - from.args[0] > longest.second - longest.first)
             longest = {from.args[0], to.args[0]};
     }

@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 
 int main(int argc, char **argv) {
     const char *platform = std::getenv("QT_QPA_PLATFORM");

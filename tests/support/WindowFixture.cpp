@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 
 Application *app = nullptr;
@@ -35,7 +35,9 @@ void WindowFixture::TearDown() {
     platform::setDialogs(nullptr);
 }
 
-QString WindowFixture::tempPath(const QString &name) const { return tempDir.filePath(name); }
+QString WindowFixture::tempPath(const QString &name) const {
+    return tempDir.filePath(name);
+}
 
 QString WindowFixture::writeFile(const QString &name, const std::string &bytes) {
     const QString path = tempPath(name);

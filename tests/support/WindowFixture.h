@@ -19,7 +19,7 @@ class QRadioButton;
 extern Application *app;
 
 class WindowFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -34,7 +34,9 @@ protected:
 };
 
 // Readable failure output for Qt texts.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // Clicks a radio item as a user does: on its circle (the empty rest of its row takes no click).
 void clickRadioItem(QRadioButton *item);

@@ -14,7 +14,7 @@
 namespace {
 
 class BuildTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         in.path = writeData("data.dat", "3\n5\n5\n7\n10\n12\n");
         in.classStart = "0";

@@ -32,16 +32,18 @@ namespace {
 std::string lakeLevels() {
     std::string text;
     for (int i = 0; i < 98; ++i) {
-        const int hundredths = 57596 + static_cast<int>(std::lround(i * 590.0 / 97.0 + 37 * std::sin(i * 1.7)));
+        const int hundredths =
+            57596 + static_cast<int>(std::lround(i * 590.0 / 97.0 + 37 * std::sin(i * 1.7)));
         const int clamped = std::clamp(hundredths, 57596, 58186);
         const int value = i == 0 ? 57596 : i == 97 ? 58186 : clamped;
-        text += std::to_string(value / 100) + "." + (value % 100 < 10 ? "0" : "") + std::to_string(value % 100) + "\n";
+        text += std::to_string(value / 100) + "." + (value % 100 < 10 ? "0" : "") +
+                std::to_string(value % 100) + "\n";
     }
     return text;
 }
 
 class DetailedOutput : public WindowFixture {
-protected:
+  protected:
     void openWith(const std::string &values, const char *start, const char *width) {
         scripted.fileAnswers = {writeFile(qs("data.dat"), values)};
         QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
@@ -91,7 +93,8 @@ TEST_F(DetailedOutput, ALongTablePrintsOnFurtherPagesWithEveryRowItsLinesAndTheC
         for (int col = 0; col < app->detailedTableWindow->tableGrid->ColCount(); ++col)
             if (!cell(col, row).isEmpty())
                 cells << QRegularExpression::escape(cell(col, row));
-        EXPECT_TRUE(text.contains(QRegularExpression(cells.join(qs("\\s+"))))) << cells.join(qs(" ")).toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(cells.join(qs("\\s+")))))
+            << cells.join(qs(" ")).toStdString();
     }
     for (int i = 0; i < 3; ++i) {
         const QString line = app->detailedTableWindow->lineLabels[i]->text() + qs("\\s+") +
@@ -168,8 +171,10 @@ TEST_F(DetailedOutput, EveryColumnIsAsWideAsItsWidestText) {
     EXPECT_EQ(rules, 7);
 
     // The print: the class text is a word of its own, ending left of where the class mark begins.
-    const QString boxes = run(qs("pdftotext"), {qs("-bbox"), qs("-f"), qs("1"), qs("-l"), qs("1"), print(), qs("-")});
-    const QRegularExpression word(qs("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    const QString boxes =
+        run(qs("pdftotext"), {qs("-bbox"), qs("-f"), qs("1"), qs("-l"), qs("1"), print(), qs("-")});
+    const QRegularExpression word(
+        qs("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
     double classEnd = -1, markStart = -1;
     for (const QRegularExpressionMatch &m : word.globalMatch(boxes)) {
         if (m.captured(4) == cell(0, 1))
@@ -204,7 +209,8 @@ TEST_F(DetailedOutput, FifteenTiedModesEndInAnEllipsisOnScreenAndStayWholeElsewh
     QTest::keyClick(app->detailedTableWindow->tableGrid, Qt::Key_C, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(whole));
-    const QString printed = run(qs("pdftotext"), {qs("-raw"), print(), qs("-")}).remove(QRegularExpression(qs("\\s")));
+    const QString printed =
+        run(qs("pdftotext"), {qs("-raw"), print(), qs("-")}).remove(QRegularExpression(qs("\\s")));
     EXPECT_TRUE(printed.contains(qs("最頻値（階級値）") + whole)) << printed.toStdString();
 }
 

@@ -40,7 +40,7 @@ std::string nameOf(const std::string &s) {
 }
 
 class TableWindow : public WindowFixture {
-protected:
+  protected:
     void enter(const Inputs &in) {
         const QString path = writeFile(qs("data.dat"), in.data);
         app->mainWindow->fileNameEdit->setText(in.missingFile ? tempPath(qs("missing.dat")) : path);

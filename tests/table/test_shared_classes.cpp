@@ -28,7 +28,8 @@ TEST(SharedClasses, TheTableErrors) {
         double start, width;
         const char *message;
     };
-    for (const Case &c : {Case{0, -1, "階級の幅には正の数を入力してください"}, Case{50, 1, "最初の階級の最小値がデータの最大値（X軸の最大値）より大きすぎます"},
+    for (const Case &c : {Case{0, -1, "階級の幅には正の数を入力してください"},
+                          Case{50, 1, "最初の階級の最小値がデータの最大値（X軸の最大値）より大きすぎます"},
                           Case{0, 0, "0 による浮動小数点数除算"}}) {
         try {
             table::sharedBoundaries(c.start, c.width, 10);

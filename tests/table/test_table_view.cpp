@@ -19,7 +19,7 @@ namespace {
 
 // Text metrics of the worked example: title 25 pixels high, rows 16 + 6, one byte of text U pixels wide.
 class TableCanvas : public RecordingCanvas {
-public:
+  public:
     explicit TableCanvas(int unit) : RecordingCanvas(unit, 16) { setTextWidth("度", 2 * unit + (unit % 2)); }
     int TextHeight(const std::string &) override { return font.size == 14 ? 25 : 16; }
 };
@@ -54,9 +54,8 @@ TEST(DrawFrequencyTable, TheWorkedExample) {
     EXPECT_EQ(title->font.size, 14);
     EXPECT_EQ(canvas.font.size, 12) << "the font is left at 12 points";
 
-    const std::vector<std::string> expectedLines = {
-        "MoveTo(30,59)",  "LineTo(30,169)",  "MoveTo(118,59)", "LineTo(118,169)", "MoveTo(158,59)",
-        "LineTo(158,169)"};
+    const std::vector<std::string> expectedLines = {"MoveTo(30,59)",   "LineTo(30,169)", "MoveTo(118,59)",
+                                                    "LineTo(118,169)", "MoveTo(158,59)", "LineTo(158,169)"};
     std::vector<std::string> drawn;
     for (const auto &s : canvas.strs())
         if (s.rfind("MoveTo", 0) == 0 || s.rfind("LineTo", 0) == 0)
@@ -100,8 +99,8 @@ TEST(DrawFrequencyTable, RelativeColumnAndOddUnit) {
 TEST(DrawFrequencyTable, TheEmptyStartUpGridIsAnEmptyRuledBox) {
     TableCanvas canvas(8);
     int right = 0, bottom = 0;
-    table::DrawFrequencyTable(canvas, cellsOf(std::vector<std::vector<std::string>>(5, {"", ""})), 30, 30, right,
-                              bottom);
+    table::DrawFrequencyTable(canvas, cellsOf(std::vector<std::vector<std::string>>(5, {"", ""})), 30, 30,
+                              right, bottom);
     EXPECT_EQ(right, 30 + 2 * 8);
     EXPECT_EQ(bottom, 59 + 5 * 22);
 }
@@ -117,7 +116,7 @@ TEST(DrawFrequencyTable, ALongCellWidensItsColumnForEveryRow) {
 }
 
 class TableViewTest : public WindowFixture {
-protected:
+  protected:
     void buildTable(const std::string &values, const char *start, const char *width, bool relative) {
         const QString path = writeFile(QStringLiteral("v.dat"), values);
         scripted.fileAnswers = {path};

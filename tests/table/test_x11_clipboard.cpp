@@ -19,7 +19,7 @@ using platform::qs;
 namespace {
 
 class X11ClipboardTest : public WindowFixture {
-protected:
+  protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs an X display";

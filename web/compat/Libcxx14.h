@@ -13,8 +13,7 @@
 namespace std {
 
 #ifndef __cpp_lib_bit_cast
-template <class To, class From>
-constexpr To bit_cast(const From &from) noexcept {
+template <class To, class From> constexpr To bit_cast(const From &from) noexcept {
     return __builtin_bit_cast(To, from);
 }
 #endif
@@ -22,7 +21,8 @@ constexpr To bit_cast(const From &from) noexcept {
 // Shortest round-trip text (scientific) or a fixed number of decimals, as the standard's overloads give.
 inline to_chars_result to_chars(char *first, char *last, double value, chars_format format, int precision) {
     char buf[400];
-    const int n = std::snprintf(buf, sizeof buf, format == chars_format::fixed ? "%.*f" : "%.*e", precision, value);
+    const int n =
+        std::snprintf(buf, sizeof buf, format == chars_format::fixed ? "%.*f" : "%.*e", precision, value);
     if (n < 0 || n > last - first)
         return {last, errc::value_too_large};
     std::memcpy(first, buf, static_cast<size_t>(n));
@@ -45,8 +45,9 @@ inline to_chars_result to_chars(char *first, char *last, double value, chars_for
 
 inline from_chars_result from_chars(const char *first, const char *last, double &value) {
     char buf[512];
-    const size_t length = static_cast<size_t>(last - first) < sizeof buf - 1 ? static_cast<size_t>(last - first)
-                                                                              : sizeof buf - 1;
+    const size_t length = static_cast<size_t>(last - first) < sizeof buf - 1
+                              ? static_cast<size_t>(last - first)
+                              : sizeof buf - 1;
     std::memcpy(buf, first, length);
     buf[length] = '\0';
     char *end = nullptr;

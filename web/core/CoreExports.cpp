@@ -59,9 +59,15 @@ EMSCRIPTEN_KEEPALIVE int kestrilaUtf8ToCp932(const char *utf8, int size) {
 }
 
 // The pages' calls; each answers with JSON text in standard output's slot.
-EMSCRIPTEN_KEEPALIVE void kestrilaLoad(const char *path) { g_output[0] = web::loadDataFile(path); }
-EMSCRIPTEN_KEEPALIVE const double *kestrilaLoadedValues() { return web::loadedValues().data(); }
-EMSCRIPTEN_KEEPALIVE int kestrilaLoadedCount() { return static_cast<int>(web::loadedValues().size()); }
+EMSCRIPTEN_KEEPALIVE void kestrilaLoad(const char *path) {
+    g_output[0] = web::loadDataFile(path);
+}
+EMSCRIPTEN_KEEPALIVE const double *kestrilaLoadedValues() {
+    return web::loadedValues().data();
+}
+EMSCRIPTEN_KEEPALIVE int kestrilaLoadedCount() {
+    return static_cast<int>(web::loadedValues().size());
+}
 
 // The table of the file named in the settings (name and text pairs, see PageRequest.h).
 EMSCRIPTEN_KEEPALIVE void kestrilaTable(const char *texts, int count) {
@@ -73,14 +79,19 @@ EMSCRIPTEN_KEEPALIVE void kestrilaTable(const char *texts, int count) {
 EMSCRIPTEN_KEEPALIVE void kestrilaDraw(const char *texts, int count) {
     const std::vector<std::string> t = textsOf(texts, count);
     web::WebCanvas canvas;
-    g_output[0] = web::drawChart(canvas, t.at(0), web::requestOf(t, 3), {0, 0, std::stoi(t.at(1)), std::stoi(t.at(2))});
+    g_output[0] =
+        web::drawChart(canvas, t.at(0), web::requestOf(t, 3), {0, 0, std::stoi(t.at(1)), std::stoi(t.at(2))});
 }
 
 EMSCRIPTEN_KEEPALIVE void kestrilaSummary(const char *paths, int count) {
     g_output[0] = web::summaryOfSets(textsOf(paths, count));
 }
 
-EMSCRIPTEN_KEEPALIVE const char *kestrilaOutputData(int stream) { return g_output[stream].data(); }
-EMSCRIPTEN_KEEPALIVE int kestrilaOutputSize(int stream) { return static_cast<int>(g_output[stream].size()); }
+EMSCRIPTEN_KEEPALIVE const char *kestrilaOutputData(int stream) {
+    return g_output[stream].data();
+}
+EMSCRIPTEN_KEEPALIVE int kestrilaOutputSize(int stream) {
+    return static_cast<int>(g_output[stream].size());
+}
 
 } // extern "C"

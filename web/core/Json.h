@@ -49,8 +49,7 @@ class Json {
             value(t);
         return endArray();
     }
-    template <class T>
-    Json &field(const std::string &name, const T &v) {
+    template <class T> Json &field(const std::string &name, const T &v) {
         key(name);
         return value(v);
     }

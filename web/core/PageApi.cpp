@@ -24,8 +24,7 @@ namespace {
 std::vector<double> g_loadedValues;
 
 // The error box's text of whatever the computing threw.
-template <class Work>
-bool catchingErrors(Json &json, Work &&work) {
+template <class Work> bool catchingErrors(Json &json, Work &&work) {
     try {
         work();
         return true;
@@ -63,7 +62,8 @@ std::string loadDataFile(const std::string &path) {
     json.endArray();
     std::vector<data::StatRow> statistics;
     std::vector<double> values = set.values;
-    if (loaded && catchingErrors(json, [&] { statistics = data::statisticsRows(data::computeStatistics(set)); })) {
+    if (loaded &&
+        catchingErrors(json, [&] { statistics = data::statisticsRows(data::computeStatistics(set)); })) {
         json.field("count", rt::IntToStr(static_cast<long long>(values.size())));
         // After a load the first-class lower bound holds the minimum.
         json.field("classStart", rt::FloatToStr(set.minimum));
@@ -77,7 +77,9 @@ std::string loadDataFile(const std::string &path) {
     return json.text();
 }
 
-const std::vector<double> &loadedValues() { return g_loadedValues; }
+const std::vector<double> &loadedValues() {
+    return g_loadedValues;
+}
 
 std::string buildTable(const batch::Request &request) {
     Json json;

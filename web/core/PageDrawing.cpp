@@ -43,10 +43,11 @@ bool drawBoxPlotOverHistogram(plot::Canvas &canvas, const batch::Request &reques
     } catch (const rt::Error &) {
     }
     const data::Whiskers w = data::whiskersOf(s, sorted, request.chart.outliers);
-    const plot::BoxPlotData set{data::dataSetName(request.file), s.q1, s.median, s.q3, s.mean, w.low, w.high,
-                                w.outliers};
+    const plot::BoxPlotData set{
+        data::dataSetName(request.file), s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers};
     const plot::ClassCounts *counts = classes ? &*classes : nullptr;
-    plot::drawBoxPlotOverHistogram(canvas, set, plot::stackedScale(s.minimum, s.maximum, counts), counts, rect);
+    plot::drawBoxPlotOverHistogram(canvas, set, plot::stackedScale(s.minimum, s.maximum, counts), counts,
+                                   rect);
     return true;
 }
 
@@ -87,7 +88,8 @@ std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch
         const auto chartKind = std::find(std::begin(chartKinds), std::end(chartKinds), kind);
         if (chartKind != std::end(chartKinds)) {
             batch::BatchInputs in = batch::loadInputs(request, true);
-            drawn = chart::RunChartCommand(in, grid, canvas, rect, static_cast<chart::ChartKind>(chartKind - std::begin(chartKinds)))
+            drawn = chart::RunChartCommand(in, grid, canvas, rect,
+                                           static_cast<chart::ChartKind>(chartKind - std::begin(chartKinds)))
                         .drawn;
         } else if (kind == "boxplots") {
             const batch::BoxPlots plots = batch::loadBoxPlots(request);

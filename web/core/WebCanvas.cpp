@@ -4,25 +4,34 @@
 
 // The painter is Module.kestrilaPainter, set by the JavaScript side for the length of one drawing.
 EM_JS(void, kestrilaPainterState,
-      (int penStyle, unsigned penColor, unsigned brushColor, int brushStyle, const char *fontName, int fontSize,
-       unsigned fontColor),
+      (int penStyle, unsigned penColor, unsigned brushColor, int brushStyle, const char *fontName,
+       int fontSize, unsigned fontColor),
       {
-          Module.kestrilaPainter.state(penStyle, penColor, brushColor, brushStyle, UTF8ToString(fontName), fontSize,
-                                       fontColor);
+          Module.kestrilaPainter.state(penStyle, penColor, brushColor, brushStyle, UTF8ToString(fontName),
+                                       fontSize, fontColor);
       });
 EM_JS(void, kestrilaPainterOp, (int op, int a, int b, int c, int d), {
     const painter = Module.kestrilaPainter;
     switch (op) {
-    case 0: painter.rectangle(a, b, c, d); break;
-    case 1: painter.fillRect(a, b, c, d); break;
-    case 2: painter.moveTo(a, b); break;
-    case 3: painter.lineTo(a, b); break;
-    case 4: painter.ellipse(a, b, c, d); break;
+    case 0:
+        painter.rectangle(a, b, c, d);
+        break;
+    case 1:
+        painter.fillRect(a, b, c, d);
+        break;
+    case 2:
+        painter.moveTo(a, b);
+        break;
+    case 3:
+        painter.lineTo(a, b);
+        break;
+    case 4:
+        painter.ellipse(a, b, c, d);
+        break;
     }
 });
-EM_JS(void, kestrilaPainterText, (int x, int y, const char *text), {
-    Module.kestrilaPainter.textOut(x, y, UTF8ToString(text));
-});
+EM_JS(void, kestrilaPainterText, (int x, int y, const char *text),
+      { Module.kestrilaPainter.textOut(x, y, UTF8ToString(text)); });
 EM_JS(int, kestrilaPainterMeasure, (int height, const char *text), {
     const t = UTF8ToString(text);
     return height ? Module.kestrilaPainter.textHeight(t) : Module.kestrilaPainter.textWidth(t);

@@ -94,7 +94,8 @@ int main(int argc, char **argv) {
     std::printf("constexpr std::uint16_t kCp932Single[256] = {");
     for (int a = 0; a < 256; ++a) {
         const std::string one(1, static_cast<char>(a));
-        std::printf("%s0x%04X", a % 12 == 0 ? "\n    " : " ", decode(decoder, one, out) && !out.empty() ? codePoint(out) : 0xFFFF);
+        std::printf("%s0x%04X", a % 12 == 0 ? "\n    " : " ",
+                    decode(decoder, one, out) && !out.empty() ? codePoint(out) : 0xFFFF);
         std::printf(",");
     }
     std::printf("\n};\n");
@@ -106,13 +107,15 @@ int main(int argc, char **argv) {
         for (int b = 0; b < 256; ++b) {
             const std::string two{static_cast<char>(a), static_cast<char>(b)};
             std::uint32_t c = 0;
-            if (decode(decoder, two, out) && out.size() >= 2 && utf8Of(codePoint(out)) == out) // one character
+            if (decode(decoder, two, out) && out.size() >= 2 &&
+                utf8Of(codePoint(out)) == out) // one character
                 c = codePoint(out);
             std::printf("%s0x%04X,", column++ % 12 == 0 ? "\n    " : " ", c);
         }
     std::printf("\n};\n");
     // Encoding: (character, bytes) sorted by character, for every BMP character iconv encodes.
-    std::printf("struct Cp932Encoding {\n    std::uint16_t character;\n    std::uint16_t bytes; // one byte below 0x100\n};\n");
+    std::printf("struct Cp932Encoding {\n    std::uint16_t character;\n    std::uint16_t bytes; // one byte "
+                "below 0x100\n};\n");
     std::printf("constexpr Cp932Encoding kCp932Encodings[] = {");
     column = 0;
     for (std::uint32_t c = 1; c < 0x10000; ++c) {
@@ -120,8 +123,9 @@ int main(int argc, char **argv) {
             continue;
         if (!decode(encoder, utf8Of(c), out) || out.empty() || out.size() > 2)
             continue;
-        const unsigned bytes = out.size() == 1 ? static_cast<unsigned char>(out[0])
-                                               : static_cast<unsigned char>(out[0]) << 8 | static_cast<unsigned char>(out[1]);
+        const unsigned bytes =
+            out.size() == 1 ? static_cast<unsigned char>(out[0])
+                            : static_cast<unsigned char>(out[0]) << 8 | static_cast<unsigned char>(out[1]);
         std::printf("%s{0x%04X, 0x%04X},", column++ % 6 == 0 ? "\n    " : " ", c, bytes);
     }
     std::printf("\n};\n");

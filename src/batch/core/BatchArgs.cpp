@@ -238,9 +238,11 @@ Request parseArguments(const std::vector<std::string> &args) {
         return {};
     const std::string &first = args[0];
     if (first == "--help" || first == "-h")
-        return Request{.command = Command::Help, .help = false, .file = {}, .files = {}, .table = {}, .chart = {}};
+        return Request{
+            .command = Command::Help, .help = false, .file = {}, .files = {}, .table = {}, .chart = {}};
     if (first == "--version")
-        return Request{.command = Command::Version, .help = false, .file = {}, .files = {}, .table = {}, .chart = {}};
+        return Request{
+            .command = Command::Version, .help = false, .file = {}, .files = {}, .table = {}, .chart = {}};
     // Anything else that looks like an option belongs to the window program (Qt's -platform, -style ...).
     if (isOption(first))
         return {};

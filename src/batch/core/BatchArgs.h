@@ -29,7 +29,7 @@ struct ChartOptions {
     bool markers = false;
     bool title = false;
     bool outliers = false; // box plots: outliers beyond the 1.5 IQR fences
-    int width = 289; // the chart area's size
+    int width = 289;       // the chart area's size
     int height = 225;
     std::string output; // "-": standard output
     Format format = Format::Png;
@@ -42,8 +42,8 @@ inline constexpr int kBoxPlotRow = 48;
 
 struct Request {
     Command command = Command::Window;
-    bool help = false; // --help of a command
-    std::string file;  // "-": standard input
+    bool help = false;              // --help of a command
+    std::string file;               // "-": standard input
     std::vector<std::string> files; // summary, boxplot: every data file named (file is the first)
     TableOptions table;
     ChartOptions chart;

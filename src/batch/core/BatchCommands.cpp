@@ -2,8 +2,8 @@
 
 #include "data/core/DataFile.h"
 #include "data/core/Quartiles.h"
-#include "data/core/StatisticsTexts.h"
 #include "data/core/Statistics.h"
+#include "data/core/StatisticsTexts.h"
 #include "runtime/Error.h"
 #include "runtime/NumText.h"
 #include "table/core/DetailedTable.h"

@@ -16,7 +16,9 @@ namespace batch {
 namespace {
 
 // A message as the error box shows it (the box's full-stop rule), on one line.
-void reportError(std::ostream &err, const std::string &message) { err << rt::errorBoxText(message) << '\n'; }
+void reportError(std::ostream &err, const std::string &message) {
+    err << rt::errorBoxText(message) << '\n';
+}
 
 const char *commandName(Command c) {
     switch (c) {

@@ -29,8 +29,9 @@ plot::ChartParams GatherChartParameters(ChartInputs &in) {
     return p;
 }
 
-ChartRun RunChartCommand(ChartInputs &in, table::TableOutput &grid, plot::Canvas &canvas, plot::ChartRect rect,
-                         ChartKind kind, const std::function<void(const plot::Frequencies &)> &onCounts) {
+ChartRun RunChartCommand(ChartInputs &in, table::TableOutput &grid, plot::Canvas &canvas,
+                         plot::ChartRect rect, ChartKind kind,
+                         const std::function<void(const plot::Frequencies &)> &onCounts) {
     table::BuildFrequencyTable(in, grid);
     ChartRun run;
     run.para = GatherChartParameters(in);

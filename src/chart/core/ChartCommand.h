@@ -12,12 +12,12 @@ namespace chart {
 
 // The table build's inputs plus what only the chart reads.
 class ChartInputs : public table::TableInputs {
-public:
-    virtual int yStep() = 0;                // Y-axis step of the chart options
-    virtual bool showClassTexts() = 0;      // "階級の最小値や幅の表示"
-    virtual std::string meanText() = 0;     // statistics, mean
-    virtual std::string medianText() = 0;   // statistics, median
-    virtual bool showStats() = 0;           // "代表値付き"
+  public:
+    virtual int yStep() = 0;              // Y-axis step of the chart options
+    virtual bool showClassTexts() = 0;    // "階級の最小値や幅の表示"
+    virtual std::string meanText() = 0;   // statistics, mean
+    virtual std::string medianText() = 0; // statistics, median
+    virtual bool showStats() = 0;         // "代表値付き"
 };
 
 using ChartKind = plot::ChartKind;
@@ -34,7 +34,8 @@ struct ChartRun {
 // Runs the whole command: table build into `grid` (its warnings and errors come first), the parameters,
 // the frequencies from column 1 of the grid, then the renderer of `kind`.
 // `onCounts` receives the frequencies as soon as they are read, before drawing.
-ChartRun RunChartCommand(ChartInputs &in, table::TableOutput &grid, plot::Canvas &canvas, plot::ChartRect rect,
-                         ChartKind kind, const std::function<void(const plot::Frequencies &)> &onCounts = {});
+ChartRun RunChartCommand(ChartInputs &in, table::TableOutput &grid, plot::Canvas &canvas,
+                         plot::ChartRect rect, ChartKind kind,
+                         const std::function<void(const plot::Frequencies &)> &onCounts = {});
 
 } // namespace chart

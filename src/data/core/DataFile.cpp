@@ -87,7 +87,9 @@ double meanOf(double sum, std::size_t count) {
     return rt::RoundToDouble(rt::Divide(sum, static_cast<rt::extended>(count)));
 }
 
-std::string problemPath(const std::string &dataPath) { return rt::StringReplaceAll(dataPath, ".dat", ".prob"); }
+std::string problemPath(const std::string &dataPath) {
+    return rt::StringReplaceAll(dataPath, ".dat", ".prob");
+}
 
 bool isAscii(std::string_view bytes) {
     for (unsigned char c : bytes)

@@ -27,15 +27,14 @@ std::size_t countDataLines(const std::string &path);
 enum class Texts { Keep, Drop };
 
 // Reads the value lines of a data file into `out` (emptied first); `expected` only reserves room. A line's
-// text is its bytes as fileText() reads them (values are ASCII, so only a failing line is ever decoded). The first
-// line sets minimum and maximum before any line is kept, so a file whose first line is no number (an empty
-// file included) keeps no text. Each later line's text is kept before it is converted. Throws rt::Error on a
-// line that is no number, on a value or a sum beyond the double range and on file errors; `out.texts` then
-// holds the lines up to and including the failing one. The file is closed on every way out. With
+// text is its bytes as fileText() reads them (values are ASCII, so only a failing line is ever decoded). The
+// first line sets minimum and maximum before any line is kept, so a file whose first line is no number (an
+// empty file included) keeps no text. Each later line's text is kept before it is converted. Throws rt::Error
+// on a line that is no number, on a value or a sum beyond the double range and on file errors; `out.texts`
+// then holds the lines up to and including the failing one. The file is closed on every way out. With
 // Texts::Drop nothing is kept in `out.texts`.
 void readDataValues(const std::string &path, DataSet &out, std::size_t expected = 0,
-                    rt::TextReader::Pipes pipes = rt::TextReader::Pipes::Refused,
-                    Texts texts = Texts::Keep);
+                    rt::TextReader::Pipes pipes = rt::TextReader::Pipes::Refused, Texts texts = Texts::Keep);
 
 // The set of values already read (in file order) with the minimum, maximum and sum the load computes for
 // them: the windows that work on the loaded values summarise them as the batch commands summarise a file.

@@ -96,9 +96,7 @@ Whiskers whiskersOf(const Summary &s, const std::vector<double> &sorted, bool ou
         const rt::extended reach = static_cast<rt::extended>(s.iqr) * 1.5L;
         const rt::extended lowFence = static_cast<rt::extended>(s.q1) - reach;
         const rt::extended highFence = static_cast<rt::extended>(s.q3) + reach;
-        outside = [=](double v) {
-            return (v <= lowFence && v < s.q1) || (v >= highFence && v > s.q3);
-        };
+        outside = [=](double v) { return (v <= lowFence && v < s.q1) || (v >= highFence && v > s.q3); };
     }
     bool lowSet = false;
     for (double v : sorted) {

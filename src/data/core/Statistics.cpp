@@ -15,7 +15,6 @@
 
 namespace data {
 
-
 double medianOf(const double *values, std::size_t count) {
     if (count == 0)
         rt::raise(msg::RangeError);
@@ -80,7 +79,9 @@ std::vector<StatRow> summaryRows(double minimum, double maximum, double mean) {
             {text::Mean, rt::FloatToStr(mean)}};
 }
 
-StatRow medianRow(double median) { return {text::Median, rt::FloatToStr(median)}; }
+StatRow medianRow(double median) {
+    return {text::Median, rt::FloatToStr(median)};
+}
 
 std::string modeLabel(std::size_t n, std::size_t m) {
     return m == 1 ? std::string(text::Mode) : text::Mode + std::to_string(n);

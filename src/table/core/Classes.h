@@ -41,7 +41,7 @@ bool liesBelow(double x, extended boundary);
 // ("lies below" can only change from true to false as x grows); the result, and the error raised, are those
 // of counting slot by slot in file order.
 class ValueCounter {
-public:
+  public:
     // `values` in slot order, followed by `zeros` slots holding 0 (a count larger than the file).
     ValueCounter(std::vector<double> values, std::int64_t zeros);
     std::int64_t countBelow(extended boundary) const;
@@ -49,7 +49,7 @@ public:
     std::int64_t countBelowInOrder(extended boundary) const;
     std::int64_t size() const { return static_cast<std::int64_t>(m_inOrder.size()) + m_zeros; }
 
-private:
+  private:
     std::vector<double> m_inOrder;
     std::vector<std::uint64_t> m_sorted; // the values as order-preserving keys, ascending
     std::int64_t m_zeros = 0;

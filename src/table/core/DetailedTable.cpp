@@ -14,7 +14,7 @@ namespace {
 
 // The main window's inputs without its relative-column choice: the detailed table has its own columns.
 class WithoutRelative : public TableInputs {
-public:
+  public:
     explicit WithoutRelative(TableInputs &in) : m_in(in) {}
     std::string classStartText() override { return m_in.classStartText(); }
     std::string classWidthText() override { return m_in.classWidthText(); }
@@ -28,7 +28,7 @@ public:
     std::string dataFilePath() override { return m_in.dataFilePath(); }
     const std::vector<std::string> *dataLines() override { return m_in.dataLines(); }
 
-private:
+  private:
     TableInputs &m_in;
 };
 
@@ -97,7 +97,8 @@ DetailedResult BuildDetailedTable(TableInputs &in, TableOutput &out, int places)
         const std::int64_t most = *std::max_element(r.frequencies.begin(), r.frequencies.end());
         for (std::int32_t i = 0; i < k; ++i)
             if (r.frequencies[static_cast<std::size_t>(i)] == most)
-                modes += (modes.empty() ? "" : msg::ModeJoin) + rt::FloatToStr(r.marks[static_cast<std::size_t>(i)]);
+                modes += (modes.empty() ? "" : msg::ModeJoin) +
+                         rt::FloatToStr(r.marks[static_cast<std::size_t>(i)]);
         rt::extended sum = 0;
         for (std::int32_t i = 0; i < k; ++i)
             sum += static_cast<rt::extended>(r.marks[static_cast<std::size_t>(i)]) *

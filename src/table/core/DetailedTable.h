@@ -19,7 +19,7 @@ inline constexpr int kMaxPlaces = 4;
 struct DetailedResult {
     bool built = false; // false: the table build ended at the "no data" warning
     std::int32_t classCount = 0;
-    std::vector<rt::extended> boundaries;   // B(0) .. B(classCount)
+    std::vector<rt::extended> boundaries;  // B(0) .. B(classCount)
     std::vector<double> marks;             // the class marks as column 1 shows them
     std::vector<std::int64_t> frequencies; // f_1 .. f_classCount
     std::int64_t total = 0;                // T

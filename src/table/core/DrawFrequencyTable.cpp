@@ -7,7 +7,8 @@
 
 namespace table {
 
-void DrawFrequencyTable(plot::Canvas &canvas, const TableCells &cells, int x, int y, int &right, int &bottom) {
+void DrawFrequencyTable(plot::Canvas &canvas, const TableCells &cells, int x, int y, int &right,
+                        int &bottom) {
     const std::string &title = cells.title;
     canvas.font.size = 14;
     canvas.TextOut(x, y, title);

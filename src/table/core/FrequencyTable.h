@@ -12,7 +12,7 @@ namespace table {
 
 // Where the build reads from. Each text is read when the build needs it, never earlier.
 class TableInputs {
-public:
+  public:
     virtual ~TableInputs() = default;
     virtual std::string classStartText() = 0; // first-class lower bound
     virtual std::string classWidthText() = 0;
@@ -31,7 +31,7 @@ public:
 
 // Where the build writes to: the table grid and the warning box.
 class TableOutput {
-public:
+  public:
     virtual ~TableOutput() = default;
     virtual void setColCount(int n) = 0;
     virtual void setWidth(int pixels) = 0;

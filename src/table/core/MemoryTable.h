@@ -32,7 +32,7 @@ struct MemoryInputs : TableInputs {
     }
     std::string dataFilePath() override { return note("path", path); }
 
-private:
+  private:
     std::string note(const char *name, const std::string &value) {
         reads.emplace_back(name);
         return value;
@@ -41,7 +41,7 @@ private:
 
 // A text grid with the table grid's start state: 2 columns, 5 rows, 193 x 129 pixels.
 class MemoryGrid : public TableOutput {
-public:
+  public:
     int colCount = 2;
     int rowCount = 5;
     int width = 193;

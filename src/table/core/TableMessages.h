@@ -26,7 +26,8 @@ inline constexpr const char *SmallerData = "度数分布表の範囲よりも小
 inline constexpr const char *SmallerAndLargerData =
     "度数分布表の範囲よりも小さなのデータや大きなデータがあります";
 
-inline constexpr const char *StartTooHigh = "最初の階級の最小値がデータの最大値（X軸の最大値）より大きすぎます";
+inline constexpr const char *StartTooHigh =
+    "最初の階級の最小値がデータの最大値（X軸の最大値）より大きすぎます";
 inline constexpr const char *TooManyClasses = "階級の数が多すぎます（%d）。階級の幅を大きくしてください";
 inline constexpr const char *NegativeWidth = "階級の幅には正の数を入力してください";
 
