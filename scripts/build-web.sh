@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the browser edition's core into build-web/: build-web/site/kestrila-core.mjs and its WebAssembly
-# module, with Debian's emscripten. The tables the core reads in WebAssembly come from this machine's
-# native C library first.
+# Builds the browser edition into build-web/site/: the core (kestrila-core.mjs and its WebAssembly module,
+# with Debian's emscripten) and the lesson page (web/page). The tables the core reads in WebAssembly come
+# from this machine's native C library first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KESTRILA_WEB_BUILD_DIR:-build-web}
@@ -26,3 +26,17 @@ for table in ExtendedTables Cp932Tables; do
 done
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKESTRILA_GENERATED_DIR="$PWD/$build/generated" >/dev/null
 cmake --build "$build" -j"$(nproc)"
+
+# The lesson page: TypeScript checked and bundled with the tools of web/package-lock.json, the samples
+# beside it. Nothing is fetched at run time: the site holds everything it needs.
+site="$build/site"
+if [ ! -d web/node_modules ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+    (cd web && npm ci --no-audit --no-fund --loglevel=error)
+fi
+web/node_modules/.bin/tsc --noEmit -p web/page
+web/node_modules/.bin/esbuild web/page/main.ts --bundle --format=esm --target=es2022 \
+    --external:./kestrila-core.mjs --outfile="$site/page.js" --log-level=warning
+cp web/page/index.html web/page/style.css "$site/"
+mkdir -p "$site/examples"
+cp examples/*.dat examples/*.prob "$site/examples/"
+echo "The lesson page: $site/index.html (./scripts/run-web.sh serves it)"

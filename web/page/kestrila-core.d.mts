@@ -1,0 +1,48 @@
+// The types of the core's module (web/core/kestrila-core.mjs), as the page uses it.
+export interface LoadAnswer {
+    lines: string[];
+    problem?: string;
+    error?: string;
+    count?: string;
+    classStart?: string;
+    statistics?: [string, string][];
+    values?: Float64Array;
+}
+
+export interface TableSettings {
+    start?: string;
+    width?: string;
+    xmax?: string;
+    xunit?: string;
+    yunit?: string;
+    relative?: boolean;
+}
+
+export interface ChartSettings extends TableSettings {
+    ystep?: number;
+    title?: boolean;
+    markers?: boolean;
+}
+
+export interface TableAnswer {
+    built: boolean;
+    rows: string[][];
+    warnings: string[];
+    error?: string;
+}
+
+export interface DrawAnswer {
+    drawn: boolean;
+    warnings: string[];
+    error?: string;
+}
+
+export interface KestrilaCore {
+    load(name: string, bytes: Uint8Array, problemBytes?: Uint8Array | null): LoadAnswer;
+    frequencyTable(settings: TableSettings): TableAnswer;
+    draw(context: CanvasRenderingContext2D, kind: string, settings: ChartSettings,
+         size: { width: number; height: number; scale: number }): DrawAnswer;
+    utf8ToCp932(text: string): Uint8Array | null;
+}
+
+export default function createKestrilaCore(options?: object): Promise<KestrilaCore>;

@@ -1,0 +1,527 @@
+// The lesson page: load numbers, read the representative values, choose the classes, build the table and
+// draw the chart, all computed by the desktop's core in WebAssembly. The texts are the desktop's.
+import createKestrilaCore, { type KestrilaCore, type TableSettings } from './kestrila-core.mjs';
+import { decimalPlaces, formatScaled, parseScaled } from './decimal';
+
+// The sample data sets built into the site (examples/ of the source tree).
+const samples: [file: string, title: string][] = [
+    ['heights', '学級40人の身長'],
+    ['sprint50m', '50m走の記録'],
+    ['handspan', '手を広げた長さ'],
+    ['temperature', 'ある町の6月の最高気温'],
+    ['books', '1か月に読んだ本の冊数'],
+];
+
+const byId = <T extends HTMLElement>(id: string): T => {
+    const element = document.getElementById(id);
+    if (element === null)
+        throw new Error(`#${id} is missing`);
+    return element as T;
+};
+
+const ui = {
+    lesson: byId<HTMLElement>('lesson'),
+    starting: byId<HTMLElement>('starting'),
+    fileInput: byId<HTMLInputElement>('file-input'),
+    sampleSelect: byId<HTMLSelectElement>('sample-select'),
+    sampleButton: byId<HTMLButtonElement>('sample-button'),
+    pasteArea: byId<HTMLTextAreaElement>('paste-area'),
+    pasteButton: byId<HTMLButtonElement>('paste-button'),
+    fileName: byId<HTMLElement>('file-name'),
+    dataList: byId<HTMLTextAreaElement>('data-list'),
+    dataCount: byId<HTMLOutputElement>('data-count'),
+    statisticsButton: byId<HTMLButtonElement>('statistics-button'),
+    statisticsTable: byId<HTMLTableElement>('statistics-table'),
+    problem: byId<HTMLTextAreaElement>('problem-text'),
+    start: byId<HTMLInputElement>('class-start'),
+    width: byId<HTMLInputElement>('class-width'),
+    startSlider: byId<HTMLInputElement>('class-start-slider'),
+    widthSlider: byId<HTMLInputElement>('class-width-slider'),
+    relative: byId<HTMLInputElement>('relative-check'),
+    tableButton: byId<HTMLButtonElement>('table-button'),
+    sliderStatus: byId<HTMLElement>('slider-status'),
+    table: byId<HTMLTableElement>('frequency-table'),
+    markers: byId<HTMLInputElement>('markers-check'),
+    chartButton: byId<HTMLButtonElement>('chart-button'),
+    optionsButton: byId<HTMLButtonElement>('options-button'),
+    chartBox: byId<HTMLElement>('chart-box'),
+    canvas: byId<HTMLCanvasElement>('chart-canvas'),
+    optionsDialog: byId<HTMLDialogElement>('options-dialog'),
+    optionsForm: byId<HTMLFormElement>('options-form'),
+    yStep: byId<HTMLInputElement>('option-ystep'),
+    xUnit: byId<HTMLInputElement>('option-xunit'),
+    yUnit: byId<HTMLInputElement>('option-yunit'),
+    xMax: byId<HTMLInputElement>('option-xmax'),
+    title: byId<HTMLInputElement>('option-title'),
+    messageDialog: byId<HTMLDialogElement>('message-dialog'),
+    messageText: byId<HTMLElement>('message-text'),
+    dropCover: byId<HTMLElement>('drop-cover'),
+};
+
+// What the loaded data gives the sliders: the minimum and the spread in whole steps of its decimals.
+interface Loaded {
+    statistics: [string, string][];
+    places: number;
+    minimum: bigint;
+    spread: bigint; // maximum − minimum, at least one step
+}
+
+let core: KestrilaCore;
+let loaded: Loaded | null = null;
+let tableShown = false;
+let chartShown = false;
+let sliding = false; // a slider is being moved: messages go to the status line, not to a box
+
+// ---- Messages: one box at a time, the next when it is closed ----
+
+const pendingMessages: string[] = [];
+
+function showMessage(text: string): void {
+    if (sliding) {
+        ui.sliderStatus.textContent = text;
+        return;
+    }
+    pendingMessages.push(text);
+    if (!ui.messageDialog.open)
+        showNextMessage();
+}
+
+function showNextMessage(): void {
+    const text = pendingMessages.shift();
+    if (text === undefined)
+        return;
+    ui.messageText.textContent = text;
+    ui.messageDialog.showModal();
+    byId<HTMLButtonElement>('message-ok').focus();
+}
+
+ui.messageDialog.addEventListener('close', showNextMessage);
+
+// ---- Loading ----
+
+const problemName = (dataName: string): string => dataName.replaceAll('.dat', '.prob');
+
+function loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | null): void {
+    // A new load starts a new lesson: the table, the chart and the representative values go.
+    tableShown = false;
+    chartShown = false;
+    loaded = null;
+    ui.statisticsTable.hidden = true;
+    clearTable();
+    clearChart();
+    ui.fileName.textContent = `ファイル名: ${name}`;
+    const answer = core.load(name, bytes, problemBytes);
+    if (answer.problem !== undefined)
+        ui.problem.value = answer.problem;
+    ui.dataList.value = answer.lines.join('\n');
+    if (answer.error !== undefined) {
+        ui.dataCount.value = '';
+        updateSliders();
+        showMessage(answer.error);
+        return;
+    }
+    ui.dataCount.value = answer.count ?? '';
+    ui.start.value = answer.classStart ?? '';
+    const places = decimalPlaces(answer.lines);
+    const statistics = answer.statistics ?? [];
+    const minimum = parseScaled(statistics[0]?.[1] ?? '', places);
+    const maximum = parseScaled(statistics[1]?.[1] ?? '', places);
+    if (minimum !== null && maximum !== null) {
+        const spread = maximum.units - minimum.units;
+        loaded = { statistics, places, minimum: minimum.units, spread: spread > 0n ? spread : 10n };
+    } else {
+        loaded = { statistics, places, minimum: 0n, spread: 0n };
+    }
+    fillStatistics(statistics);
+    updateSliders();
+}
+
+async function loadFiles(files: readonly File[]): Promise<void> {
+    const data = files.find((f) => !f.name.toLowerCase().endsWith('.prob'));
+    if (data === undefined) {
+        showMessage('データファイル（.dat）を選んでください。');
+        return;
+    }
+    const problem = files.find((f) => f !== data && f.name === problemName(data.name));
+    const [bytes, problemBytes] = await Promise.all([
+        data.arrayBuffer().then((b) => new Uint8Array(b)),
+        problem ? problem.arrayBuffer().then((b) => new Uint8Array(b)) : Promise.resolve(null),
+    ]);
+    loadBytes(data.name, bytes, problemBytes);
+}
+
+ui.fileInput.addEventListener('change', () => {
+    const files = Array.from(ui.fileInput.files ?? []);
+    // Choosing the same file again must load it again.
+    ui.fileInput.value = '';
+    if (files.length > 0)
+        void loadFiles(files);
+});
+
+for (const [file, title] of samples)
+    ui.sampleSelect.add(new Option(title, file));
+
+ui.sampleButton.addEventListener('click', async () => {
+    const file = ui.sampleSelect.value;
+    const fetchBytes = async (path: string): Promise<Uint8Array | null> => {
+        const response = await fetch(path);
+        return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
+    };
+    const [bytes, problemBytes] = await Promise.all([
+        fetchBytes(`examples/${file}.dat`), fetchBytes(`examples/${file}.prob`)]);
+    if (bytes !== null)
+        loadBytes(`${file}.dat`, bytes, problemBytes);
+});
+
+ui.pasteButton.addEventListener('click', () => {
+    // A column copied from a spreadsheet: one value per line, as a data file holds it.
+    const text = ui.pasteArea.value.replace(/\r\n?/g, '\n').replace(/\n+$/, '');
+    const fileText = text.split('\n').join('\r\n') + '\r\n';
+    const bytes = core.utf8ToCp932(fileText) ?? new TextEncoder().encode(fileText);
+    loadBytes('貼り付けたデータ.dat', bytes, null);
+});
+
+// Files dropped anywhere on the page load as if chosen.
+let dragDepth = 0;
+const carriesFiles = (e: DragEvent): boolean => e.dataTransfer?.types.includes('Files') ?? false;
+document.addEventListener('dragenter', (e) => {
+    if (!carriesFiles(e))
+        return;
+    e.preventDefault();
+    dragDepth++;
+    ui.dropCover.hidden = false;
+});
+document.addEventListener('dragover', (e) => {
+    if (carriesFiles(e))
+        e.preventDefault();
+});
+document.addEventListener('dragleave', () => {
+    dragDepth = Math.max(0, dragDepth - 1);
+    if (dragDepth === 0)
+        ui.dropCover.hidden = true;
+});
+document.addEventListener('drop', (e) => {
+    if (!carriesFiles(e))
+        return;
+    e.preventDefault();
+    dragDepth = 0;
+    ui.dropCover.hidden = true;
+    const files = Array.from(e.dataTransfer?.files ?? []);
+    if (files.length > 0)
+        void loadFiles(files);
+});
+
+// ---- Representative values ----
+
+function fillStatistics(rows: [string, string][]): void {
+    const body = ui.statisticsTable.tBodies[0];
+    body.replaceChildren(...rows.map(([label, value]) => {
+        const row = document.createElement('tr');
+        const head = document.createElement('th');
+        head.scope = 'row';
+        head.textContent = label;
+        const cell = document.createElement('td');
+        cell.textContent = value;
+        row.append(head, cell);
+        return row;
+    }));
+}
+
+ui.statisticsButton.addEventListener('click', () => {
+    ui.statisticsTable.hidden = false;
+});
+
+// ---- The frequency table ----
+
+function tableSettings(): TableSettings {
+    return {
+        start: ui.start.value,
+        width: ui.width.value,
+        relative: ui.relative.checked,
+        xmax: ui.xMax.value,
+        xunit: ui.xUnit.value,
+        yunit: ui.yUnit.value,
+    };
+}
+
+function clearTable(): void {
+    ui.table.tHead?.replaceChildren();
+    ui.table.tBodies[0].replaceChildren();
+    ui.table.hidden = true;
+}
+
+function showTable(rows: string[][]): void {
+    const [heading, ...body] = rows;
+    const headRow = document.createElement('tr');
+    for (const text of heading ?? []) {
+        const cell = document.createElement('th');
+        cell.scope = 'col';
+        cell.textContent = text;
+        headRow.append(cell);
+    }
+    ui.table.tHead?.replaceChildren(headRow);
+    ui.table.tBodies[0].replaceChildren(...body.map((cells) => {
+        const row = document.createElement('tr');
+        cells.forEach((text, i) => {
+            const cell = document.createElement(i === 0 ? 'th' : 'td');
+            if (i === 0)
+                (cell as HTMLTableCellElement).scope = 'row';
+            cell.textContent = text;
+            row.append(cell);
+        });
+        return row;
+    }));
+    ui.table.hidden = false;
+}
+
+// Builds the table from the fields; gives whether it was built. `quiet` leaves the warnings unsaid (the
+// chart command says them).
+function buildTable(quiet = false): boolean {
+    const answer = core.frequencyTable(tableSettings());
+    if (answer.built)
+        showTable(answer.rows);
+    if (!quiet)
+        for (const warning of answer.warnings)
+            showMessage(warning);
+    if (answer.error !== undefined) {
+        if (!quiet)
+            showMessage(answer.error);
+        return false;
+    }
+    return answer.built;
+}
+
+ui.tableButton.addEventListener('click', () => {
+    tableShown = buildTable();
+});
+
+// ---- The chart ----
+
+const chartKind = (): string =>
+    document.querySelector<HTMLInputElement>('input[name="chart-kind"]:checked')?.value ?? 'histogram';
+
+// The chart area: the width of its box, at most 640 page pixels, in the desktop's proportions. The core
+// draws at a logical size of at least the desktop's 289 × 225 and the canvas magnifies it, so that its
+// labels grow with the chart instead of staying small on a large one.
+function chartSize(): { width: number; height: number; zoom: number } {
+    const shown = Math.max(200, Math.min(640, Math.floor(ui.chartBox.clientWidth)));
+    const width = Math.max(289, Math.round(shown / 1.4));
+    return { width, height: Math.round((width * 225) / 289), zoom: shown / width };
+}
+
+// Sizes the canvas for the chart; gives the logical size the core draws at and its scale to device pixels.
+// The canvas tells them in its data attributes (data-width, data-height, data-scale).
+function sizeCanvas(): { width: number; height: number; scale: number } {
+    const { width, height, zoom } = chartSize();
+    const scale = zoom * (window.devicePixelRatio || 1);
+    ui.canvas.width = Math.round(width * scale);
+    ui.canvas.height = Math.round(height * scale);
+    ui.canvas.style.width = `${ui.canvas.width / (window.devicePixelRatio || 1)}px`;
+    ui.canvas.style.height = `${ui.canvas.height / (window.devicePixelRatio || 1)}px`;
+    ui.canvas.dataset.width = String(width);
+    ui.canvas.dataset.height = String(height);
+    ui.canvas.dataset.scale = String(scale);
+    return { width, height, scale };
+}
+
+function clearChart(): void {
+    sizeCanvas();
+    const context = ui.canvas.getContext('2d');
+    if (context !== null) {
+        context.fillStyle = '#fff';
+        context.fillRect(0, 0, ui.canvas.width, ui.canvas.height);
+    }
+    ui.canvas.setAttribute('aria-label', 'グラフ（まだ作成していません）');
+}
+
+// What the chart shows, in words: the kind, each class with its frequency, the marked mean and median.
+function describeChart(kind: string): string {
+    let text = kind === 'polygon' ? '度数多角形' : 'ヒストグラム';
+    for (const row of Array.from(ui.table.tBodies[0].rows)) {
+        const label = row.cells[0]?.textContent ?? '';
+        if (label === '合計')
+            continue;
+        text += `、階級 ${label} 度数 ${row.cells[1]?.textContent ?? ''}`;
+    }
+    if (ui.markers.checked && loaded !== null) {
+        const value = (name: string) => loaded?.statistics.find(([label]) => label === name)?.[1] ?? '';
+        text += `、平均値 ${value('平均値')}、中央値 ${value('中央値')}`;
+    }
+    return text;
+}
+
+// Draws the chart (building the table as the desktop's chart command does); gives whether it was drawn.
+function drawChart(): boolean {
+    const size = sizeCanvas();
+    const context = ui.canvas.getContext('2d');
+    if (context === null)
+        return false;
+    const kind = chartKind();
+    const yStep = Math.max(0, Math.min(20, Math.trunc(Number(ui.yStep.value) || 0)));
+    const answer = core.draw(context, kind, {
+        ...tableSettings(), ystep: yStep, title: ui.title.checked, markers: ui.markers.checked,
+    }, size);
+    for (const warning of answer.warnings)
+        showMessage(warning);
+    if (answer.error !== undefined)
+        showMessage(answer.error);
+    if (!answer.drawn)
+        return false;
+    buildTable(true);
+    tableShown = true;
+    ui.canvas.setAttribute('aria-label', describeChart(kind));
+    return true;
+}
+
+ui.chartButton.addEventListener('click', () => {
+    chartShown = drawChart();
+});
+
+// A wider or narrower page redraws the chart at its new size.
+let lastChartWidth = 0;
+new ResizeObserver(() => {
+    const width = Math.floor(ui.chartBox.clientWidth);
+    if (width === lastChartWidth)
+        return;
+    lastChartWidth = width;
+    if (chartShown)
+        drawChart();
+    else
+        clearChart();
+}).observe(ui.chartBox);
+
+// ---- The class sliders: the classes follow the finger ----
+
+// Slider positions are whole steps: the start from minimum − spread to the minimum, the width from one
+// step to the spread.
+function updateSliders(): void {
+    const usable = loaded !== null && loaded.spread > 0n;
+    ui.startSlider.disabled = !usable;
+    ui.widthSlider.disabled = !usable;
+    if (!usable || loaded === null)
+        return;
+    ui.startSlider.min = '0';
+    ui.startSlider.max = loaded.spread.toString();
+    ui.widthSlider.min = '1';
+    ui.widthSlider.max = loaded.spread.toString();
+    followField(ui.start);
+    followField(ui.width);
+}
+
+const startOf = (position: bigint, data: Loaded): bigint => data.minimum - data.spread + position;
+
+// Puts a slider where its field's text says, when the text is a value of the slider's range.
+function followField(field: HTMLInputElement): void {
+    if (loaded === null)
+        return;
+    const slider = field === ui.start ? ui.startSlider : ui.widthSlider;
+    const value = parseScaled(field.value, loaded.places);
+    if (value === null)
+        return;
+    const position = field === ui.start ? value.units - (loaded.minimum - loaded.spread) : value.units;
+    const low = BigInt(slider.min || '0');
+    const high = BigInt(slider.max || '0');
+    slider.value = (position < low ? low : position > high ? high : position).toString();
+    slider.setAttribute('aria-valuetext', field.value);
+}
+
+let redrawRequested = false;
+
+// Coalesces the rebuilds of a fast drag into one per frame.
+function requestRedraw(): void {
+    if (redrawRequested)
+        return;
+    redrawRequested = true;
+    requestAnimationFrame(() => {
+        redrawRequested = false;
+        ui.sliderStatus.textContent = '';
+        if (chartShown)
+            drawChart();
+        else if (tableShown)
+            buildTable();
+    });
+}
+
+function onSlider(slider: HTMLInputElement, field: HTMLInputElement): void {
+    if (loaded === null)
+        return;
+    const position = BigInt(slider.value);
+    field.value = formatScaled(slider === ui.startSlider ? startOf(position, loaded) : position, loaded.places);
+    slider.setAttribute('aria-valuetext', field.value);
+    if (tableShown || chartShown) {
+        sliding = true;
+        requestRedraw();
+        requestAnimationFrame(() => {
+            sliding = false;
+        });
+    }
+}
+
+for (const [slider, field] of [[ui.startSlider, ui.start], [ui.widthSlider, ui.width]] as const) {
+    slider.addEventListener('input', () => onSlider(slider, field));
+    field.addEventListener('input', () => followField(field));
+}
+
+// ---- Options ----
+
+interface OptionTexts {
+    yStep: string;
+    xUnit: string;
+    yUnit: string;
+    xMax: string;
+    title: boolean;
+}
+
+let optionsBefore: OptionTexts | null = null;
+
+const optionTexts = (): OptionTexts => ({
+    yStep: ui.yStep.value, xUnit: ui.xUnit.value, yUnit: ui.yUnit.value, xMax: ui.xMax.value,
+    title: ui.title.checked,
+});
+
+function restoreOptions(texts: OptionTexts): void {
+    ui.yStep.value = texts.yStep;
+    ui.xUnit.value = texts.xUnit;
+    ui.yUnit.value = texts.yUnit;
+    ui.xMax.value = texts.xMax;
+    ui.title.checked = texts.title;
+}
+
+ui.optionsButton.addEventListener('click', () => {
+    optionsBefore = optionTexts();
+    ui.optionsDialog.showModal();
+    ui.yStep.select();
+});
+
+ui.optionsDialog.addEventListener('close', () => {
+    if (ui.optionsDialog.returnValue !== 'ok' && optionsBefore !== null) {
+        restoreOptions(optionsBefore);
+    } else {
+        // As the spin field does: a step outside 0 to 20 goes to the nearer bound.
+        const step = Math.trunc(Number(ui.yStep.value));
+        ui.yStep.value = String(Number.isFinite(step) ? Math.max(0, Math.min(20, step)) : 5);
+        if (chartShown)
+            drawChart();
+    }
+    optionsBefore = null;
+    ui.optionsDialog.returnValue = '';
+    ui.optionsButton.focus();
+});
+
+// ---- Start ----
+
+async function start(): Promise<void> {
+    try {
+        core = await createKestrilaCore();
+    } catch {
+        ui.starting.textContent = 'このブラウザーでは動きません。新しいブラウザーで開いてください。';
+        return;
+    }
+    ui.starting.textContent = '';
+    ui.starting.hidden = true;
+    ui.lesson.setAttribute('aria-busy', 'false');
+    ui.lesson.inert = false;
+    clearChart();
+}
+
+void start();
