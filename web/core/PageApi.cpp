@@ -12,6 +12,7 @@
 #include "runtime/ShownText.h"
 #include "runtime/TextFile.h"
 #include "table/core/DetailedTable.h"
+#include "web/core/GridRows.h"
 #include "web/core/Json.h"
 
 #include <new>
@@ -100,14 +101,7 @@ std::string buildTable(const batch::Request &request) {
     // A build that ended at the "no data" warning leaves the grid as it was: no rows.
     json.field("built", finished && built);
     if (finished && built) {
-        json.key("rows").beginArray();
-        for (int row = 0; row < grid.rowCount; ++row) {
-            json.beginArray();
-            for (int col = 0; col < grid.colCount; ++col)
-                json.value(grid.cell(col, row));
-            json.endArray();
-        }
-        json.endArray();
+        writeRows(json, grid);
         if (request.table.detail) {
             json.key("lines").beginArray();
             for (const auto &[label, value] : detailed.lines)

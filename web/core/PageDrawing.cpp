@@ -11,6 +11,7 @@
 #include "table/core/FrequencyTable.h"
 #include "table/core/MemoryTable.h"
 #include "table/core/SharedClasses.h"
+#include "web/core/GridRows.h"
 #include "web/core/Json.h"
 
 #include <algorithm>
@@ -80,8 +81,9 @@ std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch
                       plot::ChartRect rect) {
     Json json;
     json.beginObject();
-    table::MemoryGrid grid; // the warnings of a table build, in order
+    table::MemoryGrid grid; // the warnings of a table build, in order, and the table the chart was drawn from
     bool drawn = false;
+    bool tableDrawn = false;
     try {
         plot::DrawingScope drawing(canvas);
         static const char *const chartKinds[] = {"histogram", "polygon", "relative-polygon", "cumulative"};
@@ -91,6 +93,7 @@ std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch
             drawn = chart::RunChartCommand(in, grid, canvas, rect,
                                            static_cast<chart::ChartKind>(chartKind - std::begin(chartKinds)))
                         .drawn;
+            tableDrawn = drawn;
         } else if (kind == "boxplots") {
             const batch::BoxPlots plots = batch::loadBoxPlots(request);
             plot::drawBoxPlots(canvas, plots.sets, plots.scale, rect);
@@ -107,6 +110,10 @@ std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch
     }
     json.field("warnings", grid.warnings);
     json.field("drawn", drawn);
+    // The chart command builds the table it draws, as the window's does: the page shows it without a second
+    // build.
+    if (tableDrawn)
+        writeRows(json, grid);
     json.endObject();
     return json.text();
 }

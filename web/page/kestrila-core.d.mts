@@ -33,6 +33,7 @@ export interface TableAnswer {
 
 export interface DrawAnswer {
     drawn: boolean;
+    rows?: string[][]; // the table a histogram or polygon was drawn from
     warnings: string[];
     error?: string;
 }

@@ -274,18 +274,15 @@ function showTable(rows: string[][]): void {
     ui.table.hidden = false;
 }
 
-// Builds the table from the fields; gives whether it was built. `quiet` leaves the warnings unsaid (the
-// chart command says them).
-function buildTable(quiet = false): boolean {
+// Builds the table from the fields; gives whether it was built.
+function buildTable(): boolean {
     const answer = core.frequencyTable(tableSettings());
     if (answer.built)
         showTable(answer.rows);
-    if (!quiet)
-        for (const warning of answer.warnings)
-            showMessage(warning);
+    for (const warning of answer.warnings)
+        showMessage(warning);
     if (answer.error !== undefined) {
-        if (!quiet)
-            showMessage(answer.error);
+        showMessage(answer.error);
         return false;
     }
     return answer.built;
@@ -351,7 +348,8 @@ function describeChart(kind: string): string {
 }
 
 // Draws the chart (building the table as the desktop's chart command does); gives whether it was drawn.
-function drawChart(): boolean {
+// A redraw the page makes by itself (a new size) says nothing: its messages were said when it was made.
+function drawChart(speak = true): boolean {
     const size = sizeCanvas();
     const context = ui.canvas.getContext('2d');
     if (context === null)
@@ -361,13 +359,16 @@ function drawChart(): boolean {
     const answer = core.draw(context, kind, {
         ...tableSettings(), ystep: yStep, title: ui.title.checked, markers: ui.markers.checked,
     }, size);
-    for (const warning of answer.warnings)
-        showMessage(warning);
-    if (answer.error !== undefined)
-        showMessage(answer.error);
+    if (speak) {
+        for (const warning of answer.warnings)
+            showMessage(warning);
+        if (answer.error !== undefined)
+            showMessage(answer.error);
+    }
     if (!answer.drawn)
         return false;
-    buildTable(true);
+    if (answer.rows !== undefined)
+        showTable(answer.rows);
     tableShown = true;
     ui.canvas.setAttribute('aria-label', describeChart(kind));
     return true;
@@ -385,7 +386,7 @@ new ResizeObserver(() => {
         return;
     lastChartWidth = width;
     if (chartShown)
-        drawChart();
+        drawChart(false);
     else
         clearChart();
 }).observe(ui.chartBox);
@@ -455,6 +456,27 @@ function onSlider(slider: HTMLInputElement, field: HTMLInputElement): void {
             sliding = false;
         });
     }
+}
+
+// A page cannot turn the input method off as the desktop does in its number fields: what the input method
+// commits there in full width (１５４．２, or 154。2) is taken as the plain digits the pupil meant.
+const fullWidth = /[０-９．。－＋]/g;
+const plain: Record<string, string> = { '．': '.', '。': '.', '－': '-', '＋': '+' };
+function plainDigits(field: HTMLInputElement): void {
+    if (!/[０-９．。－＋]/.test(field.value))
+        return;
+    const caret = field.selectionStart;
+    field.value = field.value.replace(fullWidth, (c) => plain[c] ?? String.fromCharCode(c.charCodeAt(0) - 0xfee0));
+    if (caret !== null)
+        field.setSelectionRange(caret, caret);
+}
+
+for (const field of [ui.start, ui.width, ui.xMax]) {
+    field.addEventListener('input', (e) => {
+        if (!(e as InputEvent).isComposing)
+            plainDigits(field);
+    });
+    field.addEventListener('compositionend', () => plainDigits(field));
 }
 
 for (const [slider, field] of [[ui.startSlider, ui.start], [ui.widthSlider, ui.width]] as const) {
