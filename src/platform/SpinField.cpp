@@ -44,11 +44,13 @@ void SpinField::fixup(QString &input) const {
 void SpinField::focusInEvent(QFocusEvent *event) {
     // Coming back with the window keeps a typed text that is not yet a value (QSpinBox would put the last
     // value back).
-    if (event->reason() == Qt::ActiveWindowFocusReason) {
+    if (event->reason() == Qt::ActiveWindowFocusReason)
         QWidget::focusInEvent(event);
-        return;
-    }
-    QSpinBox::focusInEvent(event);
+    else
+        QSpinBox::focusInEvent(event);
+    // However the focus arrives (also with the window that opens), typing replaces the text: "10" typed into
+    // a fresh 5 must not read "105".
+    lineEdit()->selectAll();
 }
 
 void SpinField::focusOutEvent(QFocusEvent *event) {

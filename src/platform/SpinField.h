@@ -1,7 +1,7 @@
 #pragma once
 // An integer spin field: arrows step within the bounds; a typed value outside them is put back to the nearer
 // bound when the field is left inside its window (not when the whole window loses the activation); setting
-// the value from code clamps it.
+// the value from code clamps it. Its text is selected whenever it takes the focus.
 #include <QSpinBox>
 
 namespace platform {

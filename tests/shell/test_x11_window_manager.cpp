@@ -101,6 +101,16 @@ class BoxCloser {
     QTimer m_timer;
 };
 
+TEST_F(WindowManagerTest, TypingIntoTheOptionsWindowAsItOpensReplacesTheStep) {
+    // The spin takes the focus with the window's activation, the only way it gets it when the window opens.
+    app->mainWindow->optionsAction->trigger();
+    ASSERT_TRUE(waitUntil([] { return QApplication::activeWindow() == app->optionsWindow; }));
+    ASSERT_EQ(QApplication::focusWidget(), app->optionsWindow->yStepSpin);
+    QTest::keyClicks(QApplication::focusWidget(), qs("10"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 10);
+}
+
 TEST_F(WindowManagerTest, ClosingARealBoxDoesNotRetakeTheOptionsSnapshot) {
     scripted.fileAnswers = {writeFile(QStringLiteral("d.dat"), "1\n6\n11\n")};
     app->mainWindow->loadButton->click();
