@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -11,6 +12,34 @@
 #include <qdrawutil.h>
 
 namespace platform {
+
+namespace {
+
+// Enter or Return presses the focused button, as Space does. (An auto-default button would take Enter too,
+// but the style then draws a focused button as a default one, which changes every picture of a window.)
+class EnterPressesButton : public QObject {
+  public:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key->isAutoRepeat())
+            return false;
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button == nullptr || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+QObject *enterPresses() {
+    static EnterPressesButton *filter = new EnterPressesButton;
+    return filter;
+}
+
+} // namespace
 
 Memo::Memo(QWidget *parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -117,6 +146,7 @@ QPushButton *makeButton(QWidget *parent, const QString &text, int left, int top,
     auto *b = place(new QPushButton(text, parent), left, top, width, height);
     b->setAccessibleName(text);
     b->setAutoDefault(false);
+    b->installEventFilter(enterPresses());
     return b;
 }
 

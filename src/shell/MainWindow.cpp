@@ -240,6 +240,15 @@ void MainWindow::createMenus() {
     quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     printWindowAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     guideAction->setShortcut(QKeySequence(Qt::Key_F1));
+    // Opening, new data, the guide and quitting work from every window of the program, not only this one.
+    for (QAction *a : {loadAction, dataEntryAction, quitAction, guideAction})
+        a->setShortcutContext(Qt::ApplicationShortcut);
+    // F10 opens the first menu, as in other desktop programs.
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this,
+            [this] { menuBar()->setActiveAction(fileMenu->menuAction()); });
 
     chartPopup = new QMenu(this);
     copyChartAction = chartPopup->addAction(qs("クリップボードへコピー"));

@@ -302,6 +302,35 @@ TEST_F(InteractionTest, MenuShortcutsReachTheirCommands) {
     EXPECT_EQ(app->mainWindow->loadAction->text(), qs("データの読み込み")) << "captions stay as they are";
 }
 
+TEST_F(InteractionTest, TheProgramsKeysWorkFromEveryWindow) {
+    // From the guide and the options window, not only from the main window.
+    QTest::keyClick(app->mainWindow, Qt::Key_F1);
+    activate(app->guideWindow);
+    QTest::keyClick(app->guideWindow, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(scripted.fileFilters.size(), 1u) << "Ctrl+O from the guide";
+    openOptions();
+    QTest::keyClick(app->optionsWindow, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(app->dataEntryWindow->isVisible()) << "Ctrl+N from the options window";
+    app->guideWindow->hide();
+    activate(app->dataEntryWindow);
+    QTest::keyClick(app->dataEntryWindow, Qt::Key_F1);
+    EXPECT_TRUE(app->guideWindow->isVisible()) << "F1 from the data entry window";
+}
+
+TEST_F(InteractionTest, EnterPressesTheFocusedButtonAndF10OpensTheFirstMenu) {
+    load("1\n6\n11\n");
+    activate(app->mainWindow);
+    app->mainWindow->statisticsButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(app->mainWindow->statisticsButton, Qt::Key_Return);
+    EXPECT_TRUE(app->mainWindow->statisticsGrid->isVisible()) << "Enter on 代表値の計算";
+
+    QTest::keyClick(app->mainWindow->statisticsButton, Qt::Key_F10);
+    settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), app->mainWindow->fileMenu);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    settle();
+}
+
 TEST_F(InteractionTest, NumberFieldsTakeNoInputMethod) {
     struct Row {
         QWidget *w;
