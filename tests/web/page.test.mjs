@@ -1,0 +1,256 @@
+// The lesson page in Debian's chromium, driven as a pupil drives it: files chosen in the file input, texts
+// typed into the fields, buttons clicked, sliders dragged. What it shows must be what the native program
+// prints for the same file and settings, and its chart what the core draws.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { extname, join, resolve, sep } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { runNative, source, webBuild } from './support.mjs';
+
+const chromiumPath = '/usr/bin/chromium';
+const require = createRequire(join(source, 'web', 'package.json'));
+const { chromium } = require('playwright-core');
+const axePath = require.resolve('axe-core/axe.min.js');
+
+const site = resolve(webBuild, 'site');
+const types = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript',
+    '.mjs': 'text/javascript',
+    '.wasm': 'application/wasm',
+    '.css': 'text/css',
+    '.json': 'application/json',
+    '.svg': 'image/svg+xml',
+    '.png': 'image/png',
+    '.ico': 'image/x-icon',
+    '.dat': 'text/plain',
+    '.prob': 'application/octet-stream',
+};
+
+// The site as a web server gives it: the browser's module and WebAssembly loading want real MIME types.
+function serve(root) {
+    const server = createServer(async (request, response) => {
+        const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        const file = resolve(root, `.${path.endsWith('/') ? `${path}index.html` : path}`);
+        if (file !== root && !file.startsWith(root + sep)) {
+            response.writeHead(403).end();
+            return;
+        }
+        try {
+            const body = await readFile(file);
+            response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-store' });
+            response.end(body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
+}
+
+let server, browser, origin;
+
+before(async () => {
+    assert.ok(existsSync(chromiumPath), `${chromiumPath} is missing: scripts/install-deps.sh --tests installs it`);
+    assert.ok(existsSync(join(site, 'index.html')), `${site}/index.html is missing: run scripts/build-web.sh`);
+    server = await serve(site);
+    origin = `http://127.0.0.1:${server.address().port}/`;
+    browser = await chromium.launch({
+        executablePath: chromiumPath,
+        args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--disable-quic', '--no-first-run',
+            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    });
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+// A fresh context per case: nothing of one case's page leaks into the next. The page's errors fail the case.
+async function openPage(t, options = {}) {
+    const context = await browser.newContext({ locale: 'ja-JP', ...options });
+    t.after(() => context.close());
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+    t.after(() => assert.deepEqual(errors, [], 'the page reported errors'));
+    await page.goto(origin);
+    await page.waitForSelector('#lesson:not([aria-busy="true"])');
+    return page;
+}
+
+const fixture = (name) => join(source, name);
+const field = (page, label) => page.getByLabel(label, { exact: true });
+const button = (page, name) => page.getByRole('button', { name, exact: true });
+const messageDialog = (page) => page.getByRole('alertdialog');
+const lines = (text) => text.replace(/\r\n?/g, '\n').split('\n').filter((line) => line !== '');
+
+// Chooses files in the file input and waits for the page to take them: the data list changes, or a message.
+async function loadFile(page, ...names) {
+    const before = await field(page, 'データ').inputValue();
+    await page.locator('#file-input').setInputFiles(names.map(fixture));
+    await page.waitForFunction((previous) => document.querySelector('#message-dialog').open
+        || document.querySelector('#data-list').value !== previous, before);
+}
+
+// As a pupil replaces a field's text: click into it, select all of it, type.
+async function typeInto(page, label, text) {
+    const input = field(page, label);
+    await input.click();
+    await page.keyboard.press('ControlOrMeta+a');
+    await page.keyboard.type(text);
+    assert.equal(await input.inputValue(), text);
+}
+
+async function tableCells(page, caption) {
+    return page.getByRole('table', { name: caption }).evaluate((table) =>
+        [...table.rows].map((row) => [...row.cells].map((cell) => cell.textContent)));
+}
+
+async function dismissMessage(page) {
+    const text = await page.locator('#message-text').textContent();
+    await button(messageDialog(page), 'OK').click();
+    await assert.doesNotReject(messageDialog(page).waitFor({ state: 'hidden' }));
+    return text;
+}
+
+// The native program's answers: rows of TAB-separated cells, and its messages on standard error.
+function nativeRun(args) {
+    const r = runNative(args);
+    return { status: r.status, rows: lines(r.stdout.toString('utf8')).map((line) => line.split('\t')), messages: lines(r.stderr.toString('utf8')) };
+}
+const nativeStats = (name) => nativeRun(['stats', name]);
+const nativeTable = (name, { start, width, relative = false }) =>
+    nativeRun(['table', name, '--start', start, '--width', width, ...(relative ? ['--relative'] : [])]);
+
+// The table as built now from the texts in the fields, compared with the native program's.
+async function assertTableMatches(page, name, relative = false) {
+    const settings = { start: await field(page, '最初の階級の最小値').inputValue(), width: await field(page, '階級の幅').inputValue(), relative };
+    const expected = nativeTable(name, settings);
+    assert.equal(expected.status, 0, expected.messages.join('\n'));
+    assert.deepEqual(await tableCells(page, '度数分布表'), expected.rows, `${name} ${JSON.stringify(settings)}`);
+    return { settings, expected };
+}
+
+const canvasPixels = (page) => page.locator('#chart-canvas').evaluate((canvas) =>
+    Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data));
+const sameBytes = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
+
+// The core's own drawing of the file with the settings, at the page canvas's size and scale, against the
+// page's canvas: the count of differing bytes, and the sizes.
+async function compareWithCore(page, name, kind, settings) {
+    const bytes = Array.from(readFileSync(fixture(name)));
+    return page.locator('#chart-canvas').evaluate(async (canvas, { bytes, name, kind, settings }) => {
+        const { default: createCore } = await import(new URL('kestrila-core.mjs', document.baseURI).href);
+        const core = await createCore();
+        core.load(name, new Uint8Array(bytes));
+        const scale = window.devicePixelRatio;
+        const fresh = document.createElement('canvas');
+        fresh.width = canvas.width;
+        fresh.height = canvas.height;
+        const context = fresh.getContext('2d');
+        const drawn = core.draw(context, kind, settings, { width: canvas.width / scale, height: canvas.height / scale, scale });
+        const mine = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        const theirs = context.getImageData(0, 0, fresh.width, fresh.height).data;
+        let differing = 0;
+        for (let i = 0; i < mine.length; ++i)
+            differing += mine[i] !== theirs[i];
+        return { drawn: drawn.drawn, differing, size: [canvas.width, canvas.height], css: [canvas.clientWidth, canvas.clientHeight], scale };
+    }, { bytes, name: name.split('/').pop(), kind, settings });
+}
+
+async function buildTableAndChart(page, name) {
+    await loadFile(page, name);
+    await button(page, '度数分布表の作成').click();
+    await page.getByRole('table', { name: '度数分布表' }).waitFor();
+    await button(page, 'グラフの作成').click();
+    await page.waitForFunction(() => !document.querySelector('#chart-canvas').getAttribute('aria-label').includes('まだ'));
+}
+
+// The problem file as the program reads it (CP932), with the line ends a text area gives.
+function problemText(name) {
+    const text = spawnSync('iconv', ['-f', 'CP932', '-t', 'UTF-8', fixture(name)]).stdout.toString('utf8');
+    return text.replace(/\r\n?/g, '\n');
+}
+
+describe('the lesson through the page, against the native program', () => {
+    const lessons = [
+        { name: 'examples/heights.dat', problem: 'examples/heights.prob', start: '140', width: '5', relative: true },
+        { name: 'examples/sprint50m.dat', width: '0.5' },
+        { name: 'examples/books.dat', start: '0', width: '2' },
+        { name: 'examples/temperature.dat', start: '23', width: '1.5', relative: true },
+    ];
+    for (const lesson of lessons) {
+        test(`${lesson.name}: data, statistics, table and chart`, async (t) => {
+            const page = await openPage(t);
+            await loadFile(page, lesson.name, ...(lesson.problem ? [lesson.problem] : []));
+            const stats = nativeStats(lesson.name);
+            assert.equal(stats.status, 0);
+            const values = lines(readFileSync(fixture(lesson.name), 'latin1'));
+            assert.deepEqual(lines(await field(page, 'データ').inputValue()), values);
+            assert.equal(await page.locator('#data-count').textContent(), String(values.length));
+            // The minimum, as the statistics print it, is where the classes start until the pupil says otherwise.
+            assert.equal(await field(page, '最初の階級の最小値').inputValue(), stats.rows[0][1]);
+            if (lesson.problem) {
+                assert.equal(await field(page, '問題').inputValue(), problemText(lesson.problem));
+            }
+
+            await button(page, '代表値の計算').click();
+            const statistics = await tableCells(page, '代表値');
+            assert.deepEqual(statistics.slice(1), stats.rows);
+
+            if (lesson.start !== undefined)
+                await typeInto(page, '最初の階級の最小値', lesson.start);
+            await typeInto(page, '階級の幅', lesson.width);
+            if (lesson.relative)
+                await page.getByLabel('相対度数付き').check();
+            await button(page, '度数分布表の作成').click();
+            const { expected } = await assertTableMatches(page, lesson.name, lesson.relative);
+            assert.equal(await messageDialog(page).isVisible(), false, 'no message for a table in range');
+
+            await button(page, 'グラフの作成').click();
+            const canvas = page.getByRole('img', { name: /ヒストグラム/ });
+            await canvas.waitFor();
+            // The description reads the chart out: every class and its frequency.
+            const description = await canvas.getAttribute('aria-label');
+            for (const row of expected.rows.slice(1, -1)) {
+                assert.ok(description.includes(row[0]), `${row[0]} in ${description}`);
+                assert.ok(description.includes(row[1]), `${row[1]} in ${description}`);
+            }
+            assert.ok((await canvasPixels(page)).some((v, i) => i % 4 !== 3 && v !== 255), 'the chart has ink');
+        });
+    }
+
+    test('a file that fails to load: the message is the native program\'s, and no statistics', async (t) => {
+        const page = await openPage(t);
+        const name = 'tests/fixtures/load/later_line_fails.dat';
+        await loadFile(page, name);
+        const expected = nativeStats(name);
+        assert.notEqual(expected.status, 0);
+        await messageDialog(page).waitFor();
+        assert.equal(await dismissMessage(page), expected.messages.join('\n'));
+        // The lines read up to the failing one stay in view, so the pupil sees where it went wrong.
+        assert.deepEqual(lines(await field(page, 'データ').inputValue()), lines(readFileSync(fixture(name), 'latin1')).slice(0, 7));
+        await button(page, '代表値の計算').click();
+        assert.equal(await page.getByRole('table', { name: '代表値' }).isVisible(), false);
+    });
+
+    test('a first class above the minimum: the native warning, and the table still built', async (t) => {
+        const page = await openPage(t);
+        const name = 'examples/heights.dat';
+        await loadFile(page, name);
+        await typeInto(page, '最初の階級の最小値', '150');
+        await button(page, '度数分布表の作成').click();
+        await messageDialog(page).waitFor();
+        const expected = nativeTable(name, { start: '150', width: '5' });
+        assert.ok(expected.messages.length > 0, 'the native program warns');
+        assert.equal(await dismissMessage(page), expected.messages.join('\n'));
+        assert.deepEqual(await tableCells(page, '度数分布表'), expected.rows);
+    });
+});
+
