@@ -99,8 +99,8 @@ async function loadFile(page, ...names) {
 }
 
 // As a pupil replaces a field's text: click into it, select all of it, type.
-async function typeInto(page, label, text) {
-    const input = field(page, label);
+async function typeInto(page, label, text, scope = page) {
+    const input = field(scope, label);
     await input.click();
     await page.keyboard.press('ControlOrMeta+a');
     await page.keyboard.type(text);
@@ -254,3 +254,245 @@ describe('the lesson through the page, against the native program', () => {
     });
 });
 
+
+// The settings the chart is drawn with, read from the page's fields as the pupil left them.
+async function chartSettings(page) {
+    return {
+        start: await field(page, '最初の階級の最小値').inputValue(),
+        width: await field(page, '階級の幅').inputValue(),
+        relative: await page.getByLabel('相対度数付き').isChecked(),
+        ystep: await page.locator('#option-ystep').inputValue(),
+        xunit: await page.locator('#option-xunit').inputValue(),
+        yunit: await page.locator('#option-yunit').inputValue(),
+        xmax: await page.locator('#option-xmax').inputValue(),
+        title: await page.locator('#option-title').isChecked(),
+        markers: await page.getByLabel('代表値付き').isChecked(),
+    };
+}
+
+async function assertChartIsCores(page, name, kind = 'histogram') {
+    const settings = await chartSettings(page);
+    const compared = await compareWithCore(page, name, kind, settings);
+    assert.ok(compared.drawn, `the core draws ${JSON.stringify(settings)}`);
+    assert.equal(compared.differing, 0, `bytes differing from the core's drawing ${JSON.stringify({ ...compared, settings })}`);
+    return compared;
+}
+
+const waitForChart = (page, previousLabel) => page.waitForFunction((previous) =>
+    document.querySelector('#chart-canvas').getAttribute('aria-label') !== previous, previousLabel);
+
+describe('the sliders', () => {
+    const sliders = [
+        { slider: '最初の階級の最小値のスライダー', field: '最初の階級の最小値' },
+        { slider: '階級の幅のスライダー', field: '階級の幅' },
+    ];
+    for (const { slider, field: label } of sliders) {
+        test(`dragging ${slider} rebuilds the table and the chart`, async (t) => {
+            const page = await openPage(t);
+            const name = 'examples/heights.dat';
+            await buildTableAndChart(page, name);
+            const before = { text: await field(page, label).inputValue(), cells: await tableCells(page, '度数分布表'), pixels: await canvasPixels(page) };
+            const label0 = await page.locator('#chart-canvas').getAttribute('aria-label');
+
+            const range = page.getByRole('slider', { name: slider, exact: true });
+            assert.equal(await range.isEnabled(), true, 'the slider is live once the file is loaded');
+            const box = await range.boundingBox();
+            const y = box.y + box.height / 2;
+            await page.mouse.move(box.x + box.width * 0.3, y);
+            await page.mouse.down();
+            for (let step = 1; step <= 10; ++step)
+                await page.mouse.move(box.x + box.width * (0.3 + 0.04 * step), y);
+            await page.mouse.up();
+            await waitForChart(page, label0);
+
+            const text = await field(page, label).inputValue();
+            assert.notEqual(text, before.text, 'the field follows the slider');
+            assert.equal(Number(text), Number(await range.inputValue()), 'the field shows the slider\'s value');
+            const { expected } = await assertTableMatches(page, name);
+            assert.notDeepEqual(expected.rows, before.cells);
+            assert.equal(sameBytes(await canvasPixels(page), before.pixels), false, 'the chart is redrawn');
+            await assertChartIsCores(page, name);
+        });
+    }
+
+    // One key press is one step of the data's precision: tenths for heights, ones for a count.
+    const steps = [
+        { name: 'examples/heights.dat', step: 0.1 },
+        { name: 'examples/books.dat', step: 1 },
+        { name: 'tests/fixtures/web/two_decimals.dat', step: 0.01 },
+    ];
+    for (const { name, step } of steps) {
+        test(`the arrow keys move the sliders of ${name} by ${step}`, async (t) => {
+            const page = await openPage(t);
+            await buildTableAndChart(page, name);
+            for (const { slider, field: label } of sliders) {
+                const before = await field(page, label).inputValue();
+                const chartLabel = await page.locator('#chart-canvas').getAttribute('aria-label');
+                await page.getByRole('slider', { name: slider, exact: true }).focus();
+                await page.keyboard.press('ArrowRight');
+                await page.waitForFunction(([id, previous]) => document.getElementById(id).value !== previous,
+                    [await field(page, label).getAttribute('id'), before]);
+                const after = await field(page, label).inputValue();
+                assert.ok(Math.abs(Number(after) - Number(before) - step) < step / 1000, `${label}: ${before} -> ${after}`);
+                await waitForChart(page, chartLabel);
+                await assertTableMatches(page, name);
+            }
+            await assertChartIsCores(page, name);
+        });
+    }
+});
+
+describe('the chart is the core\'s drawing', () => {
+    const cases = [
+        { scale: 1, kind: 'histogram', label: 'ヒストグラム' },
+        { scale: 2, kind: 'histogram', label: 'ヒストグラム' },
+        { scale: 2, kind: 'polygon', label: '度数多角形', markers: true },
+    ];
+    for (const { scale, kind, label, markers } of cases) {
+        test(`${kind} at device pixel ratio ${scale}${markers ? ' with the statistics marked' : ''}`, async (t) => {
+            const page = await openPage(t, { deviceScaleFactor: scale });
+            const name = 'examples/heights.dat';
+            await loadFile(page, name);
+            await typeInto(page, '最初の階級の最小値', '140');
+            await button(page, '度数分布表の作成').click();
+            await page.getByLabel(label, { exact: true }).check();
+            if (markers)
+                await page.getByLabel('代表値付き').check();
+            await button(page, 'グラフの作成').click();
+            await page.getByRole('img', { name: new RegExp(label) }).waitFor();
+            const compared = await assertChartIsCores(page, name, kind);
+            assert.equal(compared.scale, scale);
+            assert.deepEqual(compared.size, compared.css.map((v) => v * scale), 'the canvas has a device pixel per device pixel');
+        });
+    }
+});
+
+// axe-core's findings, one line per rule and element, so that a failure says what to mend.
+async function axeViolations(page) {
+    if (!(await page.evaluate(() => 'axe' in window)))
+        await page.addScriptTag({ path: axePath });
+    const results = await page.evaluate(() => window.axe.run(document));
+    return results.violations.flatMap((v) => v.nodes.map((n) => `${v.id} (${v.impact}): ${v.help} at ${n.target.join(' ')}: ${n.failureSummary.replace(/\s+/g, ' ')}`));
+}
+
+test('no accessibility violations in any state of the lesson', async (t) => {
+    const page = await openPage(t);
+    const found = {};
+    const check = async (state) => {
+        found[state] = await axeViolations(page);
+    };
+    await check('started');
+    await loadFile(page, 'examples/heights.dat', 'examples/heights.prob');
+    await check('loaded');
+    await button(page, '代表値の計算').click();
+    await button(page, '度数分布表の作成').click();
+    await page.getByRole('table', { name: '度数分布表' }).waitFor();
+    await check('table built');
+    await button(page, 'グラフの作成').click();
+    await page.getByRole('img', { name: /ヒストグラム/ }).waitFor();
+    await check('chart drawn');
+    await button(page, 'オプション').click();
+    await page.getByRole('dialog').waitFor();
+    await check('options open');
+    await button(page, 'キャンセル').click();
+    await page.getByRole('dialog').waitFor({ state: 'hidden' });
+    await typeInto(page, '階級の幅', 'x');
+    await button(page, '度数分布表の作成').click();
+    await messageDialog(page).waitFor();
+    await check('message shown');
+    const report = Object.entries(found).flatMap(([state, lines]) => lines.map((line) => `${state}: ${line}`));
+    assert.deepEqual(report, []);
+});
+
+test('the options dialog: OK applies, キャンセル and Esc restore', async (t) => {
+    const page = await openPage(t);
+    const name = 'examples/heights.dat';
+    await buildTableAndChart(page, name);
+    const options = page.getByRole('dialog', { name: 'ヒストグラムのオプション' });
+    const open = async () => {
+        await button(page, 'オプション').click();
+        await options.waitFor();
+    };
+    const fields = ['Y軸の刻み幅', 'X軸の単位', 'Ｙ軸の単位'];
+    const values = async () => Promise.all(fields.map((label) => options.getByLabel(label, { exact: true }).inputValue()));
+    const plain = await canvasPixels(page);
+
+    await open();
+    const applied = ['2', 'cm', '人'];
+    for (const [i, label] of fields.entries())
+        await typeInto(page, label, applied[i], options);
+    await button(options, 'OK').click();
+    await options.waitFor({ state: 'hidden' });
+    await page.waitForFunction(() => !document.querySelector('#options-dialog').open);
+    const withOptions = await canvasPixels(page);
+    assert.equal(sameBytes(withOptions, plain), false, 'the chart changes with the options');
+    await assertChartIsCores(page, name);
+
+    for (const close of [(o) => button(o, 'キャンセル').click(), () => page.keyboard.press('Escape')]) {
+        await open();
+        assert.deepEqual(await values(), applied, 'the dialog opens with the applied options');
+        for (const label of fields)
+            await typeInto(page, label, '9', options);
+        await close(options);
+        await options.waitFor({ state: 'hidden' });
+        await open();
+        assert.deepEqual(await values(), applied, 'closing without OK keeps the options as they were');
+        await button(options, 'キャンセル').click();
+        await options.waitFor({ state: 'hidden' });
+        assert.ok(sameBytes(await canvasPixels(page), withOptions), 'nor does the chart change');
+    }
+});
+
+describe('devices', () => {
+    const devices = [
+        { name: 'desktop-1366x768', viewport: { width: 1366, height: 768 } },
+        { name: 'desktop-1180x820', viewport: { width: 1180, height: 820 } },
+        { name: 'ipad-820x1180', viewport: { width: 820, height: 1180 }, hasTouch: true },
+        { name: 'phone-390x844', viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
+    ];
+    for (const { name, ...options } of devices) {
+        test(`${name}: fits the width, targets large enough, focus shown`, async (t) => {
+            const page = await openPage(t, options);
+            await loadFile(page, 'examples/heights.dat', 'examples/heights.prob');
+            await button(page, '代表値の計算').click();
+            await button(page, '度数分布表の作成').click();
+            await button(page, 'グラフの作成').click();
+            await page.getByRole('img', { name: /ヒストグラム/ }).waitFor();
+            mkdirSync(join(webBuild, 'screenshots'), { recursive: true });
+            await page.screenshot({ path: join(webBuild, 'screenshots', `${name}.png`), fullPage: true });
+
+            const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+            assert.ok(widths[0] <= widths[1], `no sideways scrolling: content ${widths[0]} px in ${widths[1]} px`);
+
+            // What a finger or pointer hits: a check box's or radio button's label, the file input's label.
+            const small = await page.evaluate(() => {
+                const targets = new Set();
+                for (const element of document.querySelectorAll('button, input, select, summary, textarea')) {
+                    const target = element.matches('input[type=checkbox], input[type=radio], input[type=file]')
+                        ? element.closest('label') ?? element.labels?.[0] : element;
+                    if (target)
+                        targets.add(target);
+                }
+                return [...targets].filter((e) => e.checkVisibility()).map((e) => [e, e.getBoundingClientRect()])
+                    .filter(([, r]) => r.width < 44 || r.height < 44)
+                    .map(([e, r]) => `${e.tagName.toLowerCase()}${e.id ? `#${e.id}` : ''} "${(e.textContent || e.getAttribute('aria-label') || '').trim().slice(0, 20)}" ${Math.round(r.width)}x${Math.round(r.height)}`);
+            });
+            assert.deepEqual(small, [], 'targets smaller than 44x44 CSS pixels');
+
+            await page.locator('body').click({ position: { x: 1, y: 1 } });
+            let focus = null;
+            for (let presses = 0; presses < 40 && focus === null; ++presses) {
+                await page.keyboard.press('Tab');
+                focus = await page.evaluate(() => {
+                    const e = document.activeElement;
+                    if (e?.tagName !== 'BUTTON')
+                        return null;
+                    const s = getComputedStyle(e);
+                    return { text: e.textContent, outline: s.outlineStyle === 'none' || parseFloat(s.outlineWidth) === 0 ? 'none' : s.outlineStyle, shadow: s.boxShadow };
+                });
+            }
+            assert.ok(focus, 'a button takes the focus from the keyboard');
+            assert.ok(focus.outline !== 'none' || focus.shadow !== 'none', `the focused button "${focus.text}" shows its focus`);
+        });
+    }
+});
