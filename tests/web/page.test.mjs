@@ -112,11 +112,20 @@ async function tableCells(page, caption) {
         [...table.rows].map((row) => [...row.cells].map((cell) => cell.textContent)));
 }
 
-async function dismissMessage(page) {
-    const text = await page.locator('#message-text').textContent();
-    await button(messageDialog(page), 'OK').click();
-    await assert.doesNotReject(messageDialog(page).waitFor({ state: 'hidden' }));
-    return text;
+// Lets the page finish what the last event started: its next frame and the tasks queued before it.
+const settle = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done)))));
+
+// The messages shown, one box after another, each closed with OK as the pupil reads it.
+async function readMessages(page) {
+    const dialog = messageDialog(page);
+    await dialog.waitFor();
+    const texts = [];
+    while (await dialog.isVisible()) {
+        texts.push(await page.locator('#message-text').textContent());
+        await button(dialog, 'OK').click();
+        await settle(page);
+    }
+    return texts;
 }
 
 // The native program's answers: rows of TAB-separated cells, and its messages on standard error.
@@ -164,8 +173,9 @@ async function compareWithCore(page, name, kind, settings) {
     }, { bytes, name: name.split('/').pop(), kind, settings });
 }
 
-async function buildTableAndChart(page, name) {
-    await loadFile(page, name);
+async function buildTableAndChart(page, name = null) {
+    if (name !== null)
+        await loadFile(page, name);
     await button(page, '度数分布表の作成').click();
     await page.getByRole('table', { name: '度数分布表' }).waitFor();
     await button(page, 'グラフの作成').click();
@@ -232,8 +242,7 @@ describe('the lesson through the page, against the native program', () => {
         await loadFile(page, name);
         const expected = nativeStats(name);
         assert.notEqual(expected.status, 0);
-        await messageDialog(page).waitFor();
-        assert.equal(await dismissMessage(page), expected.messages.join('\n'));
+        assert.deepEqual(await readMessages(page), expected.messages);
         // The lines read up to the failing one stay in view, so the pupil sees where it went wrong.
         assert.deepEqual(lines(await field(page, 'データ').inputValue()), lines(readFileSync(fixture(name), 'latin1')).slice(0, 7));
         await button(page, '代表値の計算').click();
@@ -246,10 +255,9 @@ describe('the lesson through the page, against the native program', () => {
         await loadFile(page, name);
         await typeInto(page, '最初の階級の最小値', '150');
         await button(page, '度数分布表の作成').click();
-        await messageDialog(page).waitFor();
         const expected = nativeTable(name, { start: '150', width: '5' });
         assert.ok(expected.messages.length > 0, 'the native program warns');
-        assert.equal(await dismissMessage(page), expected.messages.join('\n'));
+        assert.deepEqual(await readMessages(page), expected.messages);
         assert.deepEqual(await tableCells(page, '度数分布表'), expected.rows);
     });
 });
@@ -304,6 +312,7 @@ describe('the sliders', () => {
                 await page.mouse.move(box.x + box.width * (0.3 + 0.04 * step), y);
             await page.mouse.up();
             await waitForChart(page, label0);
+            await settle(page);
 
             const text = await field(page, label).inputValue();
             assert.notEqual(text, before.text, 'the field follows the slider');
@@ -315,16 +324,21 @@ describe('the sliders', () => {
         });
     }
 
-    // One key press is one step of the data's precision: tenths for heights, ones for a count.
+    // One key press is one step of the data's precision: tenths for heights, ones for a count. The first
+    // class starts below the minimum, where the start slider has room to move right.
     const steps = [
-        { name: 'examples/heights.dat', step: 0.1 },
-        { name: 'examples/books.dat', step: 1 },
-        { name: 'tests/fixtures/web/two_decimals.dat', step: 0.01 },
+        { name: 'examples/heights.dat', start: '140', step: 0.1 },
+        { name: 'examples/books.dat', start: '-2', step: 1 },
+        { name: 'tests/fixtures/web/two_decimals.dat', start: '0.5', width: '0.5', step: 0.01 },
     ];
-    for (const { name, step } of steps) {
+    for (const { name, start, width, step } of steps) {
         test(`the arrow keys move the sliders of ${name} by ${step}`, async (t) => {
             const page = await openPage(t);
-            await buildTableAndChart(page, name);
+            await loadFile(page, name);
+            await typeInto(page, '最初の階級の最小値', start);
+            if (width !== undefined)
+                await typeInto(page, '階級の幅', width);
+            await buildTableAndChart(page);
             for (const { slider, field: label } of sliders) {
                 const before = await field(page, label).inputValue();
                 const chartLabel = await page.locator('#chart-canvas').getAttribute('aria-label');
@@ -335,6 +349,7 @@ describe('the sliders', () => {
                 const after = await field(page, label).inputValue();
                 assert.ok(Math.abs(Number(after) - Number(before) - step) < step / 1000, `${label}: ${before} -> ${after}`);
                 await waitForChart(page, chartLabel);
+                await settle(page);
                 await assertTableMatches(page, name);
             }
             await assertChartIsCores(page, name);
