@@ -241,6 +241,43 @@ describe('the lesson through the page, against the native program', () => {
                 assert.ok(description.includes(row[1]), `${row[1]} in ${description}`);
             }
             assert.ok((await canvasPixels(page)).some((v, i) => i % 4 !== 3 && v !== 255), 'the chart has ink');
+            await assertChartIsCores(page, lesson.name);
+        });
+    }
+
+    // The other ways in: a sample from the site, a column pasted from a spreadsheet.
+    const otherWays = [
+        {
+            way: 'サンプル', name: 'examples/sprint50m.dat', load: async (page) => {
+                await page.getByLabel('サンプル', { exact: true }).selectOption({ label: '50m走の記録' });
+                await button(page, 'サンプルを開く').click();
+            },
+        },
+        {
+            way: '貼り付け', name: 'tests/fixtures/web/two_decimals.dat', load: async (page) => {
+                await page.getByText('貼り付け', { exact: true }).click();
+                await field(page, '貼り付け（表計算ソフトの縦1列、1行に1つの数値）').click();
+                for (const value of lines(readFileSync(fixture('tests/fixtures/web/two_decimals.dat'), 'latin1'))) {
+                    await page.keyboard.type(value);
+                    await page.keyboard.press('Enter');
+                }
+                await button(page, '貼り付けたデータを使う').click();
+            },
+        },
+    ];
+    for (const { way, name, load } of otherWays) {
+        test(`${way}: the data of ${name}, its statistics and its table`, async (t) => {
+            const page = await openPage(t);
+            await load(page);
+            await page.waitForFunction(() => document.querySelector('#data-count').textContent !== '');
+            const values = lines(readFileSync(fixture(name), 'latin1'));
+            assert.deepEqual(lines(await field(page, 'データ').inputValue()), values);
+            assert.equal(await page.locator('#data-count').textContent(), String(values.length));
+            await button(page, '代表値の計算').click();
+            assert.deepEqual((await tableCells(page, '代表値')).slice(1), nativeStats(name).rows);
+            await typeInto(page, '階級の幅', '0.5');
+            await button(page, '度数分布表の作成').click();
+            await assertTableMatches(page, name);
         });
     }
 
@@ -525,11 +562,15 @@ describe('devices', () => {
                     if (target)
                         targets.add(target);
                 }
-                return [...targets].filter((e) => e.checkVisibility()).map((e) => [e, e.getBoundingClientRect()])
-                    .filter(([, r]) => r.width < 44 || r.height < 44)
-                    .map(([e, r]) => `${e.tagName.toLowerCase()}${e.id ? `#${e.id}` : ''} "${(e.textContent || e.getAttribute('aria-label') || '').trim().slice(0, 20)}" ${Math.round(r.width)}x${Math.round(r.height)}`);
+                const visible = [...targets].filter((e) => e.checkVisibility());
+                return {
+                    count: visible.length,
+                    small: visible.map((e) => [e, e.getBoundingClientRect()]).filter(([, r]) => r.width < 44 || r.height < 44)
+                        .map(([e, r]) => `${e.tagName.toLowerCase()}${e.id ? `#${e.id}` : ''} "${(e.textContent || e.getAttribute('aria-label') || '').trim().slice(0, 20)}" ${Math.round(r.width)}x${Math.round(r.height)}`),
+                };
             });
-            assert.deepEqual(small, [], 'targets smaller than 44x44 CSS pixels');
+            assert.ok(small.count >= 15, `only ${small.count} targets found`);
+            assert.deepEqual(small.small, [], 'targets smaller than 44x44 CSS pixels');
 
             await page.locator('body').click({ position: { x: 1, y: 1 } });
             let focus = null;
