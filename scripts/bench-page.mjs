@@ -4,7 +4,7 @@ import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
-import { basename, extname, resolve, sep } from 'node:path';
+import { extname, resolve, sep } from 'node:path';
 
 const [siteArgument, ...dataFiles] = process.argv.slice(2);
 const site = resolve(siteArgument);
@@ -76,36 +76,39 @@ const summary = (what, values, times) => {
 };
 const valueCount = (file) => readFileSync(file, 'latin1').split('\n').filter((l) => l.trim() !== '').length;
 
-// The start of the page, and the start with the first file chosen as soon as the page is ready.
-{
-    const ready = [], loaded = [];
-    for (let run = 0; run < starts; ++run) {
+// The start of the page, and each file's load chosen as soon as the page is ready. The sum leaves out the
+// automation's round trip between the page being ready and the file being chosen.
+for (const [index, file] of dataFiles.entries()) {
+    const ready = [], shown = [], both = [];
+    for (let run = 0; run < (index === 0 ? starts : 3); ++run) {
         const { context, page } = await openPage();
-        const moments = await chooseFile(page, dataFiles[0]);
+        const moments = await chooseFile(page, file);
         ready.push(moments.ready);
-        loaded.push(moments.shown);
+        shown.push(moments.shown - moments.chosen);
+        both.push(moments.ready + moments.shown - moments.chosen);
         await context.close();
     }
-    summary('page ready', '-', ready);
-    summary('page ready + file shown', String(valueCount(dataFiles[0])), loaded);
+    const values = String(valueCount(file));
+    if (index === 0)
+        summary('page ready', '-', ready);
+    summary('file shown after choosing', values, shown);
+    if (index === 0)
+        summary('page ready + file shown', values, both);
 }
 
-// One slider step's redraw: from the key's event to the chart drawn (the frame's script done; its paint
-// follows), and to the next frame after it (an upper bound that includes that paint).
+// One slider step's redraw: from the key's event to the chart drawn (the canvas's description is set after
+// the drawing and the table; the frame's paint follows), and to the next frame after it (an upper bound
+// that includes that paint).
 function measureStep() {
     return new Promise((done) => {
         const slider = document.getElementById('class-start-slider');
         const canvas = document.getElementById('chart-canvas');
-        const table = document.querySelector('#frequency-table tbody');
-        let pressed = null, tabled = null;
+        let pressed = null;
         slider.addEventListener('keydown', (event) => { pressed = event.timeStamp; }, { capture: true, once: true });
-        const tableWatch = new MutationObserver(() => { tabled ??= performance.now(); });
-        tableWatch.observe(table, { childList: true });
         const chartWatch = new MutationObserver(() => {
             const drawn = performance.now();
             chartWatch.disconnect();
-            tableWatch.disconnect();
-            requestAnimationFrame(() => done({ table: tabled - pressed, drawn: drawn - pressed, frame: performance.now() - pressed }));
+            requestAnimationFrame(() => done({ drawn: drawn - pressed, frame: performance.now() - pressed }));
         });
         chartWatch.observe(canvas, { attributes: true, attributeFilter: ['aria-label'] });
     });
@@ -113,9 +116,8 @@ function measureStep() {
 
 for (const file of dataFiles) {
     const { context, page } = await openPage();
-    const moments = await chooseFile(page, file);
+    await chooseFile(page, file);
     const values = String(valueCount(file));
-    summary(`file shown after choosing (${basename(file)})`, values, [moments.shown - moments.chosen]);
     // The first class well below the minimum, so that every step moves it right.
     const minimum = Math.min(...readFileSync(file, 'latin1').split('\n').filter((l) => l.trim() !== '').map(Number));
     const places = (await page.locator('#class-start').inputValue()).split('.')[1]?.length ?? 0;
@@ -124,7 +126,7 @@ for (const file of dataFiles) {
     await page.getByRole('button', { name: 'グラフの作成', exact: true }).click();
     await page.waitForFunction(() => !document.querySelector('#chart-canvas').getAttribute('aria-label').includes('まだ'));
     await page.getByRole('slider', { name: '最初の階級の最小値のスライダー' }).focus();
-    const times = { table: [], drawn: [], frame: [] };
+    const times = { drawn: [], frame: [] };
     for (let step = 0; step < steps; ++step) {
         await page.evaluate((source) => { window.pendingStep = new Function(`return (${source})()`)(); }, measureStep.toString());
         await page.keyboard.press('ArrowRight');
@@ -132,7 +134,6 @@ for (const file of dataFiles) {
         for (const key of Object.keys(times))
             times[key].push(measured[key]);
     }
-    summary('slider step -> table rebuilt', values, times.table);
     summary('slider step -> chart drawn', values, times.drawn);
     summary('slider step -> next frame', values, times.frame);
     await context.close();

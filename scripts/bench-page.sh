@@ -5,19 +5,18 @@
 # What is timed, all on the page's own clock:
 #  - page ready: from the start of navigation to <main id=lesson> losing aria-busy="true" (the core is
 #    loaded and the controls work); 10 fresh pages.
-#  - page ready + file shown: from the start of navigation to the first frame after the data count shows,
-#    heights.dat (40 values) being chosen with setInputFiles as soon as the page is ready (so it includes
-#    the automation's round trip, a few milliseconds).
-#  - file shown after choosing: from the file input's change event to the first frame after the data
-#    count shows; once per file (40 values, 10^5 values).
+#  - file shown after choosing: from the file input's change event (setInputFiles, as soon as the page
+#    is ready) to the first frame after the data count shows; 10 fresh pages for heights.dat (40 values),
+#    3 for a generated file of 10^5 values.
+#  - page ready + file shown: the two above added per page, which leaves out the automation's round trip
+#    between the page being ready and the file being chosen.
 #  - slider step: with the table built and the chart drawn, the first-class slider focused and
-#    ArrowRight pressed 50 times, from the keydown event's time stamp to
-#      table rebuilt: the frequency table's rows replaced,
-#      chart drawn: the canvas's description set, which the page does after drawing it (the script of
-#        the frame that redraws is done; the paint of that frame follows),
+#    ArrowRight pressed 50 times (the class start moving up by one step of the data's decimals), from
+#    the keydown event's time stamp to
+#      chart drawn: the canvas's description set, which the page does after drawing the chart and
+#        filling the table (the script of the redrawing frame is done; that frame's paint follows),
 #      next frame: the animation frame after that, an upper bound that includes the paint.
-#    The page redraws on its next animation frame after the input, so a step costs at least the wait
-#    for that frame.
+#    The page redraws on the animation frame after the input, so a step includes the wait for it.
 #
 # Usage: scripts/bench-page.sh [web build folder]   (default build-web)
 set -euo pipefail
