@@ -197,6 +197,7 @@ function problemText(name) {
 }
 
 describe('the lesson through the page, against the native program', () => {
+    // Heights, books and temperature have several modes (最頻値1, 最頻値2...); sprint50m has decimals.
     const lessons = [
         { name: 'examples/heights.dat', problem: 'examples/heights.prob', start: '140', width: '5', relative: true },
         { name: 'examples/sprint50m.dat', width: '0.5' },
@@ -214,9 +215,8 @@ describe('the lesson through the page, against the native program', () => {
             assert.equal(await page.locator('#data-count').textContent(), String(values.length));
             // The minimum, as the statistics print it, is where the classes start until the pupil says otherwise.
             assert.equal(await field(page, '最初の階級の最小値').inputValue(), stats.rows[0][1]);
-            if (lesson.problem) {
+            if (lesson.problem)
                 assert.equal(await field(page, '問題').inputValue(), problemText(lesson.problem));
-            }
 
             await button(page, '代表値の計算').click();
             const statistics = await tableCells(page, '代表値');
@@ -234,12 +234,12 @@ describe('the lesson through the page, against the native program', () => {
             await button(page, 'グラフの作成').click();
             const canvas = page.getByRole('img', { name: /ヒストグラム/ });
             await canvas.waitFor();
-            // The description reads the chart out: every class and its frequency.
+            // The description reads the chart out: its kind, then every class in order with its frequency.
             const description = await canvas.getAttribute('aria-label');
-            for (const row of expected.rows.slice(1, -1)) {
-                assert.ok(description.includes(row[0]), `${row[0]} in ${description}`);
-                assert.ok(description.includes(row[1]), `${row[1]} in ${description}`);
-            }
+            const escape = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+            const reading = new RegExp(`^ヒストグラム${expected.rows.slice(1, -1)
+                .map(([range, count]) => `.*?${escape(range)}[^0-9]*?度数[^0-9]*?${count}(?![0-9])`).join('')}`);
+            assert.match(description, reading);
             assert.ok((await canvasPixels(page)).some((v, i) => i % 4 !== 3 && v !== 255), 'the chart has ink');
             await assertChartIsCores(page, lesson.name);
         });
@@ -311,6 +311,21 @@ describe('the lesson through the page, against the native program', () => {
             assert.deepEqual((await tableCells(page, '代表値')).slice(1), []);
     });
 
+    // A Japanese keyboard left in full-width mode types full-width digits and points.
+    test('full-width digits typed into the class fields are read as plain ones', async (t) => {
+        const page = await openPage(t);
+        const name = 'examples/heights.dat';
+        await loadFile(page, name);
+        for (const [label, typed, plain] of [['最初の階級の最小値', '１４０．０', '140.0'], ['階級の幅', '２．５', '2.5']]) {
+            await field(page, label).click();
+            await page.keyboard.press('ControlOrMeta+a');
+            await page.keyboard.type(typed);
+            assert.equal(await field(page, label).inputValue(), plain);
+        }
+        await button(page, '度数分布表の作成').click();
+        await assertTableMatches(page, name);
+    });
+
     test('a first class above the minimum: the native warning, and the table still built', async (t) => {
         const page = await openPage(t);
         const name = 'examples/heights.dat';
@@ -323,7 +338,6 @@ describe('the lesson through the page, against the native program', () => {
         assert.deepEqual(await tableCells(page, '度数分布表'), expected.rows);
     });
 });
-
 
 // The settings the chart is drawn with, read from the page's fields as the pupil left them.
 async function chartSettings(page) {
@@ -502,30 +516,35 @@ test('the options dialog: OK applies, キャンセル and Esc restore', async (t
         await button(page, 'オプション').click();
         await options.waitFor();
     };
-    const fields = ['Y軸の刻み幅', 'X軸の単位', 'Ｙ軸の単位'];
-    const values = async () => Promise.all(fields.map((label) => options.getByLabel(label, { exact: true }).inputValue()));
+    // Each option as the pupil sets it, and as the dialog shows it.
+    const texts = ['Y軸の刻み幅', 'X軸の単位', 'Ｙ軸の単位', 'X軸の最大値'];
+    const titleBox = options.getByLabel('階級の最小値や幅の表示');
+    const set = async (values) => {
+        for (const [i, label] of texts.entries())
+            await typeInto(page, label, values[i], options);
+        if ((await titleBox.isChecked()) !== values[texts.length])
+            await titleBox.click();
+    };
+    const shown = async () => [...await Promise.all(texts.map((label) => field(options, label).inputValue())), await titleBox.isChecked()];
     const plain = await canvasPixels(page);
 
     await open();
-    const applied = ['2', 'cm', '人'];
-    for (const [i, label] of fields.entries())
-        await typeInto(page, label, applied[i], options);
+    const applied = ['2', 'cm', '人', '200', true];
+    await set(applied);
     await button(options, 'OK').click();
     await options.waitFor({ state: 'hidden' });
-    await page.waitForFunction(() => !document.querySelector('#options-dialog').open);
     const withOptions = await canvasPixels(page);
     assert.equal(sameBytes(withOptions, plain), false, 'the chart changes with the options');
     await assertChartIsCores(page, name);
 
     for (const close of [(o) => button(o, 'キャンセル').click(), () => page.keyboard.press('Escape')]) {
         await open();
-        assert.deepEqual(await values(), applied, 'the dialog opens with the applied options');
-        for (const label of fields)
-            await typeInto(page, label, '9', options);
+        assert.deepEqual(await shown(), applied, 'the dialog opens with the applied options');
+        await set(['9', 'm', '件', '300', false]);
         await close(options);
         await options.waitFor({ state: 'hidden' });
         await open();
-        assert.deepEqual(await values(), applied, 'closing without OK keeps the options as they were');
+        assert.deepEqual(await shown(), applied, 'closing without OK keeps the options as they were');
         await button(options, 'キャンセル').click();
         await options.waitFor({ state: 'hidden' });
         assert.ok(sameBytes(await canvasPixels(page), withOptions), 'nor does the chart change');
