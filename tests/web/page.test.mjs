@@ -177,7 +177,7 @@ async function compareWithCore(page, name, kind, settings) {
         let differing = 0;
         for (let i = 0; i < mine.length; ++i)
             differing += mine[i] !== theirs[i];
-        return { drawn: drawn.drawn, differing, size: [canvas.width, canvas.height], css: [canvas.clientWidth, canvas.clientHeight], ratio: window.devicePixelRatio, drawnAt: [width, height, scale] };
+        return { drawn: drawn.drawn, differing, size: [canvas.width, canvas.height], css: [canvas.clientWidth, canvas.clientHeight], drawnAt: [width, height, scale] };
     }, { bytes, name: name.split('/').pop(), kind, settings });
 }
 
@@ -435,24 +435,30 @@ describe('the sliders', () => {
 
 describe('the chart is the core\'s drawing', () => {
     const cases = [
-        { scale: 1, kind: 'histogram', label: 'ヒストグラム' },
-        { scale: 2, kind: 'histogram', label: 'ヒストグラム' },
-        { scale: 2, kind: 'polygon', label: '度数多角形', markers: true },
+        { kind: 'histogram', label: 'ヒストグラム' },
+        { kind: 'polygon', label: '度数多角形', markers: true },
     ];
-    for (const { scale, kind, label, markers } of cases) {
-        test(`${kind} at device pixel ratio ${scale}${markers ? ' with the statistics marked' : ''}`, async (t) => {
-            const page = await openPage(t, { deviceScaleFactor: scale });
-            const name = 'examples/heights.dat';
-            await loadFile(page, name);
-            await typeInto(page, '最初の階級の最小値', '140');
-            await button(page, '度数分布表の作成').click();
-            await page.getByLabel(label, { exact: true }).check();
-            if (markers)
-                await page.getByLabel('代表値付き').check();
-            await button(page, 'グラフの作成').click();
-            await page.getByRole('img', { name: new RegExp(label) }).waitFor();
-            const compared = await assertChartIsCores(page, name, kind);
-            assert.equal(compared.ratio, scale);
+    for (const { kind, label, markers } of cases) {
+        test(`${kind}${markers ? ' with the statistics marked' : ''} at device pixel ratio 1 and 2`, async (t) => {
+            const sizes = [];
+            for (const scale of [1, 2]) {
+                const page = await openPage(t, { deviceScaleFactor: scale });
+                const name = 'examples/heights.dat';
+                await loadFile(page, name);
+                await typeInto(page, '最初の階級の最小値', '140');
+                await button(page, '度数分布表の作成').click();
+                await page.getByLabel(label, { exact: true }).check();
+                if (markers)
+                    await page.getByLabel('代表値付き').check();
+                await button(page, 'グラフの作成').click();
+                await page.getByRole('img', { name: new RegExp(label) }).waitFor();
+                const compared = await assertChartIsCores(page, name, kind);
+                // Drawn for the screen's density: about a bitmap pixel per device pixel (exactly, below).
+                const density = compared.size.map((v, i) => v / compared.css[i]);
+                assert.ok(density.every((d) => Math.abs(d - scale) < scale * 0.02), `bitmap ${compared.size} in ${compared.css} CSS pixels at ${scale}`);
+                sizes.push(compared.css);
+            }
+            assert.deepEqual(sizes[1], sizes[0], 'the same size on the page at either density');
         });
     }
 
