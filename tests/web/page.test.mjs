@@ -98,7 +98,7 @@ const lines = (text) => text.replace(/\r\n?/g, '\n').split('\n').filter((line) =
 // Chooses files in the file input and waits for the page to take them: the data list changes, or a message.
 async function loadFile(page, ...names) {
     const before = await field(page, 'データ').inputValue();
-    await page.locator('#file-input').setInputFiles(names.map(fixture));
+    await page.getByLabel('データの読み込み', { exact: true }).setInputFiles(names.map(fixture));
     await page.waitForFunction((previous) => document.querySelector('#message-dialog').open
         || document.querySelector('#data-list').value !== previous, before);
 }
