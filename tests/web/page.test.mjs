@@ -431,6 +431,26 @@ describe('the sliders', () => {
             await assertChartIsCores(page, name);
         });
     }
+
+    test('before the table is built a slider only sets its field; after, it rebuilds the table but draws no chart', async (t) => {
+        const page = await openPage(t);
+        const name = 'examples/heights.dat';
+        await loadFile(page, name);
+        const width = page.getByRole('slider', { name: '階級の幅のスライダー', exact: true });
+        await width.focus();
+        await page.keyboard.press('ArrowRight');
+        await settle(page);
+        assert.equal(await field(page, '階級の幅').inputValue(), '5.1');
+        assert.equal(await page.getByRole('table', { name: '度数分布表' }).isVisible(), false);
+
+        await button(page, '度数分布表の作成').click();
+        await width.focus();
+        await page.keyboard.press('ArrowRight');
+        await settle(page);
+        assert.equal(await field(page, '階級の幅').inputValue(), '5.2');
+        await assertTableMatches(page, name);
+        assert.match(await page.locator('#chart-canvas').getAttribute('aria-label'), /まだ/);
+    });
 });
 
 describe('the chart is the core\'s drawing', () => {
