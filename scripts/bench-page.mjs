@@ -100,7 +100,8 @@ for (const [index, file] of dataFiles.entries()) {
 // the drawing and the table; the frame's paint follows), and to the next frame after it (an upper bound
 // that includes that paint).
 function measureStep() {
-    return new Promise((done) => {
+    return new Promise((done, fail) => {
+        setTimeout(() => fail(new Error('no redraw within 30 s of the key')), 30000);
         const slider = document.getElementById('class-start-slider');
         const canvas = document.getElementById('chart-canvas');
         let pressed = null;
@@ -119,7 +120,8 @@ for (const file of dataFiles) {
     await chooseFile(page, file);
     const values = String(valueCount(file));
     // The first class well below the minimum, so that every step moves it right.
-    const minimum = Math.min(...readFileSync(file, 'latin1').split('\n').filter((l) => l.trim() !== '').map(Number));
+    const minimum = readFileSync(file, 'latin1').split('\n').filter((l) => l.trim() !== '').map(Number)
+        .reduce((a, b) => Math.min(a, b), Infinity);
     const places = (await page.locator('#class-start').inputValue()).split('.')[1]?.length ?? 0;
     await page.locator('#class-start').fill((Math.floor(minimum) - 10).toFixed(places));
     await page.getByRole('button', { name: '度数分布表の作成', exact: true }).click();
