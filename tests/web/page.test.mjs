@@ -13,8 +13,13 @@ import { runNative, source, webBuild } from './support.mjs';
 
 const chromiumPath = '/usr/bin/chromium';
 const require = createRequire(join(source, 'web', 'package.json'));
-const { chromium } = require('playwright-core');
-const axePath = require.resolve('axe-core/axe.min.js');
+const { chromium, axePath } = (() => {
+    try {
+        return { chromium: require('playwright-core').chromium, axePath: require.resolve('axe-core/axe.min.js') };
+    } catch (error) {
+        throw new Error(`the page's test tools are missing from ${join(source, 'web', 'node_modules')}: run npm ci in web/ (${error.message})`);
+    }
+})();
 
 const site = resolve(webBuild, 'site');
 const types = {
