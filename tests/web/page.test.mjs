@@ -564,6 +564,8 @@ test('the options dialog: OK applies, キャンセル and Esc restore', async (t
     await set(applied);
     await button(options, 'OK').click();
     await options.waitFor({ state: 'hidden' });
+    // The dialog's close event, which applies the options, comes in a task of its own.
+    await settle(page);
     const withOptions = await canvasPixels(page);
     assert.equal(sameBytes(withOptions, plain), false, 'the chart changes with the options');
     await assertChartIsCores(page, name);
@@ -574,10 +576,12 @@ test('the options dialog: OK applies, キャンセル and Esc restore', async (t
         await set(['9', 'm', '件', '300', false]);
         await close(options);
         await options.waitFor({ state: 'hidden' });
+        await settle(page);
         await open();
         assert.deepEqual(await shown(), applied, 'closing without OK keeps the options as they were');
         await button(options, 'キャンセル').click();
         await options.waitFor({ state: 'hidden' });
+        await settle(page);
         assert.ok(sameBytes(await canvasPixels(page), withOptions), 'nor does the chart change');
     }
 });
