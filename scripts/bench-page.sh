@@ -16,7 +16,9 @@
 #      chart drawn: the canvas's description set, which the page does after drawing the chart and
 #        filling the table (the script of the redrawing frame is done; that frame's paint follows),
 #      next frame: the animation frame after that, an upper bound that includes the paint.
-#    The page redraws on the animation frame after the input, so a step includes the wait for it.
+#    The page redraws on the animation frame after the input, so a step includes the wait for it. The
+#    chart keeps the options' Y step of 5: at 10^5 values that is thousands of grid lines and labels,
+#    whose drawing (and its rasterising before the next frame) outweighs building the table.
 #
 # Usage: scripts/bench-page.sh [web build folder]   (default build-web)
 set -euo pipefail
