@@ -1,5 +1,6 @@
 #include "chart/ChartCopyWindow.h"
 
+#include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/PictureBox.h"
 #include "platform/Text.h"
@@ -22,6 +23,7 @@ ChartCopyWindow::ChartCopyWindow(QWidget *parent)
     picture->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(picture, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { popupMenu->popup(picture->mapToGlobal(pos)); });
+    platform::openMenuByKeyboard(picture);
     platform::onTrigger(copyAction, [this] { copyToClipboard(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "chart/SaveChartImage.h"
 #include "data/AnalysisTexts.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/PictureBox.h"
@@ -47,6 +48,7 @@ void AnalysisPopup::attach(QWidget *widget) {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(widget, &QWidget::customContextMenuRequested, this,
             [this, widget](const QPoint &pos) { menu->popup(widget->mapToGlobal(pos)); });
+    platform::openMenuByKeyboard(widget);
 }
 
 QImage AnalysisPopup::picture() const {

@@ -1,11 +1,14 @@
 #include "platform/Controls.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -39,7 +42,44 @@ QObject *enterPresses() {
     return filter;
 }
 
+// Shift+F10 asks for the pop-up menu as the Menu key does (Qt turns only the Menu key into one); the focus
+// frame comes and goes with the focus.
+class ShiftF10OpensMenu : public QObject {
+  public:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            static_cast<QWidget *>(watched)->update();
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier)
+            return false;
+        auto *area = static_cast<QWidget *>(watched);
+        const QPoint middle = area->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, middle, area->mapToGlobal(middle));
+        QCoreApplication::sendEvent(area, &menu);
+        return true;
+    }
+};
+
 } // namespace
+
+void openMenuByKeyboard(QWidget *area) {
+    static ShiftF10OpensMenu *filter = new ShiftF10OpensMenu;
+    area->setFocusPolicy(Qt::StrongFocus);
+    area->installEventFilter(filter);
+}
+
+void drawKeyboardFocus(QWidget *area, QPainter &painter) {
+    // A click gives no frame: the area's picture stays as drawn (and as printed).
+    if (!area->hasFocus() || !area->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    painter.save();
+    painter.setPen(QPen(QColor(0, 120, 215), 2, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(area->rect()).adjusted(1, 1, -1, -1));
+    painter.restore();
+}
 
 Memo::Memo(QWidget *parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

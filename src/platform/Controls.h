@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QLineEdit;
 class QCheckBox;
+class QPainter;
 
 namespace platform {
 
@@ -45,6 +46,12 @@ class RadioGroup : public QGroupBox {
     void layoutItems();
     std::vector<QRadioButton *> m_buttons;
 };
+
+// An area with a pop-up menu (a chart, a picture, a grid) that the keyboard reaches too: it takes the focus
+// by Tab or a click, and the Menu key or Shift+F10 opens its menu at its middle.
+void openMenuByKeyboard(QWidget *area);
+// The frame a focused area draws over its picture, when the focus came by the keyboard.
+void drawKeyboardFocus(QWidget *area, QPainter &painter);
 
 // Places a child widget at a position and size of its parent's client area.
 template <class W> W *place(W *w, int left, int top, int width, int height) {

@@ -1,5 +1,6 @@
 #include "platform/PaintBox.h"
 
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Text.h"
 
@@ -114,6 +115,7 @@ void PaintBox::paintEvent(QPaintEvent *) {
         runHandler();
     QPainter p(this);
     p.drawImage(0, 0, m_image);
+    drawKeyboardFocus(this, p);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/PictureBox.h"
 
+#include "platform/Controls.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -45,6 +47,7 @@ void PictureBox::paintEvent(QPaintEvent *) {
         p.drawImage(rect(), m_picture);
     else
         p.drawImage(0, 0, m_picture);
+    drawKeyboardFocus(this, p);
 }
 
 void clipboardSetImage(const QImage &image) {

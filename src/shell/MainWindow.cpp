@@ -2,6 +2,7 @@
 
 #include "chart/ChartCommandTexts.h"
 #include "data/AnalysisTexts.h"
+#include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
 #include "platform/Text.h"
@@ -205,7 +206,8 @@ void MainWindow::createControls() {
                         markersCheck,
                         relativeCheck,
                         chartCopyButton,
-                        chartKindGroup->Item(0)};
+                        chartKindGroup->Item(0),
+                        chartArea};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -255,12 +257,14 @@ void MainWindow::createMenus() {
     chartArea->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chartArea, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { chartPopup->popup(chartArea->mapToGlobal(pos)); });
+    platform::openMenuByKeyboard(chartArea);
 
     tablePopup = new QMenu(this);
     copyTableAction = tablePopup->addAction(qs("クリップボードへコピー"));
     tableGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tableGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { tablePopup->popup(tableGrid->mapToGlobal(pos)); });
+    platform::openMenuByKeyboard(tableGrid);
 }
 
 void MainWindow::connectHandlers() {

@@ -102,6 +102,7 @@ DetailedTableWindow::DetailedTableWindow(MainWindow &main, OptionsWindow &option
     tableGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tableGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { tablePopup->popup(tableGrid->mapToGlobal(pos)); });
+    platform::openMenuByKeyboard(tableGrid);
     chartPopup = new QMenu(this);
     copyChartAction = chartPopup->addAction(qs(detailtext::Copy));
     printChartAction = chartPopup->addAction(qs(detailtext::Print));
@@ -110,6 +111,7 @@ DetailedTableWindow::DetailedTableWindow(MainWindow &main, OptionsWindow &option
     chartArea->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chartArea, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { chartPopup->popup(chartArea->mapToGlobal(pos)); });
+    platform::openMenuByKeyboard(chartArea);
 
     onClick(buildButton, [this] { build(); });
     // Enter after typing the decimals builds, as the button does.

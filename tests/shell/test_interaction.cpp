@@ -331,6 +331,21 @@ TEST_F(InteractionTest, EnterPressesTheFocusedButtonAndF10OpensTheFirstMenu) {
     settle();
 }
 
+TEST_F(InteractionTest, TheKeyboardReachesTheChartAreaAndItsMenu) {
+    load("1\n6\n11\n");
+    click(app->mainWindow->drawChartButton);
+    // Tab from the last control of the layout's order goes on to the chart.
+    app->mainWindow->chartKindGroup->Item(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), app->mainWindow->chartArea);
+    QTest::keyClick(app->mainWindow->chartArea, Qt::Key_F10, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), app->mainWindow->chartPopup);
+    if (QApplication::activePopupWidget())
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    settle();
+}
+
 TEST_F(InteractionTest, NumberFieldsTakeNoInputMethod) {
     struct Row {
         QWidget *w;
