@@ -302,9 +302,7 @@ describe('the lesson through the page, against the native program', () => {
         assert.equal(await page.getByRole('table', { name: '度数分布表' }).isVisible(), false);
     });
 
-    test('after a file that fails to load, 代表値の計算 shows no statistics of the file before', {
-        todo: 'the page shows the statistics of the file loaded before the failing one',
-    }, async (t) => {
+    test('after a file that fails to load, 代表値の計算 shows no statistics of the file before', async (t) => {
         const page = await openPage(t);
         await loadFile(page, 'examples/heights.dat');
         await button(page, '代表値の計算').click();
@@ -488,9 +486,7 @@ describe('the chart is the core\'s drawing', () => {
     }
 
     // A canvas pixel per device pixel: a bitmap stretched or squeezed into its box blurs the lines.
-    test('the canvas bitmap fills its box one to one at device pixel ratio 1 and 2', {
-        todo: 'the 1-pixel border is inside the canvas box (box-sizing: border-box), so the bitmap is 2 CSS pixels larger than the box it is drawn into',
-    }, async (t) => {
+    test('the canvas bitmap fills its box one to one at device pixel ratio 1 and 2', async (t) => {
         for (const scale of [1, 2]) {
             const page = await openPage(t, { deviceScaleFactor: scale });
             await buildTableAndChart(page, 'examples/heights.dat');

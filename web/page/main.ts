@@ -107,6 +107,7 @@ function loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | n
     chartShown = false;
     loaded = null;
     ui.statisticsTable.hidden = true;
+    fillStatistics([]);
     clearTable();
     clearChart();
     ui.fileName.textContent = `ファイル名: ${name}`;
@@ -301,7 +302,7 @@ const chartKind = (): string =>
 // draws at a logical size of at least the desktop's 289 × 225 and the canvas magnifies it, so that its
 // labels grow with the chart instead of staying small on a large one.
 function chartSize(): { width: number; height: number; zoom: number } {
-    const shown = Math.max(200, Math.min(640, Math.floor(ui.chartBox.clientWidth)));
+    const shown = Math.max(200, Math.min(640, Math.floor(ui.chartBox.clientWidth) - 2)); // its border outside
     const width = Math.max(289, Math.round(shown / 1.4));
     return { width, height: Math.round((width * 225) / 289), zoom: shown / width };
 }
