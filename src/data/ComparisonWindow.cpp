@@ -111,10 +111,16 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
     platform::onClick(addButton, [this] { addFiles(); });
     connect(outliersCheck, &QCheckBox::toggled, this, [this] { boxPlotArea->Invalidate(); });
     // A field left without a change (also when a box takes the focus from it) leaves the classes as they are.
+    // Enter checks the fields with a box; leaving them (a click on データを追加…, say) only redraws, with the
+    // reason for no classes in the polygons' area, so that no box takes the click away.
     for (QLineEdit *field : {classStartEdit, classWidthEdit})
-        connect(field, &QLineEdit::editingFinished, this, [this] {
-            if (classStartEdit->text() + QLatin1Char('\n') + classWidthEdit->text() != m_classesFrom)
+        connect(field, &QLineEdit::editingFinished, this, [this, field] {
+            if (classStartEdit->text() + QLatin1Char('\n') + classWidthEdit->text() == m_classesFrom)
+                return;
+            if (field->hasFocus())
                 platform::dispatch([this] { updateClasses(); });
+            else
+                makeClasses();
         });
     // A start the user typed stays when sets come and go; an emptied field follows the data again.
     connect(classStartEdit, &QLineEdit::textEdited, this,
@@ -179,13 +185,17 @@ void ComparisonWindow::addFiles() {
     showSets();
     showSummary();
     redraw();
+    // One box for the files that failed and fields that give no classes together.
+    const QString classError = m_sets.empty() ? QString() : makeClasses();
+    if (!classError.isEmpty())
+        failures << classError;
     if (!failures.isEmpty())
         platform::showError(failures.join(QLatin1Char('\n')));
     if (!refused.isEmpty())
         platform::showWarning(qs(rt::format(text::TooManySets, static_cast<long long>(plot::kMaxSeries))) +
                               QLatin1Char('\n') + refused.join(QLatin1Char('\n')));
-    if (!m_sets.empty())
-        updateClasses();
+    if (!m_sets.empty() && classError.isEmpty())
+        warnOfValuesOutside();
 }
 
 void ComparisonWindow::removeSet(std::size_t index) {
@@ -215,24 +225,37 @@ void ComparisonWindow::followDefaultStart() {
 }
 
 void ComparisonWindow::updateClasses() {
+    const QString error = makeClasses();
+    if (!error.isEmpty())
+        platform::showError(error);
+    else
+        warnOfValuesOutside();
+}
+
+QString ComparisonWindow::makeClasses() {
     // Until the fields give classes, no polygon is drawn.
     m_classesFrom = classStartEdit->text() + QLatin1Char('\n') + classWidthEdit->text();
     m_boundaries.clear();
+    m_classError.clear();
     for (LoadedSet &s : m_sets)
         s.frequencies.clear();
     polygonArea->Invalidate();
     if (m_sets.empty())
-        return;
-    const double start = rt::StrToFloat(platform::ss(classStartEdit->text()));
-    const double width = rt::StrToFloat(platform::ss(classWidthEdit->text()));
-    double highest = m_sets.front().summary.maximum;
-    for (const LoadedSet &s : m_sets)
-        highest = std::max(highest, s.summary.maximum);
-    std::vector<rt::extended> boundaries = table::sharedBoundaries(start, width, highest);
-    for (LoadedSet &s : m_sets)
-        s.frequencies = table::classFrequencies(s.sorted, boundaries);
-    m_boundaries = std::move(boundaries);
-    warnOfValuesOutside();
+        return {};
+    try {
+        const double start = rt::StrToFloat(platform::ss(classStartEdit->text()));
+        const double width = rt::StrToFloat(platform::ss(classWidthEdit->text()));
+        double highest = m_sets.front().summary.maximum;
+        for (const LoadedSet &s : m_sets)
+            highest = std::max(highest, s.summary.maximum);
+        std::vector<rt::extended> boundaries = table::sharedBoundaries(start, width, highest);
+        for (LoadedSet &s : m_sets)
+            s.frequencies = table::classFrequencies(s.sorted, boundaries);
+        m_boundaries = std::move(boundaries);
+    } catch (const rt::Error &e) {
+        m_classError = qs(e.message());
+    }
+    return m_classError;
 }
 
 void ComparisonWindow::warnOfValuesOutside() {
@@ -339,6 +362,10 @@ void ComparisonWindow::drawBoxPlots(plot::Canvas &canvas, const plot::ChartRect 
 }
 
 void ComparisonWindow::drawPolygons(plot::Canvas &canvas, const plot::ChartRect &rect) const {
+    if (!m_classError.isEmpty()) {
+        plot::drawRequest(canvas, rect, platform::ss(m_classError));
+        return;
+    }
     plot::drawComparisonPolygons(canvas, comparison(), rect);
 }
 

@@ -48,7 +48,8 @@ class ComparisonWindow : public FixedWindow {
     // Asks for data files (several at once) and adds those that load, up to eight sets in all.
     void addFiles();
     void removeSet(std::size_t index);
-    // Counts every set on the classes the two fields give.
+    // Counts every set on the classes the two fields give; a box says why they give none, or warns of values
+    // outside them.
     void updateClasses();
     // Called when the window is opened: an empty class width takes the main window's.
     void prepare();
@@ -71,6 +72,9 @@ class ComparisonWindow : public FixedWindow {
     // The start the classes take while the user has not typed one: the smallest minimum.
     void followDefaultStart();
     void warnOfValuesOutside();
+    // Makes the classes from the fields without a box; gives the message when they give none (also shown in
+    // the polygons' area), else an empty text.
+    QString makeClasses();
     plot::Comparison comparison() const;
     void showSets();
     void showSummary();
@@ -79,5 +83,6 @@ class ComparisonWindow : public FixedWindow {
     std::vector<rt::extended> m_boundaries; // the shared classes; empty: none to draw
     bool m_startTyped = false;              // the start is the user's, not the default
     QString m_classesFrom;                  // the fields' texts the classes were last made from
+    QString m_classError;                   // why the fields give no classes; empty when they do
     MainWindow &m_main;
 };

@@ -1,6 +1,7 @@
 // The comparison window, reached through the main window's menu: files added through its button (several
 // at once), a failing file named while the others stay, at most eight sets, names the user edits, shared
 // classes from its own fields, and the charts and summary that show them all.
+#include "EventLoop.h"
 #include "GridInk.h"
 #include "GridLines.h"
 #include "PopupMenus.h"
@@ -243,6 +244,39 @@ TEST_F(ComparisonWindowTest, NamesAndClassesAreTheUsers) {
     typeInto(window()->classWidthEdit, QStringLiteral("x"));
     ASSERT_FALSE(scripted.boxes.empty());
     EXPECT_EQ(scripted.boxes.back().text, platform::errorBoxText(qs("'x' は浮動小数点数ではありません")));
+}
+
+TEST_F(ComparisonWindowTest, ABadFieldLeftByAClickOnAddTakesNoClickAway) {
+    open();
+    add(numbered(1));
+    // Typed, not confirmed: the press on データを追加… takes the focus from the field.
+    window()->classStartEdit->setFocus();
+    QTest::keyClick(window()->classStartEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window()->classStartEdit, QStringLiteral("x"));
+    scripted.filesAnswers.push_back(numbered(3).mid(2));
+    QTest::mousePress(window()->addButton, Qt::LeftButton);
+    settle();
+    QTest::mouseRelease(window()->addButton, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(scripted.filesAnswers.empty()) << "the click opened the file dialog";
+    EXPECT_EQ(names(), (std::vector<std::string>{"set1", "set3"}));
+    // The add's one box says why no polygon is drawn; the area says it too.
+    ASSERT_EQ(scripted.boxes.size(), 1u) << boxTexts().join(qs("|")).toStdString();
+    EXPECT_EQ(scripted.boxes[0].text, platform::errorBoxText(qs("'x' は浮動小数点数ではありません")));
+    EXPECT_TRUE(has(texts(polygons()), "'x' は浮動小数点数ではありません"));
+}
+
+TEST_F(ComparisonWindowTest, AFailingFileAndABadWidthGiveOneBoxNamingBoth) {
+    open();
+    add(numbered(1));
+    typeInto(window()->classWidthEdit, QStringLiteral("abc"));
+    scripted.boxes.clear();
+    add({writeFile(QStringLiteral("letters.dat"), "1\nabc\n"), numbered(2).last()});
+    ASSERT_EQ(scripted.boxes.size(), 1u) << boxTexts().join(qs("|")).toStdString();
+    EXPECT_EQ(
+        scripted.boxes[0].text,
+        platform::errorBoxText(qs("「letters.dat」を読み込めません: 'abc' は浮動小数点数ではありません\n"
+                                  "'abc' は浮動小数点数ではありません")));
 }
 
 TEST_F(ComparisonWindowTest, ThePopupMenuCopiesTheSummaryAsTabSeparatedText) {
