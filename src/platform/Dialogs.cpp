@@ -57,6 +57,16 @@ class ReturnWatcher : public QObject {
     }
 };
 
+// Without a window manager nobody gives the activation back when a box or a file dialog closes, and Tab and
+// the keys do nothing until a click: the window that had it takes it again. (A window manager that hands it
+// back first leaves nothing to do.)
+void handBackActivation(const QPointer<QWidget> &to) {
+    QTimer::singleShot(0, [to] {
+        if (to && to->isVisible() && !QApplication::activeWindow() && !QApplication::activeModalWidget())
+            to->activateWindow();
+    });
+}
+
 void showNow(BoxKind kind, const QString &caption, const QString &text) {
     static ReturnWatcher *watcher = nullptr;
     if (!watcher && qApp) {
@@ -76,6 +86,7 @@ void showNow(BoxKind kind, const QString &caption, const QString &text) {
     }
     g_returnTo = active;
     g_sinceBoxClosed.start();
+    handBackActivation(active);
 }
 
 void flushQueue() {
@@ -168,11 +179,16 @@ QString defaultSuffixFor(const QStringList &suffixes, int index) {
 }
 
 std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter) {
-    return remembered(dialogs().openFile(parent, filter, dialogFolder()));
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    std::optional<QString> chosen = dialogs().openFile(parent, filter, dialogFolder());
+    handBackActivation(active);
+    return remembered(std::move(chosen));
 }
 
 QStringList chooseFilesToOpen(QWidget *parent, const QString &filter) {
+    const QPointer<QWidget> active = QApplication::activeWindow();
     const QStringList chosen = dialogs().openFiles(parent, filter, dialogFolder());
+    handBackActivation(active);
     if (!chosen.isEmpty())
         remembered(chosen.front());
     return chosen;
@@ -188,8 +204,10 @@ std::optional<QString> chooseFileToSave(QWidget *parent, const QString &filter, 
 std::optional<SaveChoice> chooseFileToSaveAs(QWidget *parent, const QString &filter,
                                              const QStringList &defaultSuffixes,
                                              const QString &proposedName) {
+    const QPointer<QWidget> active = QApplication::activeWindow();
     std::optional<SaveChoice> chosen =
         dialogs().saveFile(parent, filter, defaultSuffixes, proposedName, dialogFolder());
+    handBackActivation(active);
     if (!chosen)
         return chosen;
     remembered(chosen->path);

@@ -135,4 +135,29 @@ TEST_F(WindowManagerTest, ClosingARealBoxDoesNotRetakeTheOptionsSnapshot) {
     platform::setDialogs(&scripted);
 }
 
+// Without a window manager nobody hands the activation back when a box closes: the program does.
+class NoWindowManagerTest : public WindowFixture {
+  protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs an X display";
+        WindowFixture::SetUp();
+    }
+};
+
+TEST_F(NoWindowManagerTest, TheWindowOfABoxIsActiveAgainAfterIt) {
+    app->mainWindow->activateWindow();
+    ASSERT_TRUE(waitUntil([] { return QApplication::activeWindow() == app->mainWindow; }));
+    app->mainWindow->classWidthEdit->setFocus();
+    QTest::keyClick(app->mainWindow->classWidthEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(app->mainWindow->classWidthEdit, qs("abc"));
+    platform::setDialogs(nullptr); // a real box
+    BoxCloser closer;
+    QTest::mouseClick(app->mainWindow->buildTableButton, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return closer.closed == 1; }));
+    platform::setDialogs(&scripted);
+    EXPECT_TRUE(waitUntil([] { return QApplication::activeWindow() == app->mainWindow; }))
+        << "Tab and the keys work again without a click";
+}
+
 } // namespace
