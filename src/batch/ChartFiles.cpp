@@ -1,8 +1,11 @@
 #include "batch/ChartFiles.h"
 
 #include "chart/ChartImage.h"
-#include "platform/SaveFile.h"
 #include "platform/Text.h"
+#include "runtime/Error.h"
+#include "runtime/Messages.h"
+
+#include <algorithm>
 
 namespace batch {
 
@@ -20,14 +23,20 @@ chart::ImageFormat imageFormat(Format f) {
     return chart::ImageFormat::Png;
 }
 
-// The image's bytes onto `out` for "-", else into the file, written whole or not at all (a failed write
-// leaves an older file of that name as it was).
-void writeImage(const std::string &output, const QByteArray &bytes, std::ostream &out) {
-    if (output == "-") {
-        out.write(bytes.constData(), bytes.size());
+// The image onto `out` for "-", else into the file, written whole or not at all (an image that cannot be
+// made, or a failed write, leaves an older file of that name as it was).
+void writeImage(const ChartOptions &c, int height, const chart::ChartDrawing &draw, std::ostream &out) {
+    if (c.output != "-") {
+        chart::saveChartImageFile(platform::pathText(c.output), imageFormat(c.format), c.width, height, draw);
         return;
     }
-    platform::saveFile(platform::pathText(output), bytes, platform::DirectWrite::Never);
+    QByteArray bytes;
+    try {
+        bytes = chart::chartImageBytes(imageFormat(c.format), c.width, height, draw);
+    } catch (const rt::Error &e) {
+        rt::raise(rt::format(msg::CannotWriteOutput, e.message()));
+    }
+    out.write(bytes.constData(), bytes.size());
 }
 
 } // namespace
@@ -35,21 +44,24 @@ void writeImage(const std::string &output, const QByteArray &bytes, std::ostream
 void writeBoxPlotFile(const Request &request, std::ostream &out) {
     const ChartOptions &c = request.chart;
     const BoxPlots plots = loadBoxPlots(request);
-    const QByteArray bytes = chart::chartImageBytes(
-        imageFormat(c.format), c.width, c.height, [&](plot::Canvas &canvas, const plot::ChartRect &rect) {
+    // A row per file makes the default height grow without end; a size given is already within the limit.
+    writeImage(
+        c, std::min(c.height, chart::kMaxImageSide),
+        [&](plot::Canvas &canvas, const plot::ChartRect &rect) {
             plot::drawBoxPlots(canvas, plots.sets, plots.scale, rect);
-        });
-    writeImage(c.output, bytes, out);
+        },
+        out);
 }
 
 void writeChartFile(const Request &request, BatchInputs &in, std::ostream &out, std::ostream &err) {
     const ChartOptions &c = request.chart;
-    const QByteArray bytes = chart::chartImageBytes(
-        imageFormat(c.format), c.width, c.height, [&](plot::Canvas &canvas, const plot::ChartRect &rect) {
+    writeImage(
+        c, c.height,
+        [&](plot::Canvas &canvas, const plot::ChartRect &rect) {
             table::MemoryGrid grid = warningGrid(err);
             chart::RunChartCommand(in, grid, canvas, rect, static_cast<chart::ChartKind>(c.kind));
-        });
-    writeImage(c.output, bytes, out);
+        },
+        out);
 }
 
 } // namespace batch

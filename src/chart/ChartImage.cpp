@@ -3,11 +3,13 @@
 #include "chart/core/PrintedChart.h"
 #include "platform/Fonts.h"
 #include "platform/QtCanvas.h"
+#include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -40,6 +42,9 @@ void drawOnto(plot::Canvas &canvas, const plot::ChartRect &rect, const ChartDraw
 
 QByteArray pngBytes(int width, int height, const ChartDrawing &draw) {
     QImage image(width, height, QImage::Format_RGB32);
+    // A picture too large for the memory is a null image: saving that writes nothing.
+    if (image.isNull())
+        rt::raise(msg::ImageNotMade);
     image.setDotsPerMeterX(kScreenDotsPerMeter);
     image.setDotsPerMeterY(kScreenDotsPerMeter);
     image.fill(Qt::white);
@@ -49,7 +54,8 @@ QByteArray pngBytes(int width, int height, const ChartDrawing &draw) {
     }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    if (!image.save(&buffer, "PNG"))
+        rt::raise(msg::ImageNotEncoded);
     return buffer.data();
 }
 
@@ -72,13 +78,16 @@ QByteArray svgBytes(int width, int height, const ChartDrawing &draw) {
     svg.setViewBox(QRect(0, 0, width, height));
     svg.setResolution(kScreenDpi);
     svg.setTitle(platform::qs(msg::AppTitle));
-    QPainter painter(&svg);
+    QPainter painter;
+    if (!painter.begin(&svg))
+        rt::raise(msg::ImageNotEncoded);
     platform::QtCanvas canvas(&painter);
     // A viewer finds fonts by name: the SVG names the face the texts were measured with, not the layouts'
     // name that only this program substitutes.
     canvas.font.name = platform::ss(QFontInfo(platform::uiFont(12)).family());
     drawOnto(canvas, {0, 0, width, height}, draw);
-    painter.end();
+    if (!painter.end())
+        rt::raise(msg::ImageNotEncoded);
     QByteArray bytes = buffer.data();
     openDottedStrokes(bytes);
     return bytes;
@@ -97,10 +106,11 @@ QByteArray pdfBytes(int width, int height, const ChartDrawing &draw) {
     pdf.setPageLayout(printer.pageLayout());
     QPainter painter;
     if (!painter.begin(&pdf))
-        rt::raise(msg::PrinterError);
+        rt::raise(msg::ImageNotEncoded);
     platform::QtCanvas canvas(&painter);
     drawOnto(canvas, PrintedChartRect(pdf.width(), kPrintMargin, width, height, kPrintMargin), draw);
-    painter.end();
+    if (!painter.end())
+        rt::raise(msg::ImageNotEncoded);
     return buffer.data();
 }
 
@@ -116,6 +126,18 @@ QByteArray chartImageBytes(ImageFormat format, int width, int height, const Char
         return pdfBytes(width, height, draw);
     }
     return {};
+}
+
+void saveChartImageFile(const QString &path, ImageFormat format, int width, int height,
+                        const ChartDrawing &draw) {
+    QByteArray bytes;
+    try {
+        bytes = chartImageBytes(format, width, height, draw);
+    } catch (const rt::Error &e) {
+        rt::raise(
+            rt::format(msg::CannotCreateFile, platform::ss(QFileInfo(path).absoluteFilePath()), e.message()));
+    }
+    platform::saveFile(path, bytes, platform::DirectWrite::Never);
 }
 
 } // namespace chart

@@ -5,6 +5,7 @@
 #include "plot/Charts.h"
 
 #include <QByteArray>
+#include <QString>
 #include <functional>
 
 namespace chart {
@@ -13,6 +14,9 @@ enum class ImageFormat { Png, Svg, Pdf };
 
 // The resolution of PNG and SVG output, and of the chart area on screen.
 inline constexpr int kScreenDpi = 96;
+// The longest side of a drawn image, as the command line's --size takes it: larger pictures are a mistake
+// or cannot be allocated.
+inline constexpr int kMaxImageSide = 4096;
 
 // Draws the chart into `rect` of `canvas`; the rectangle is already white and outlined, as a load leaves the
 // chart area.
@@ -20,7 +24,12 @@ using ChartDrawing = std::function<void(plot::Canvas &canvas, const plot::ChartR
 
 // PNG and SVG are `width` x `height` pixels at 96 dpi, so a PNG of the chart area's size is its pixels. A PDF
 // is one page of the default printer's paper with the chart where the chart print puts it beside a table.
-// Throws rt::Error.
+// Throws rt::Error: the printer's message, or the reason an image could not be made or encoded.
 QByteArray chartImageBytes(ImageFormat format, int width, int height, const ChartDrawing &draw);
+
+// The same bytes written whole as the file `path`, or nothing: an image that cannot be made, or a failed
+// write, leaves an older file of that name as it was and raises the file's creation error with the reason.
+void saveChartImageFile(const QString &path, ImageFormat format, int width, int height,
+                        const ChartDrawing &draw);
 
 } // namespace chart

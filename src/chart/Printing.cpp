@@ -44,7 +44,8 @@ QPrinter &Printer() {
     return *g_printer;
 }
 
-// A print document: begun on construction, ended on every way out, also when drawing fails.
+// A print document: begun on construction, ended on every way out, also when drawing fails; a drawing that
+// succeeds ends it with finish(), which reports a print that could not be finished.
 class PrintDocument {
   public:
     explicit PrintDocument(QPrinter &printer) {
@@ -56,7 +57,13 @@ class PrintDocument {
     }
     ~PrintDocument() {
         g_printerCanvas->setPainter(nullptr);
-        m_painter.end();
+        if (m_painter.isActive())
+            m_painter.end();
+    }
+    void finish() {
+        g_printerCanvas->setPainter(nullptr);
+        if (!m_painter.end())
+            rt::raise(msg::PrintNotFinished);
     }
     QPainter &painter() { return m_painter; }
 
@@ -105,6 +112,7 @@ void paintWindowPage(MainWindow &window, QPrinter &printer) {
     window.chartArea->RequestHandler();
     platform::BoxDeferral deferral;
     window.clientArea->render(&doc.painter(), QPoint(X, Y));
+    doc.finish();
 }
 
 // The frequency table, and right of it the chart's title and the last chart command's chart.
@@ -128,9 +136,9 @@ void paintTableAndChartPage(MainWindow &window, Workspace &workspace, QPrinter &
     // Before the first chart there is nothing to draw: lastFrequencies holds no frequencies yet.
     const plot::ChartParams &params = workspace.lastChartParams;
     const plot::Frequencies &counts = workspace.lastFrequencies;
-    if (params.classCount < 1 || static_cast<std::int64_t>(counts.size()) < params.classCount + 1)
-        return;
-    plot::drawChart(C, kind, params, rect, counts);
+    if (params.classCount >= 1 && static_cast<std::int64_t>(counts.size()) >= params.classCount + 1)
+        plot::drawChart(C, kind, params, rect, counts);
+    doc.finish();
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "chart/ChartCommands.h"
 #include "chart/core/ChartCommand.h"
 #include "platform/Dialogs.h"
-#include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "shell/MainWindow.h"
 #include "shell/Workspace.h"
@@ -22,10 +21,8 @@ void saveChartImageAs(QWidget *parent, const QString &baseName, QSize size, cons
         parent, qs(chartcmd::SaveImageFilter), suffixes, baseName + QLatin1Char('.') + suffixes.front());
     if (!chosen)
         return;
-    const QByteArray bytes =
-        chartImageBytes(static_cast<ImageFormat>(chosen->filterIndex), size.width(), size.height(), draw);
-    // Written whole or not at all: a failed write leaves an older file of that name as it was.
-    platform::saveFile(chosen->path, bytes, platform::DirectWrite::Never);
+    saveChartImageFile(chosen->path, static_cast<ImageFormat>(chosen->filterIndex), size.width(),
+                       size.height(), draw);
 }
 
 void saveChartImage(MainWindow &window, Workspace &workspace) {

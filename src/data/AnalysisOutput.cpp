@@ -102,7 +102,8 @@ void AnalysisPopup::print() {
         plot::drawTextTable(canvas, rows, margin, margin + height + printer.resolution() / 4,
                             printer.width() - 2 * margin);
     }
-    painter.end();
+    if (!painter.end())
+        rt::raise(msg::PrintNotFinished);
 }
 
 void AnalysisPopup::saveImage() {

@@ -98,7 +98,7 @@ void loadData(MainWindow &window, Workspace &workspace, const std::optional<QStr
 
         const std::string problem = data::problemPath(platform::pathBytes(window.fileNameEdit->text()));
         if (rt::FileExists(problem))
-            window.problemMemo->SetText(qs(data::problemText(rt::ReadWholeFile(problem))));
+            window.problemMemo->SetText(qs(data::readProblemText(problem)));
 
         const std::string path = platform::pathBytes(*chosen);
         const std::size_t lines = data::countDataLines(path);

@@ -93,14 +93,19 @@ bool QuartilesWindow::event(QEvent *e) {
 
 void QuartilesWindow::refresh() {
     m_shown.reset();
+    m_error.clear();
     summaryGrid->SetCellText(0, 0, data::text::SummaryHeading);
     summaryGrid->SetCellText(1, 0, std::string());
     if (!m_workspace.values.empty()) {
-        Shown shown;
-        shown.name = data::dataSetName(m_workspace.valuesPath);
-        shown.summary = data::summarise(data::dataSetOf(m_workspace.values), &shown.sorted);
-        shown.classes = mainWindowClasses(m_main, m_options);
-        m_shown = std::move(shown);
+        try {
+            Shown shown;
+            shown.name = data::dataSetName(m_workspace.valuesPath);
+            shown.summary = data::summarise(data::dataSetOf(m_workspace.values), &shown.sorted);
+            shown.classes = mainWindowClasses(m_main, m_options);
+            m_shown = std::move(shown);
+        } catch (const rt::Error &e) {
+            m_error = e.message();
+        }
     }
     if (m_shown) {
         summaryGrid->SetCellText(1, 0, m_shown->name);
@@ -123,7 +128,7 @@ void QuartilesWindow::refresh() {
 
 void QuartilesWindow::drawChart(plot::Canvas &canvas, const plot::ChartRect &rect) const {
     if (!m_shown) {
-        plot::drawRequest(canvas, rect, table::msg::NoDataYet);
+        plot::drawRequest(canvas, rect, m_error.empty() ? std::string(table::msg::NoDataYet) : m_error);
         return;
     }
     const data::Summary &s = m_shown->summary;

@@ -31,7 +31,9 @@ class QuartilesWindow : public FixedWindow {
     platform::PaintBox *chartArea = nullptr;
     AnalysisPopup *popup = nullptr;
 
-    // Reads the loaded values and the main window's classes again and shows them.
+    // Reads the loaded values and the main window's classes again and shows them. Never raises: values it
+    // cannot summarise show as an empty table and the error's text in place of the chart, since a box raised
+    // here would be raised again by the activation its closing brings.
     void refresh();
     // The window's chart (or, with nothing loaded, the request to load data) in `rect`.
     void drawChart(plot::Canvas &canvas, const plot::ChartRect &rect) const;
@@ -48,6 +50,8 @@ class QuartilesWindow : public FixedWindow {
         std::optional<plot::ClassCounts> classes;
     };
     std::optional<Shown> m_shown;
+    std::string m_error; // why the last refresh shows nothing
+
     const Workspace &m_workspace;
     MainWindow &m_main;
     OptionsWindow &m_options;

@@ -5,9 +5,12 @@
 #include "runtime/Messages.h"
 #include "runtime/TextFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -33,6 +36,42 @@ std::string creationReason(int err, QFileDevice::FileError qtError) {
     rt::raise(rt::format(msg::CannotCreateFile, ss(QFileInfo(path).absoluteFilePath()), reason));
 }
 
+// Writes the bytes into the existing file without truncating it first: the room is reserved before anything
+// is written, so a full disk refuses the save with the old content whole; the file is cut to the new length
+// only once all of it is in.
+void writeInPlace(const QString &path, const QByteArray &bytes) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        cannotCreate(path, creationReason(errno, QFileDevice::NoError));
+    const auto size = static_cast<off_t>(bytes.size());
+    // A file system without reservations still takes the write; only a refusal of the room stops it here.
+    const int reserved = size > 0 ? ::posix_fallocate(fd, 0, size) : 0;
+    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+        ::close(fd);
+        cannotCreate(path, rt::SystemReason(reserved));
+    }
+    int err = 0;
+    for (off_t done = 0; done < size && err == 0;) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, static_cast<std::size_t>(size - done), done);
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno != EINTR)
+            err = errno;
+        else if (n == 0)
+            err = EIO;
+    }
+    if (err == 0 && ::ftruncate(fd, size) != 0)
+        err = errno;
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    // Part of the old content may be overwritten now: the message says so.
+    if (err != 0)
+        rt::raise(rt::format(msg::FileMayBeIncomplete, ss(QFileInfo(path).absoluteFilePath()),
+                             rt::SystemReason(err)));
+}
+
 } // namespace
 
 void saveFile(const QString &path, const QByteArray &bytes, DirectWrite direct) {
@@ -43,10 +82,18 @@ void saveFile(const QString &path, const QByteArray &bytes, DirectWrite direct) 
     if (target.exists() && !target.isFile())
         cannotCreate(path, rt::SystemReason(EACCES));
     QSaveFile file(path);
-    file.setDirectWriteFallback(direct == DirectWrite::WhenNoTemporary);
+    // Qt's own fallback truncates the file before writing: a full disk would leave it cut short.
+    file.setDirectWriteFallback(false);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int err = errno;
+        // The folder takes no temporary file (as Qt's fallback decides): an existing file is written in
+        // place.
+        if (direct == DirectWrite::WhenNoTemporary && err == EACCES &&
+            file.error() == QFileDevice::OpenError && target.isFile()) {
+            writeInPlace(path, bytes);
+            return;
+        }
         cannotCreate(path, creationReason(err, file.error()));
     }
     errno = 0;

@@ -28,7 +28,10 @@ constexpr Color rgb(int r, int g, int b) {
     return static_cast<Color>(r) | (static_cast<Color>(g) << 8) | (static_cast<Color>(b) << 16);
 }
 
+// NaN (a scale that cannot place anything) has no integer: it lands on 0, never converted.
 int toInt(ext v) {
+    if (std::isnan(v))
+        return 0;
     return static_cast<int>(std::clamp<ext>(std::floor(v), -1e9L, 1e9L));
 }
 
@@ -124,7 +127,7 @@ void drawBoxPlotOverHistogram(Canvas &canvas, const BoxPlotData &set, const BoxS
     DrawingScope drawing(canvas);
     resetTools(canvas);
     const std::vector<BoxPlotData> sets{set};
-    if (!classes || classes->boundaries.size() < 2 || classes->frequencies.empty()) {
+    if (!classes || classes->boundaries.size() < 2 || classes->frequencies.empty() || !drawable(scale)) {
         drawBoxPlots(canvas, sets, scale, rect);
         return;
     }
@@ -271,7 +274,8 @@ void drawRelativePolygons(Canvas &canvas, const std::vector<ext> &boundaries,
     const auto yOf = [&](ext v) { return axisY - toInt(v / top * (axisY - plotTop) + 0.5L); };
     drawValueScale(canvas, left, right, shares.steps, shares.step, yOf);
 
-    if (boundaries.size() >= 2) {
+    // Boundaries that coincide have no width to place the polygons across: the frame and the legend only.
+    if (boundaries.size() >= 2 && boundaries.back() > boundaries.front() && (!scale || drawable(*scale))) {
         // Half a class beyond each end, where the polygons close at 0; on a scale of their own, a margin of
         // the other half.
         const ext width = (boundaries.back() - boundaries.front()) / static_cast<ext>(boundaries.size() - 1);

@@ -32,11 +32,20 @@ Sizes sizesFor(Canvas &canvas) {
             clear};
 }
 
+// NaN (a scale that cannot place anything) has no integer: it lands on 0, never converted.
 int toInt(ext v) {
+    if (std::isnan(v))
+        return 0;
     return static_cast<int>(std::clamp<ext>(std::floor(v), -1e9L, 1e9L));
 }
 
+// The most steps a scale may have: a few more than the about five it is made with.
+constexpr std::int64_t kMostSteps = 100;
+
+// No steps on a scale that cannot be drawn.
 std::int64_t stepCount(const BoxScale &scale) {
+    if (!drawable(scale))
+        return -1;
     return std::llround((scale.high - scale.low) / scale.step);
 }
 
@@ -48,11 +57,27 @@ std::string stepLabel(const BoxScale &scale, std::int64_t i) {
 
 } // namespace
 
+bool drawable(const BoxScale &scale) {
+    if (!std::isfinite(scale.low) || !std::isfinite(scale.high) || !std::isfinite(scale.step) ||
+        !(scale.high > scale.low) || !(scale.step > 0))
+        return false;
+    const ext steps = (scale.high - scale.low) / scale.step;
+    return std::isfinite(steps) && steps <= kMostSteps;
+}
+
 BoxScale boxScaleFor(double minimum, double maximum) {
     ext lo = minimum, hi = maximum;
+    // The labels show 15 significant digits: a span narrower than this would give steps that read alike
+    // (±1 leaves 1e20 as it is, and 1e19 ± 1 reads 1E19 three times).
+    const ext least = std::max(std::fabs(lo), std::fabs(hi)) * 1e-12L;
     if (!(hi > lo)) {
-        lo -= 1;
-        hi += 1;
+        const ext pad = std::max<ext>(1, least);
+        lo -= pad;
+        hi += pad;
+    } else if (hi - lo < least) {
+        const ext middle = lo / 2 + hi / 2;
+        lo = middle - least / 2;
+        hi = middle + least / 2;
     }
     const ext step = niceStep(hi - lo);
     return {std::floor(lo / step) * step, std::ceil(hi / step) * step, step};
@@ -136,6 +161,9 @@ void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const Bo
     canvas.font.size = 9;
     canvas.font.color = clBlack;
     canvas.Rectangle(rect.left, rect.top, rect.left + rect.width, rect.top + rect.height);
+    // A scale that places nothing leaves the frame empty rather than drawing everything in one column.
+    if (!drawable(scale))
+        return;
 
     const BoxPlotArea area = boxPlotArea(canvas, sets, scale, rect, atLeast);
     const int plotLeft = area.left;

@@ -24,6 +24,9 @@ struct BoxScale {
     rt::extended high = 1;
     rt::extended step = 1;
 };
+// Whether the scale can place values: finite, rising, and a positive step that divides it into a few parts.
+// A scale that cannot is drawn as an empty frame.
+bool drawable(const BoxScale &scale);
 // A scale that holds every value from `minimum` to `maximum` with about five steps.
 BoxScale boxScaleFor(double minimum, double maximum);
 

@@ -24,10 +24,17 @@ inline constexpr const char *ReadBeyondEnd = "ファイルの末尾以降を読�
 inline constexpr const char *IoError = "I/O エラー (%d)";
 inline constexpr const char *CannotOpenFile = "ファイル \"%s\" は開けません。%s";
 inline constexpr const char *CannotCreateFile = "ファイル \"%s\" を作成できません。%s";
+inline constexpr const char *FileMayBeIncomplete =
+    "ファイル \"%s\" に最後まで書き込めませんでした。ファイルの内容が欠けているかもしれません。%s";
 inline constexpr const char *CannotWriteOutput = "標準出力に書き込めません。%s";
 inline constexpr const char *OutOfMemory = "メモリが不足しています";
 inline constexpr const char *CannotLoadWindows = "ウィンドウの部品 \"%s\" を読み込めません。%s";
 inline constexpr const char *PrinterError = "プリンタで印刷を開始できません";
+inline constexpr const char *PrintNotFinished =
+    "印刷を終えられませんでした。印刷されたものが欠けているかもしれません";
+// Reasons after CannotCreateFile when a picture cannot be made or encoded.
+inline constexpr const char *ImageNotMade = "画像を作成するためのメモリが不足しています。";
+inline constexpr const char *ImageNotEncoded = "画像を書き出せません。";
 inline constexpr const char *ClipboardError = "クリップボードを開くことができません";
 
 // Boxes

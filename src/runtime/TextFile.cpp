@@ -248,6 +248,25 @@ std::string ReadWholeFile(const std::string &path) {
     return data;
 }
 
+std::string ReadFileStart(const std::string &path, std::size_t most, bool &more) {
+    int openError = 0;
+    std::FILE *f = openRegularFile(path, openError);
+    if (!f)
+        raise(format(msg::CannotOpenFile, FullPath(path), SystemReason(openError)));
+    // One byte beyond the most tells whether more follow.
+    std::string data(most + 1, '\0');
+    std::size_t got = 0, n;
+    while (got < data.size() && (n = std::fread(data.data() + got, 1, data.size() - got, f)) > 0)
+        got += n;
+    int err = std::ferror(f) ? errno : 0;
+    std::fclose(f);
+    if (err)
+        raise(format(msg::CannotOpenFile, FullPath(path), SystemReason(err)));
+    more = got > most;
+    data.resize(std::min(got, most));
+    return data;
+}
+
 std::string StringReplaceAll(const std::string &text, const std::string &from, const std::string &to) {
     if (from.empty())
         return text;

@@ -64,6 +64,9 @@ class TextReader {
 bool FileExists(const std::string &path);
 // Whole file as bytes; throws "ファイル "%s" は開けません。%s".
 std::string ReadWholeFile(const std::string &path);
+// The first `most` bytes of a file (all of a shorter one), and in `more` whether any followed; the same
+// errors as ReadWholeFile.
+std::string ReadFileStart(const std::string &path, std::size_t most, bool &more);
 // Full path of a file name (for messages).
 std::string FullPath(const std::string &path);
 // Replaces every occurrence of `from` (exact case) by `to`.

@@ -437,7 +437,8 @@ void DetailedTableWindow::paintPage(QPrinter &printer) {
     }
     canvas.pen = plot::Pen{plot::PenStyle::psSolid, plot::clBlack};
     drawChart(canvas, rect);
-    painter.end();
+    if (!painter.end())
+        rt::raise(msg::PrintNotFinished);
 }
 
 void DetailedTableWindow::print() {

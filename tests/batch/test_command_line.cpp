@@ -326,6 +326,19 @@ TEST_F(CommandLine, BoxplotDrawsARowPerFile) {
     EXPECT_FALSE(exists(path("x.png")));
 }
 
+// A row per file stops growing the default height at the largest image side --size accepts.
+TEST_F(CommandLine, BoxplotsOfManyFilesStayWithinTheSizeLimit) {
+    const std::string a = write("a.dat", "1\n2\n3\n");
+    std::vector<std::string> args{"boxplot"};
+    for (int i = 0; i < 100; ++i)
+        args.push_back(a);
+    const std::string png = path("many.png");
+    args.insert(args.end(), {"-o", png});
+    const Outcome r = batchtest::runBatch(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(batch::kBoxPlotWidth, 4096));
+}
+
 // "-" reads the data from standard input, as a pipe delivers it.
 TEST_F(CommandLine, ADashReadsStandardInput) {
     const std::string data = "3\r\n5\r\n5\r\n7\r\n10\r\n12";

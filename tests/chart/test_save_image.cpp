@@ -3,6 +3,9 @@
 #include "EventLoop.h"
 #include "WindowFixture.h"
 
+#include "ErrorOf.h"
+
+#include "chart/ChartImage.h"
 #include "platform/Text.h"
 #include "shell/MainWindow.h"
 
@@ -227,6 +230,21 @@ TEST_F(SaveImageTest, AFailedWriteShowsTheErrorAndLeavesNoFile) {
         << scripted.boxes[0].text.toStdString();
     EXPECT_EQ(QDir(tempDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{qs("d.dat")});
+}
+
+// A picture that cannot be made (a null image, as an allocation refused under a memory limit gives) is an
+// error naming the file, and the good file of that name stays as it was: not replaced by an empty one.
+TEST_F(SaveImageTest, AnImageThatCannotBeMadeLeavesTheOldFile) {
+    const QString path = writeFile(qs("many.png"), "the good picture");
+    const std::string error = errorOf([&] {
+        chart::saveChartImageFile(path, chart::ImageFormat::Png, 70'000'000, 10,
+                                  [](plot::Canvas &, const plot::ChartRect &) {});
+    });
+    EXPECT_EQ(error, "ファイル \"" + platform::ss(path) +
+                         "\" を作成できません。画像を作成するためのメモリが不足しています。");
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the good picture"));
 }
 
 } // namespace

@@ -14,8 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -315,6 +317,39 @@ TEST_F(DataEntryTest, AFolderThatTakesNoNewFileStillLetsAWritableFileBeReplaced)
               cannotCreate(folder + qs("/old.prob"), "アクセスが拒否されました。"));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(fileBytes(folder + qs("/old.dat")), "9");
+}
+
+// The same save in place on a full disk: refused before anything is written, the old content whole (not cut
+// to the page the disk still had).
+TEST_F(DataEntryTest, AFullDiskInSuchAFolderLeavesTheOldFileWhole) {
+    const QString folder = tempPath(qs("full"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    // One page of room, which the old file takes.
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=4k") != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(folder)};
+    writeFile(qs("full/keep.dat"), "1\r\n2\r\n");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const PermissionsApply permissions;
+        if (!permissions.active())
+            GTEST_SKIP() << "cannot make permissions apply here";
+        app->mainWindow->dataEntryAction->trigger();
+        app->dataEntryWindow->dataMemo->SetText(QString());
+        // 700 lines: 4 900 bytes with CR LF, two pages.
+        for (int i = 0; i < 700; ++i) {
+            QTest::keyClicks(app->dataEntryWindow->dataMemo, qs("12345"));
+            QTest::keyClick(app->dataEntryWindow->dataMemo, Qt::Key_Return);
+        }
+        saveAs(qs("full/keep.dat"));
+    }
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(ss(scripted.boxes[0].text),
+              cannotCreate(folder + qs("/keep.dat"), "ディスクに十分な空き領域がありません。"));
+    EXPECT_EQ(fileBytes(folder + qs("/keep.dat")), "1\r\n2\r\n");
 }
 
 TEST_F(DataEntryTest, ADeviceOrFifoIsNeverReplacedByTheSave) {

@@ -153,6 +153,40 @@ TEST(ProblemFile, TextIsCp932UnlessItIsUtf8) {
         EXPECT_EQ(data::problemText(bytes), text) << text;
 }
 
+TEST(ProblemFile, ALongLineOrALongTextIsCutWithAnEllipsis) {
+    const auto times = [](std::size_t n, const std::string &unit) {
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i)
+            s += unit;
+        return s;
+    };
+    const std::string line4000 = std::string(4000, 'a') + "\r\n";
+    struct Case {
+        const char *name;
+        std::string bytes;
+        bool more; // the bytes are the start of a longer file
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a short text as it is", "\x96\xe2\x91\xe8\r\n\x81\x60", false, "問題\r\n～"},
+        {"a line of 4096 characters whole", std::string(4096, 'a'), false, std::string(4096, 'a')},
+        {"a line of 4097 characters cut after 4096", std::string(4097, 'a'), false,
+         std::string(4096, 'a') + "…"},
+        {"characters, not bytes: UTF-8", times(5000, "問") + "\r\n次", false, times(4096, "問") + "…\r\n次"},
+        {"characters, not bytes: CP932", times(5000, "\x96\xe2") + "\r\n", false,
+         times(4096, "問") + "…\r\n"},
+        // 17 lines of 4000 characters and CR LF: 68 034 characters, cut after 65 536.
+        {"the whole text cut after 64 Ki characters", times(17, line4000), false,
+         times(16, line4000) + std::string(65536 - 16 * 4002, 'a') + "…"},
+        {"a file longer than the bytes read", "abc", true, "abc…"},
+        {"a cut line already says so", std::string(5000, 'a'), true, std::string(4096, 'a') + "…"},
+        // The bytes end inside a UTF-8 character: the rest is not taken for CP932.
+        {"a character cut by the read", "問題\r\n問" + std::string("\xe9\xa1"), true, "問題\r\n問…"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(data::boundedProblemText(c.bytes, c.more), c.text) << c.name;
+}
+
 TEST(ProblemFile, Utf8Validity) {
     EXPECT_TRUE(data::isValidUtf8("a\xc3\xa9\xe5\x95\x8f\xf0\x9f\x98\x80"));
     EXPECT_FALSE(data::isValidUtf8("\xc0\xaf"));         // overlong

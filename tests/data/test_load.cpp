@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cctype>
+#include <filesystem>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -334,6 +335,18 @@ TEST_F(LoadTest, ANumberFollowedByThousandsOfSpacesIsTooLongALine) {
     load(writeFile(qs("long_number_line.dat"), "1" + std::string(5000, ' ') + "\n"));
     ASSERT_EQ(boxTexts().size(), 1);
     EXPECT_TRUE(boxTexts()[0].endsWith(qs("…' は浮動小数点数ではありません.")));
+}
+
+// A data file named without ".dat" is its own problem file: two gibibytes without a line end show as the
+// first 4 096 characters in the memo, read from the file's start only.
+TEST_F(LoadTest, AHugeFileWithoutLineEndsThatIsItsOwnProblemFile) {
+    const QString data = writeFile(qs("huge.DAT"), std::string(300000, '7'));
+    std::filesystem::resize_file(platform::pathBytes(data), std::uintmax_t{2} << 30); // the rest sparse zeros
+    load(data);
+    EXPECT_EQ(app->mainWindow->problemMemo->Text(), qs(std::string(4096, '7') + "…"));
+    ASSERT_EQ(boxTexts().size(), 1);
+    EXPECT_TRUE(boxTexts()[0].endsWith(qs("…' は浮動小数点数ではありません.")))
+        << boxTexts()[0].toStdString();
 }
 
 TEST_F(LoadTest, AProblemFileThatIsAFifoDoesNotBlockTheLoad) {

@@ -221,6 +221,32 @@ TEST(Comparison, TheBoxPlotsAndThePolygonsShareTheirColumns) {
     }
 }
 
+TEST(AnalysisCharts, LargeMagnitudesDrawInsideTheirArea) {
+    // One value at 1e20 whose classes start there 1 wide: the boundaries coincide (1e20 + 1 is 1e20).
+    const plot::ClassCounts classes{{1e20L, 1e20L}, {0}};
+    const plot::BoxPlotData set{"", 1e20, 1e20, 1e20, 1e20, 1e20, 1e20, {}};
+    RecordingCanvas stacked;
+    plot::drawBoxPlotOverHistogram(stacked, set, plot::stackedScale(1e20, 1e20, &classes), &classes,
+                                   {0, 0, 400, 300});
+    EXPECT_EQ(stacked.outside(0, 0, 400, 300), std::vector<std::string>{});
+    std::size_t boxes = 0;
+    for (const RecordedOp &r : stacked.of(Kind::Rectangle))
+        boxes += r.brush.color == plot::clSkyBlue;
+    EXPECT_EQ(boxes, 1u) << "the box is drawn";
+
+    // Polygons on coinciding classes, on a scale of their own and on the comparison's.
+    plot::Comparison c;
+    c.sets = {set};
+    c.minimum = c.maximum = 1e20;
+    c.boundaries = classes.boundaries;
+    c.series = {{"A", {0}, 1, 0}};
+    RecordingCanvas own, shared;
+    plot::drawRelativePolygons(own, c.boundaries, c.series, {0, 0, 400, 300});
+    plot::drawComparisonPolygons(shared, c, {0, 0, 400, 300});
+    EXPECT_EQ(own.outside(0, 0, 400, 300), std::vector<std::string>{});
+    EXPECT_EQ(shared.outside(0, 0, 400, 300), std::vector<std::string>{});
+}
+
 TEST(TextTable, AWideTableTakesSmallerTypeToFitItsWidth) {
     RecordingCanvas canvas; // 3 pixels a byte at 9 points, 2 at 6, 1 at 4
     canvas.setByteWidthForSize(6, 2);

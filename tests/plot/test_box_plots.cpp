@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <set>
+
 using Kind = RecordedOp::Kind;
 
 TEST(BoxScale, StepsOfOneTwoOrFiveTimesAPowerOfTen) {
@@ -18,6 +22,50 @@ TEST(BoxScale, StepsOfOneTwoOrFiveTimesAPowerOfTen) {
         EXPECT_NEAR(static_cast<double>(s.low), static_cast<double>(c.low), 1e-12) << c.min << " " << c.max;
         EXPECT_NEAR(static_cast<double>(s.high), static_cast<double>(c.high), 1e-12) << c.min << " " << c.max;
         EXPECT_NEAR(static_cast<double>(s.step), static_cast<double>(c.step), 1e-12) << c.min << " " << c.max;
+    }
+}
+
+TEST(BoxPlots, LargeMagnitudesKeepAScaleOfDistinctLabels) {
+    // Where ±1 no longer changes a value, or the span between two values is below what 15 digits show.
+    struct Case {
+        const char *name;
+        double min, max;
+    };
+    const Case cases[] = {
+        {"one value at 1e20", 1e20, 1e20},
+        {"one value at 1e19: ±1 would read 1E19 three times", 1e19, 1e19},
+        {"neighbouring doubles at 1e20", 1e20, std::nextafter(1e20, 2e20)},
+        {"one negative value at -1e300", -1e300, -1e300},
+        {"the largest double", DBL_MAX, DBL_MAX},
+        {"both ends of the doubles", -DBL_MAX, DBL_MAX},
+        {"one value at 0", 0, 0},
+    };
+    for (const Case &c : cases) {
+        const plot::BoxScale scale = plot::boxScaleFor(c.min, c.max);
+        EXPECT_TRUE(plot::drawable(scale)) << c.name;
+        RecordingCanvas canvas;
+        const double mid = c.min / 2 + c.max / 2;
+        plot::drawBoxPlots(canvas, {{"A", mid, mid, mid, mid, c.min, c.max, {c.max}}}, scale,
+                           {0, 0, 300, 120});
+        EXPECT_EQ(canvas.outside(0, 0, 300, 120), std::vector<std::string>{}) << c.name;
+        std::vector<std::string> labels;
+        for (const RecordedOp &op : canvas.of(Kind::TextOut))
+            if (op.text != "A")
+                labels.push_back(op.text);
+        EXPECT_GE(labels.size(), 1u) << c.name;
+        EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), labels.size()) << c.name;
+        EXPECT_EQ(canvas.of(Kind::Rectangle).size(), 2u) << c.name << ": the frame and the box";
+        EXPECT_EQ(canvas.of(Kind::Ellipse).size(), 1u) << c.name;
+    }
+}
+
+TEST(BoxPlots, AScaleThatCannotPlaceValuesLeavesTheFrameEmpty) {
+    const long double nan = std::nanl("");
+    for (const plot::BoxScale &scale :
+         {plot::BoxScale{nan, nan, nan}, plot::BoxScale{5, 5, 0}, plot::BoxScale{0, 1, 0}}) {
+        RecordingCanvas canvas;
+        plot::drawBoxPlots(canvas, {{"A", 1, 2, 3, 2, 0, 4, {9}}}, scale, {0, 0, 300, 120});
+        EXPECT_EQ(canvas.strs(), std::vector<std::string>{"Rectangle(0,0,300,120)"});
     }
 }
 

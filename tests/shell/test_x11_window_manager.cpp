@@ -1,9 +1,12 @@
 // The windows on a real X display with a window manager (openbox): where the window manager puts them,
 // and who gets the activation back when a real message box closes.
 #include "EventLoop.h"
+#include "RecordingCanvas.h"
 #include "WindowFixture.h"
 
+#include "data/QuartilesWindow.h"
 #include "platform/SpinField.h"
+#include "platform/StringGrid.h"
 #include "platform/Text.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
@@ -133,6 +136,42 @@ TEST_F(WindowManagerTest, ClosingARealBoxDoesNotRetakeTheOptionsSnapshot) {
     QTest::mouseClick(app->optionsWindow->cancelButton, Qt::LeftButton);
     EXPECT_EQ(app->optionsWindow->yStepSpin->typedValue(), 5);
     platform::setDialogs(&scripted);
+}
+
+// Values whose range overflows the doubles: the box plot window shows the error in place of its chart with an
+// empty table, and raises no box when it is activated, so closing a box can never bring the next.
+TEST_F(WindowManagerTest, AWindowThatCannotSummariseItsDataRaisesNoBoxWhenActivated) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "needs xdotool";
+    scripted.fileAnswers = {writeFile(QStringLiteral("huge.dat"), "1e308\n-1e308\n")};
+    QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(scripted.boxes.empty()) << "the main window loads them";
+    platform::setDialogs(nullptr); // real boxes from here on
+    BoxCloser closer;
+    app->mainWindow->quartilesAction->trigger();
+    QWidget *quartiles = app->quartilesWindow;
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == quartiles; }));
+    // Real clicks on the title bars, through the window manager: to the main window and back, twice.
+    const auto clickInto = [](QWidget *w) {
+        const QPoint at = w->mapToGlobal(QPoint(w->width() / 2, -8));
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                           QStringLiteral("click"), QStringLiteral("1")});
+        return waitUntil([w] { return QApplication::activeWindow() == w; });
+    };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(clickInto(app->mainWindow));
+        EXPECT_TRUE(clickInto(quartiles));
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(closer.closed, 0);
+    platform::setDialogs(&scripted);
+    for (int row = 0; row < app->quartilesWindow->summaryGrid->RowCount(); ++row)
+        EXPECT_EQ(app->quartilesWindow->summaryGrid->CellText(1, row), std::string()) << row;
+    RecordingCanvas canvas;
+    app->quartilesWindow->drawChart(canvas, {0, 0, 530, 544});
+    EXPECT_NE(canvas.textOut("浮動小数点数のオーバーフロー"), nullptr);
 }
 
 // Without a window manager nobody hands the activation back when a box closes: the program does.

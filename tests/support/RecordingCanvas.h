@@ -68,6 +68,22 @@ class RecordingCanvas : public plot::Canvas {
             out.push_back(op.str());
         return out;
     }
+    // The operations, as texts, with a coordinate outside left .. right, top .. bottom (a text by its top
+    // left corner).
+    std::vector<std::string> outside(int left, int top, int right, int bottom) const {
+        std::vector<std::string> out;
+        for (const RecordedOp &op : ops) {
+            const bool pair = op.kind == Kind::MoveTo || op.kind == Kind::LineTo || op.kind == Kind::TextOut;
+            bool in = true;
+            for (std::size_t i = 0; i < (pair ? 2u : 4u); ++i) {
+                const int v = op.args[i];
+                in = in && (i % 2 == 0 ? v >= left && v <= right : v >= top && v <= bottom);
+            }
+            if (!in)
+                out.push_back(op.str());
+        }
+        return out;
+    }
     // The first TextOut of the text; nullptr when there is none.
     const RecordedOp *textOut(const std::string &text) const {
         for (const RecordedOp &op : ops)

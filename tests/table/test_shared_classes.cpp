@@ -25,14 +25,18 @@ TEST(SharedClasses, CountedByTheTableRules) {
 
 TEST(SharedClasses, TheTableErrors) {
     struct Case {
-        double start, width;
+        double start, width, highest;
         const char *message;
     };
-    for (const Case &c : {Case{0, -1, "階級の幅には正の数を入力してください"},
-                          Case{50, 1, "最初の階級の最小値がデータの最大値（X軸の最大値）より大きすぎます"},
-                          Case{0, 0, "0 による浮動小数点数除算"}}) {
+    const char *coinciding = "階級の幅が小さすぎて、階級の境界が区別できません。階級の幅を大きくしてください";
+    for (const Case &c :
+         {Case{0, -1, 10, "階級の幅には正の数を入力してください"},
+          Case{50, 1, 10, "最初の階級の最小値がデータの最大値（X軸の最大値）より大きすぎます"},
+          Case{0, 0, 10, "0 による浮動小数点数除算"},
+          // 1e20 + 1 is 1e20; 1e20 + 100000 differs, but both read 1E20 to 15 digits.
+          Case{1e20, 1, 1e20, coinciding}, Case{1e20, 100000, 1e20 + 3e5, coinciding}}) {
         try {
-            table::sharedBoundaries(c.start, c.width, 10);
+            table::sharedBoundaries(c.start, c.width, c.highest);
             ADD_FAILURE() << "no error for " << c.message;
         } catch (const rt::Error &e) {
             EXPECT_EQ(e.message(), c.message);

@@ -50,7 +50,7 @@ std::string loadDataFile(const std::string &path) {
     const bool loaded = catchingErrors(json, [&] {
         const std::string problemFile = data::problemPath(path);
         if ((hasProblem = rt::FileExists(problemFile)))
-            problem = data::problemText(rt::ReadWholeFile(problemFile));
+            problem = data::readProblemText(problemFile);
         data::readDataValues(path, set, data::countDataLines(path));
     });
     if (hasProblem)

@@ -118,4 +118,74 @@ std::string problemText(const std::string &bytes) {
     return fileText(bytes);
 }
 
+namespace {
+
+// A UTF-8 character takes at most 4 bytes, a CP932 one 2: this many bytes hold all the memo shows.
+constexpr std::size_t kProblemBytesMost = kProblemTextMost * 4 + 4;
+
+// A cut through a UTF-8 character would make the kept bytes look like CP932: the incomplete character goes.
+void dropIncompleteTail(std::string &bytes) {
+    std::size_t i = bytes.size(), continuations = 0;
+    while (i > 0 && continuations < 4 && (static_cast<unsigned char>(bytes[i - 1]) & 0xC0) == 0x80) {
+        --i;
+        ++continuations;
+    }
+    if (i == 0)
+        return;
+    const auto lead = static_cast<unsigned char>(bytes[i - 1]);
+    const std::size_t needed = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (continuations < needed)
+        bytes.erase(i - 1);
+}
+
+std::size_t utf8Length(unsigned char lead) {
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+} // namespace
+
+std::string boundedProblemText(std::string bytes, bool more) {
+    static const std::string ellipsis = "\u2026";
+    if (more)
+        dropIncompleteTail(bytes);
+    const std::string text = problemText(bytes);
+    std::string out;
+    std::size_t shown = 0, inLine = 0;
+    bool skipping = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = std::min(utf8Length(c), text.size() - i);
+        const bool lineEnd = c == '\n' || c == '\r';
+        if (lineEnd) {
+            inLine = 0;
+            skipping = false;
+        } else if (skipping) {
+            i += length;
+            continue;
+        }
+        if (shown == kProblemTextMost)
+            return out + ellipsis;
+        if (!lineEnd && inLine == kProblemLineMost) {
+            out += ellipsis;
+            skipping = true;
+        } else {
+            out.append(text, i, length);
+            inLine += lineEnd ? 0 : 1;
+        }
+        ++shown;
+        i += length;
+    }
+    // A last line cut short already says that more follows.
+    if (more && !(out.size() >= ellipsis.size() &&
+                  out.compare(out.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0))
+        out += ellipsis;
+    return out;
+}
+
+std::string readProblemText(const std::string &path) {
+    bool more = false;
+    std::string bytes = rt::ReadFileStart(path, kProblemBytesMost, more);
+    return boundedProblemText(std::move(bytes), more);
+}
+
 } // namespace data

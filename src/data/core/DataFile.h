@@ -52,6 +52,16 @@ std::string fileText(const std::string &bytes);
 // The problem file's text: a leading UTF-8 byte-order mark says UTF-8 and is dropped; otherwise fileText().
 std::string problemText(const std::string &bytes);
 
+// What the problem memo shows at most: laying out one long line takes time that grows with the square of its
+// length, so a line is cut after this many characters and the text after the second number, each with "…".
+inline constexpr std::size_t kProblemLineMost = 4096;
+inline constexpr std::size_t kProblemTextMost = 64 * 1024;
+// problemText() of the file's first bytes, cut so: `more` says the bytes are the start of a longer file.
+std::string boundedProblemText(std::string bytes, bool more);
+// The problem file read so, without reading more of it than the memo can show (a data file that is its own
+// problem file may be gigabytes without a line end). Throws the file errors of ReadWholeFile.
+std::string readProblemText(const std::string &path);
+
 bool isAscii(std::string_view bytes);
 bool isValidUtf8(const std::string &bytes);
 

@@ -1,6 +1,9 @@
 #include "table/core/SharedClasses.h"
 
+#include "runtime/Error.h"
+#include "runtime/NumText.h"
 #include "table/core/Classes.h"
+#include "table/core/TableMessages.h"
 
 namespace table {
 
@@ -10,8 +13,12 @@ std::vector<rt::extended> sharedBoundaries(double start, double width, double hi
     if (k <= 0)
         return b;
     b.reserve(static_cast<std::size_t>(k) + 1);
-    for (std::int64_t j = 0; j <= k; ++j)
+    for (std::int64_t j = 0; j <= k; ++j) {
         b.push_back(classBoundary(j, start, width));
+        // A width lost against the start's magnitude gives classes that read alike and hold nothing.
+        if (j > 0 && rt::FloatToStr(b.back()) == rt::FloatToStr(b[b.size() - 2]))
+            rt::raise(msg::CoincidingBoundaries);
+    }
     return b;
 }
 

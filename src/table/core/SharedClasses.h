@@ -10,7 +10,7 @@ namespace table {
 
 // B(0) .. B(k) for classes from `start`, `width` apart, up to the class that holds `highest`; k as the table
 // build counts classes up to an X-axis maximum of `highest` (its errors included: a negative width, a start
-// above the data, too many classes). No classes: an empty list.
+// above the data, too many classes), and neighbouring boundaries that read alike. No classes: an empty list.
 std::vector<rt::extended> sharedBoundaries(double start, double width, double highest);
 
 // The frequency of each class B(i-1) .. B(i), i = 1 .. k (element i - 1), by the table's counting rule.

@@ -29,6 +29,9 @@ inline constexpr const char *SmallerAndLargerData =
 inline constexpr const char *StartTooHigh =
     "最初の階級の最小値がデータの最大値（X軸の最大値）より大きすぎます";
 inline constexpr const char *TooManyClasses = "階級の数が多すぎます（%d）。階級の幅を大きくしてください";
+// Neighbouring boundaries that read the same (1E20 and 1E20 + 1): classes with no width to show or count.
+inline constexpr const char *CoincidingBoundaries =
+    "階級の幅が小さすぎて、階級の境界が区別できません。階級の幅を大きくしてください";
 inline constexpr const char *NegativeWidth = "階級の幅には正の数を入力してください";
 
 } // namespace table::msg
