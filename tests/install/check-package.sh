@@ -26,7 +26,7 @@ dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' | sort >"$work/files"
 cat "$work/files"
 id=org.kestrila.Kestrila
 expected=(/usr/bin/kestrila /usr/share/applications/$id.desktop /usr/share/metainfo/$id.metainfo.xml
-          /usr/share/icons/hicolor/scalable/apps/$id.svg)
+          /usr/share/icons/hicolor/scalable/apps/$id.svg /usr/share/doc/kestrila/copyright)
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -42,6 +42,9 @@ root="$work/root"
 dpkg -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo does not name the licence"
+grep -qx 'License: MIT' "$root/usr/share/doc/kestrila/copyright" || fail "the copyright file names no licence"
 for size in 16 48 256; do
     [ "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")" = "${size}x${size}" ] ||
         fail "icon ${size} px has another size"
