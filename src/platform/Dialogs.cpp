@@ -5,6 +5,7 @@
 #include "runtime/Messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -16,7 +17,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <deque>
 
@@ -170,6 +174,67 @@ std::optional<QString> remembered(std::optional<QString> chosen) {
         g_lastFolder = QFileInfo(*chosen).absolutePath();
     return chosen;
 }
+
+// Whether this process can create a file in `folder`: tried, because the permission bits and access() know
+// nothing of read-only mounts, nor of root without the capabilities that override them.
+bool canWriteIn(const QString &folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(folder + QStringLiteral("/.kestrila-XXXXXX"));
+    return probe.open();
+}
+
+// A save dialog opens where the last file was chosen, unless nothing can be saved there (the installed
+// samples, say): then in the user's Pictures folder for images, Documents for anything else, else at home.
+QString saveFolder(const QStringList &defaultSuffixes) {
+    const QString last = dialogFolder();
+    if (canWriteIn(last))
+        return last;
+    static const QStringList imageSuffixes = {QStringLiteral("png"), QStringLiteral("svg"),
+                                              QStringLiteral("bmp"), QStringLiteral("jpg")};
+    const bool image =
+        !defaultSuffixes.isEmpty() && imageSuffixes.contains(defaultSuffixes.front().toLower());
+    for (const QStandardPaths::StandardLocation location :
+         {image ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation,
+          QStandardPaths::HomeLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (canWriteIn(folder))
+            return folder;
+    }
+    return last;
+}
+
+#if !defined(KESTRILA_BUILD_FOLDER) || !defined(KESTRILA_SOURCE_FOLDER)
+#error "KESTRILA_BUILD_FOLDER and KESTRILA_SOURCE_FOLDER must be defined by the build"
+#endif
+
+// The sample data sets: installed beside the program (share/kestrila/examples), or the source tree's
+// examples/ while the program runs from its build folder. Empty when there are none.
+QString samplesFolder() {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/kestrila/examples"));
+    if (QFileInfo(installed).isDir())
+        return installed;
+    const QString build = QStringLiteral(KESTRILA_BUILD_FOLDER);
+    const QString source = QStringLiteral(KESTRILA_SOURCE_FOLDER "/examples");
+    if ((programFolder == build || programFolder.startsWith(build + QLatin1Char('/'))) &&
+        QFileInfo(source).isDir())
+        return source;
+    return QString();
+}
+
+// The open dialogs list the samples among the places on their left, so a teacher finds them at once.
+void offerSamples(QFileDialog &dlg) {
+    const QString samples = samplesFolder();
+    if (samples.isEmpty())
+        return;
+    QList<QUrl> places = dlg.sidebarUrls();
+    const QUrl url = QUrl::fromLocalFile(samples);
+    if (!places.contains(url)) {
+        places.append(url);
+        dlg.setSidebarUrls(places);
+    }
+}
 } // namespace
 
 QString defaultSuffixFor(const QStringList &suffixes, int index) {
@@ -206,7 +271,7 @@ std::optional<SaveChoice> chooseFileToSaveAs(QWidget *parent, const QString &fil
                                              const QString &proposedName) {
     const QPointer<QWidget> active = QApplication::activeWindow();
     std::optional<SaveChoice> chosen =
-        dialogs().saveFile(parent, filter, defaultSuffixes, proposedName, dialogFolder());
+        dialogs().saveFile(parent, filter, defaultSuffixes, proposedName, saveFolder(defaultSuffixes));
     handBackActivation(active);
     if (!chosen)
         return chosen;
@@ -263,6 +328,7 @@ std::optional<QString> QtDialogs::openFile(QWidget *parent, const QString &filte
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setNameFilters(nameFilters(filter));
+    offerSamples(dlg);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return std::nullopt;
     return dlg.selectedFiles().first();
@@ -273,6 +339,7 @@ QStringList QtDialogs::openFiles(QWidget *parent, const QString &filter, const Q
     dlg.setFileMode(QFileDialog::ExistingFiles);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setNameFilters(nameFilters(filter));
+    offerSamples(dlg);
     if (dlg.exec() != QDialog::Accepted)
         return {};
     return dlg.selectedFiles();

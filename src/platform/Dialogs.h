@@ -46,7 +46,9 @@ class Dialogs {
 Dialogs &dialogs();
 
 // The file dialogs as the windows use them: they open in the folder of the last file chosen in either of
-// them during this run, else in the home folder (never the process's working folder).
+// them during this run, else in the home folder (never the process's working folder). A save dialog never
+// opens where nothing can be saved: it goes to Pictures for images, Documents for data, else home. The open
+// dialogs list the sample data sets among their places.
 std::optional<QString> chooseFileToOpen(QWidget *parent, const QString &filter);
 QStringList chooseFilesToOpen(QWidget *parent, const QString &filter);
 std::optional<QString> chooseFileToSave(QWidget *parent, const QString &filter, const QString &defaultSuffix,

@@ -29,6 +29,9 @@ inline constexpr const char *FileMayBeIncomplete =
 inline constexpr const char *CannotWriteOutput = "標準出力に書き込めません。%s";
 inline constexpr const char *OutOfMemory = "メモリが不足しています";
 inline constexpr const char *CannotLoadWindows = "ウィンドウの部品 \"%s\" を読み込めません。%s";
+inline constexpr const char *NoDisplay =
+    "画面に接続できないため、ウィンドウを開けません。画面のないところでは stats、table、chart などの"
+    "コマンドが使えます (kestrila --help)";
 inline constexpr const char *PrinterError = "プリンタで印刷を開始できません";
 inline constexpr const char *PrintNotFinished =
     "印刷を終えられませんでした。印刷されたものが欠けているかもしれません";

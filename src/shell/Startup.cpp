@@ -12,6 +12,9 @@
 
 void initApplication() {
     QApplication::setApplicationName(platform::qs(msg::AppTitle));
+    // The dock finds the menu entry's icon and name by this (Wayland's app id; X11 matches the window's
+    // class, the application name, with the entry's StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kestrila.Kestrila"));
     // No display name: Qt would append it to every window's caption.
     platform::initFonts();
     // Qt's own dialogs (file, print, message box buttons) speak Japanese like the rest of the program,

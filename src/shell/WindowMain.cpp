@@ -2,8 +2,11 @@
 // them (see main.cpp).
 #include "batch/Batch.h"
 #include "batch/core/BatchArgs.h"
+#include "batch/core/CommandLine.h"
 #include "platform/Dispatch.h"
 #include "platform/Text.h"
+#include "runtime/Error.h"
+#include "runtime/Messages.h"
 #include "shell/Application.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
@@ -12,6 +15,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -38,13 +42,45 @@ class FirstPaint : public QObject {
     bool m_seen = false;
 };
 
+// Qt ends the program with abort() and an English note when no display plugin can start (no X server, no
+// Wayland compositor). A teacher's terminal gets the program's own message and status 1 instead. Qt's notes
+// on the way are held back until the display has started, and then passed on as Qt would have written them.
+struct HeldNote {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldNote> g_heldNotes;
+
+void noDisplayExit(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (type != QtFatalMsg) {
+        g_heldNotes.push_back({type, QByteArray(context.category ? context.category : ""), text});
+        return;
+    }
+    const std::string message = rt::errorBoxText(msg::NoDisplay) + '\n';
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fflush(stderr);
+    std::_Exit(batch::kFailed);
+}
+
+void passOnHeldNotes() {
+    for (const HeldNote &note : g_heldNotes) {
+        const QMessageLogContext context(nullptr, 0, nullptr, note.category.constData());
+        qt_message_output(note.type, context, note.text);
+    }
+    g_heldNotes.clear();
+}
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) int kestrilaWindowMain(int argc, char **argv) {
     // `kestrila chart ...` runs without a window; anything else here is the window program.
     if (const int status = RunBatch(argc, argv); status >= 0)
         return status;
+    const QtMessageHandler qtNotes = qInstallMessageHandler(noDisplayExit);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtNotes);
+    passOnHeldNotes();
     initApplication();
     Application windows;
     FirstPaint firstPaint;

@@ -5,6 +5,8 @@
 
 #include "batch/core/BatchArgs.h"
 #include "batch/core/BatchTexts.h"
+#include "runtime/Error.h"
+#include "runtime/Messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,14 +169,59 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"bad_size",
                   {"chart", "a.dat", "--size", "300", "-o", "a.png"},
                   usageError("kestrila chart",
-                             "--size は 幅x高さ（1 から 4096 の整数、例: 289x225）で指定してください: 300",
+                             "--size は 幅x高さ（幅は 100 から 4096、高さは 48 から 4096 の整数、例: "
+                             "289x225）で指定してください: 300",
                              ChartUsage)},
-        UsageCase{"step_no_integer",
-                  {"chart", "a.dat", "--ystep=2.5", "-o", "a.png"},
-                  usageError("kestrila chart", "--ystep には整数を指定してください: 2.5", ChartUsage)},
+        // Narrower, the axes leave the bars no room and the scale divides by zero.
+        UsageCase{"size_too_narrow",
+                  {"chart", "a.dat", "--size", "10x225", "-o", "a.png"},
+                  usageError("kestrila chart",
+                             "--size は 幅x高さ（幅は 100 から 4096、高さは 48 から 4096 の整数、例: "
+                             "289x225）で指定してください: 10x225",
+                             ChartUsage)},
+        UsageCase{"size_too_low",
+                  {"boxplot", "a.dat", "--size", "480x47", "-o", "a.png"},
+                  usageError("kestrila boxplot",
+                             "--size は 幅x高さ（幅は 100 から 4096、高さは 48 から 4096 の整数、例: "
+                             "289x225）で指定してください: 480x47",
+                             BoxplotUsage)},
+        UsageCase{
+            "step_no_integer",
+            {"chart", "a.dat", "--ystep=2.5", "-o", "a.png"},
+            usageError("kestrila chart", "--ystep には 1 から 20 の整数を指定してください: 2.5", ChartUsage)},
+        UsageCase{
+            "step_zero",
+            {"chart", "a.dat", "--ystep", "0", "-o", "a.png"},
+            usageError("kestrila chart", "--ystep には 1 から 20 の整数を指定してください: 0", ChartUsage)},
+        UsageCase{
+            "step_negative",
+            {"chart", "a.dat", "--ystep", "-5", "-o", "a.png"},
+            usageError("kestrila chart", "--ystep には 1 から 20 の整数を指定してください: -5", ChartUsage)},
+        UsageCase{
+            "step_above_the_spin_field",
+            {"chart", "a.dat", "--ystep", "100", "-o", "a.png"},
+            usageError("kestrila chart", "--ystep には 1 から 20 の整数を指定してください: 100", ChartUsage)},
         UsageCase{"unknown_command",
                   {"histogram", "a.dat"},
-                  usageError("kestrila", "不明なコマンドです: histogram", GeneralUsage)}),
+                  usageError("kestrila", "不明なコマンドです: histogram", GeneralUsage)},
+        // The window program takes Qt's options and one file; anything else would open an empty window.
+        UsageCase{"window_unknown_option",
+                  {"--foo"},
+                  usageError("kestrila", "不明なオプションです: --foo", GeneralUsage)},
+        UsageCase{
+            "window_short_option", {"-v"}, usageError("kestrila", "不明なオプションです: -v", GeneralUsage)},
+        UsageCase{"window_option_after_the_file",
+                  {"a.dat", "-platform", "offscreen", "--verbose"},
+                  usageError("kestrila", "不明なオプションです: --verbose", GeneralUsage)},
+        UsageCase{"window_qt_option_without_value",
+                  {"a.dat", "-style"},
+                  usageError("kestrila", "オプション -style には値が必要です", GeneralUsage)},
+        UsageCase{"window_two_files",
+                  {"a.dat", "b.dat"},
+                  usageError("kestrila", "ウィンドウで開けるファイルは1つだけです: b.dat", GeneralUsage)},
+        UsageCase{"window_three_files",
+                  {"/tmp/a.dat", "-style", "fusion", "b.dat", "c.dat"},
+                  usageError("kestrila", "ウィンドウで開けるファイルは1つだけです: b.dat", GeneralUsage)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- help and the window program ----------------------------------------------------------------------
@@ -196,11 +243,19 @@ TEST(Help, EachCommandPrintsItsUsageOnStandardOutput) {
 }
 
 TEST(Help, NoCommandIsTheWindowProgram) {
-    for (const std::vector<std::string> &args :
-         std::vector<std::vector<std::string>>{{}, {"-platform", "offscreen"}, {"-style", "fusion"}}) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, ""},
+        {{"-platform", "offscreen"}, ""},
+        {{"--platform", "offscreen", "-reverse"}, ""},
+        {{"-style=fusion", "a.dat"}, "a.dat"},
+        {{"a.dat", "-style", "fusion", "-qwindowtitle", "b.dat"}, "a.dat"},
+        {{"--", "-a.dat"}, "-a.dat"},
+    };
+    for (const auto &[args, file] : cases) {
         const Outcome r = batchtest::runBatch(args);
-        EXPECT_EQ(r.status, -1);
+        EXPECT_EQ(r.status, -1) << r.err;
         EXPECT_EQ(r.out + r.err, "");
+        EXPECT_EQ(batch::parseArguments(args).file, file);
     }
 }
 
@@ -218,12 +273,12 @@ TEST(Help, VersionAndAFileAloneNeedNoCommand) {
 
 TEST(Arguments, OptionsTakeTheirValuesInBothFormsAndTheLastOneCounts) {
     const batch::Request r =
-        batch::parseArguments({"chart", "--start=-3", "--width", "-2", "--ystep", "25", "--size=640X480",
+        batch::parseArguments({"chart", "--start=-3", "--width", "-2", "--ystep", "20", "--size=640X480",
                                "-o", "x.PDF", "--kind", "polygon", "--kind", "histogram", "--", "-data.dat"});
     EXPECT_EQ(r.file, "-data.dat");
     EXPECT_EQ(r.table.start.value_or("none"), "-3");
     EXPECT_EQ(r.table.width, "-2");
-    EXPECT_EQ(r.chart.yStep, 20) << "clamped as the spin field clamps a value set from code";
+    EXPECT_EQ(r.chart.yStep, 20);
     EXPECT_EQ(r.chart.width, 640);
     EXPECT_EQ(r.chart.height, 480);
     EXPECT_EQ(r.chart.format, batch::Format::Pdf);
@@ -275,6 +330,14 @@ TEST_F(CommandLine, TheProgramRunsWithoutADisplayAndExitsWithTheStatuses) {
     r = batchtest::runProgram({QStringLiteral("chart"), QString::fromStdString(data)});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, usageError("kestrila chart", batch::text::MissingOutput, batch::text::ChartUsage));
+
+    // The window program without a display: the program's own message, and no abort.
+    for (const QStringList &args : {QStringList{}, QStringList{QString::fromStdString(data)}}) {
+        r = batchtest::runProgram(args);
+        EXPECT_EQ(r.status, 1) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(r.err, rt::errorBoxText(msg::NoDisplay) + "\n");
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 // One column per data set, named by its file; a file that fails is named in the message.

@@ -1,6 +1,7 @@
 // The chart area's chart saved as an image from the file menu: only once a chart is drawn, PNG pixel for
 // pixel as the area shows it, SVG and PDF by the chosen file type, nothing left behind by a failed write.
 #include "EventLoop.h"
+#include "PermissionsApply.h"
 #include "WindowFixture.h"
 
 #include "ErrorOf.h"
@@ -215,6 +216,40 @@ TEST_F(SaveImageTest, ATypedSuffixDecidesTheBytesWhateverTheTypeListSays) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.read(c.start.size()), c.start);
     }
+}
+
+// A teacher opens an installed sample (a folder nobody may write to) and saves the chart: the dialog opens
+// in the user's Pictures folder, and the save there succeeds.
+TEST_F(SaveImageTest, FromAFolderThatTakesNoFilesTheSaveGoesToPictures) {
+    const PermissionsApply permissions;
+    if (!permissions.active())
+        GTEST_SKIP() << "cannot make permissions apply here";
+    // The user's folders as xdg-user-dirs names them, with Pictures in the temporary folder.
+    const QString pictures = tempPath(qs("写真"));
+    const QString config = tempPath(qs("config"));
+    ASSERT_TRUE(QDir().mkpath(pictures) && QDir().mkpath(config));
+    writeFile(qs("config/user-dirs.dirs"), "XDG_PICTURES_DIR=\"" + pictures.toStdString() + "\"\n");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const QString samples = tempPath(qs("samples"));
+    ASSERT_TRUE(QDir().mkpath(samples));
+    const QString sample = writeFile(qs("samples/heights.dat"), "1\n6\n11\n");
+    QFile::setPermissions(samples, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+
+    scripted.fileAnswers = {sample};
+    QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
+    settle();
+    drawChart();
+    const QString saved = save(qs("写真/ヒストグラム.png"), 0);
+
+    QFile::setPermissions(samples, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (configHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configHome);
+    EXPECT_EQ(scripted.folders.back(), pictures);
+    EXPECT_TRUE(scripted.boxes.empty()) << scripted.boxes.front().text.toStdString();
+    EXPECT_TRUE(QImage(saved).size() == QSize(289, 225)) << saved.toStdString();
 }
 
 TEST_F(SaveImageTest, AFailedWriteShowsTheErrorAndLeavesNoFile) {

@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using platform::qs;
@@ -111,5 +114,40 @@ INSTANTIATE_TEST_SUITE_P(Names, TypedSuffix,
                                            TypedCase{"no_suffix_list_on_svg", 1, "x", 1},
                                            TypedCase{"other_suffix_list_on_pdf", 2, "x.graph", 2}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The open dialog lists the sample data sets among its places: a click there and a typed name open one.
+// Run from the build folder, as the tests are, the samples are the source tree's examples/.
+TEST(OpenDialog, OffersTheSamplesAmongItsPlaces) {
+    const QString samples = QDir::cleanPath(qs(KESTRILA_TEST_DATA "/../../examples"));
+    QTemporaryDir elsewhere;
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, samples] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        auto *places = dialog->findChild<QListView *>(qs("sidebar"));
+        auto *name = dialog->findChild<QLineEdit *>(qs("fileNameEdit"));
+        const QModelIndexList rows =
+            places ? places->model()->match(places->model()->index(0, 0), Qt::UserRole + 1,
+                                            QUrl::fromLocalFile(samples), 1, Qt::MatchExactly)
+                   : QModelIndexList();
+        if (rows.isEmpty() || !name) {
+            dialog->reject();
+            return;
+        }
+        QTest::mouseClick(places->viewport(), Qt::LeftButton, {}, places->visualRect(rows.front()).center());
+        QTest::keyClicks(name, qs("heights.dat"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    timer->start();
+    platform::QtDialogs dialogs;
+    const std::optional<QString> chosen =
+        dialogs.openFile(nullptr, qs("データファイル|*.dat|すべてのファイル|*.*"), elsewhere.path());
+    ASSERT_TRUE(chosen.has_value()) << "no samples place in the dialog";
+    EXPECT_EQ(*chosen, samples + qs("/heights.dat"));
+}
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "shell/OptionsWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -76,6 +77,26 @@ TEST_F(WindowManagerTest, AChartCopyOpensWithItsClientAreaAtItsDesignedCorner) {
     waitUntil([&] { return clientPositionByXwininfo(copy) == QPoint(277, 132); });
     EXPECT_EQ(copy->size(), QSize(289, 225));
     EXPECT_EQ(clientPositionByXwininfo(copy), QPoint(277, 132));
+}
+
+// A dock ties a running window to its menu entry by the window's class (X11) or the desktop file name
+// (Wayland): both must name the installed entry, or the dock shows a generic icon.
+TEST_F(WindowManagerTest, TheWindowClassAndDesktopFileNameNameTheMenuEntry) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(app->mainWindow->winId()),
+                                          QStringLiteral("WM_CLASS")});
+    ASSERT_TRUE(xprop.waitForFinished(5000));
+    // WM_CLASS(STRING) = "instance", "Class"
+    const QString classLine = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const QString windowClass = classLine.section(QLatin1Char('"'), 3, 3);
+    ASSERT_FALSE(windowClass.isEmpty()) << classLine.toStdString();
+
+    const QString entryPath = QStringLiteral(KESTRILA_TEST_DATA "/../../data/") +
+                              QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
+    QFile entry(entryPath);
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly)) << entryPath.toStdString();
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("StartupWMClass=") + windowClass)) << classLine.toStdString();
 }
 
 TEST_F(WindowManagerTest, TheMainWindowKeepsItsDesignedPlaceWhereItFits) {

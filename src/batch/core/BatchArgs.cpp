@@ -11,6 +11,7 @@ namespace batch {
 
 namespace {
 
+constexpr int kMinYStep = 1;  // a step of 0 would divide the axis by zero
 constexpr int kMaxYStep = 20; // the options window's spin field
 constexpr int kMaxSide = 4096;
 
@@ -166,12 +167,11 @@ class Parser {
             fail(text::BadKind, v);
     }
 
-    // As the spin field takes a value set from code: clamped to its bounds.
     void yStep(Request &r, const std::string &v) {
         int n = 0;
-        if (!parseInt(v, n))
+        if (!parseInt(v, n) || n < kMinYStep || n > kMaxYStep)
             fail(text::BadYStep, v);
-        r.chart.yStep = std::clamp(n, 0, kMaxYStep);
+        r.chart.yStep = n;
     }
 
     void places(Request &r, const std::string &v) {
@@ -185,7 +185,7 @@ class Parser {
         const auto x = v.find_first_of("xX");
         int w = 0, h = 0;
         if (x == std::string::npos || !parseInt(v.substr(0, x), w) || !parseInt(v.substr(x + 1), h) ||
-            w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
+            w < kMinChartWidth || h < kMinChartHeight || w > kMaxSide || h > kMaxSide)
             fail(text::BadSize, v);
         r.chart.width = w;
         r.chart.height = h;
@@ -231,6 +231,69 @@ class Parser {
     std::optional<Format> m_format; // --format, else the output's extension
 };
 
+// Qt's own options, which QApplication takes out of the arguments: those followed by a value, and those
+// that stand alone. Both also come as "--name" and as "-name=value".
+bool isQtOption(const std::string &name, bool &takesValue) {
+    static const char *const withValue[] = {
+        "style",         "stylesheet", "platform",        "platformpluginpath",
+        "platformtheme", "plugin",     "qwindowgeometry", "qwindowicon",
+        "qwindowtitle",  "session",    "display",         "geometry",
+        "qmljsdebugger", "dialogs",    "fontengine"};
+    static const char *const alone[] = {"reverse", "widgetcount", "nograb", "dograb"};
+    for (const char *n : withValue)
+        if (name == n)
+            return takesValue = true;
+    for (const char *n : alone)
+        if (name == n) {
+            takesValue = false;
+            return true;
+        }
+    return false;
+}
+
+// A command is a lower-case word; anything else in the first place is a data file.
+bool looksLikeCommand(const std::string &a) {
+    return !a.empty() &&
+           std::all_of(a.begin(), a.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
+}
+
+// The window program: Qt's options and at most one data file to load.
+Request windowRequest(const std::vector<std::string> &args) {
+    Request r;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        if (!optionsEnded && a == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && isOption(a)) {
+            std::string name = a.substr(a.rfind("--", 0) == 0 ? 2 : 1);
+            const auto eq = name.find('=');
+            const bool inlineValue = eq != std::string::npos;
+            name = name.substr(0, eq);
+            bool takesValue = false;
+            if (!isQtOption(name, takesValue) || (inlineValue && !takesValue))
+                throw UsageError(Command::Window, rt::format(text::UnknownOption, a));
+            if (takesValue && !inlineValue) {
+                if (i + 1 >= args.size())
+                    throw UsageError(Command::Window, rt::format(text::MissingValue, a));
+                ++i;
+            }
+            continue;
+        }
+        if (r.file.empty()) {
+            r.file = a;
+            continue;
+        }
+        // `kestrila histogram a.dat` names a command that does not exist; `kestrila a.dat b.dat` two files.
+        if (looksLikeCommand(r.file))
+            throw UsageError(Command::Help, rt::format(text::UnknownCommand, r.file));
+        throw UsageError(Command::Window, rt::format(text::OneFileOnly, a));
+    }
+    return r;
+}
+
 } // namespace
 
 Request parseArguments(const std::vector<std::string> &args) {
@@ -243,9 +306,6 @@ Request parseArguments(const std::vector<std::string> &args) {
     if (first == "--version")
         return Request{
             .command = Command::Version, .help = false, .file = {}, .files = {}, .table = {}, .chart = {}};
-    // Anything else that looks like an option belongs to the window program (Qt's -platform, -style ...).
-    if (isOption(first))
-        return {};
     if (first == "stats")
         return Parser(Command::Stats, args).run();
     if (first == "table")
@@ -256,13 +316,8 @@ Request parseArguments(const std::vector<std::string> &args) {
         return Parser(Command::Boxplot, args).run();
     if (first == "chart")
         return Parser(Command::Chart, args).run();
-    if (args.size() == 1) {
-        // `kestrila heights.dat`, as a file manager or the menu starts the program for a file.
-        Request r;
-        r.file = first;
-        return r;
-    }
-    throw UsageError(Command::Help, rt::format(text::UnknownCommand, first));
+    // `kestrila heights.dat`, as a file manager or the menu starts the program for a file.
+    return windowRequest(args);
 }
 
 const char *usageText(Command c) {

@@ -56,9 +56,14 @@ class UsageError : public std::runtime_error {
     Command command;
 };
 
-// Reads the arguments after the program's name. No arguments, or a first argument that is an option other
-// than --help and --version (Qt's own options such as -platform), is the window program; so is a single
-// argument that is no command: the window program loading that data file (`file`). Throws UsageError.
+// The smallest image --size takes: narrower, the axes leave the bars no room (the scale would divide by
+// zero); lower than one box plot's row, nothing can be read.
+inline constexpr int kMinChartWidth = 100;
+inline constexpr int kMinChartHeight = 48;
+
+// Reads the arguments after the program's name. Arguments that name no command are the window program: Qt's
+// own options (-platform, -style ...) and at most one data file to load (`file`); any other option is a
+// usage error. Throws UsageError.
 Request parseArguments(const std::vector<std::string> &args);
 
 // The usage text of a command; Window and Help give the general one.

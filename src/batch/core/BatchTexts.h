@@ -13,6 +13,7 @@ inline constexpr const char *GeneralUsage =
     "  kestrila summary ファイル...                  四分位数などの要約を出力します\n"
     "  kestrila boxplot ファイル... -o 出力          箱ひげ図をファイルに書き出します\n"
     "  kestrila --version                            バージョンを表示します\n"
+    "  kestrila --help                               この説明を表示します\n"
     "各コマンドの説明: kestrila コマンド --help\n";
 
 inline constexpr const char *StatsUsage =
@@ -50,7 +51,8 @@ inline constexpr const char *BoxplotUsage =
     "拡張子（または --format）で決まります。\n"
     "  --outliers       外れ値（第1四分位数 − 1.5×四分位範囲 より小さい値、第3四分位数 + 1.5×四分位範囲\n"
     "                   より大きい値）を○で示し、ひげをその内側の値までにします\n"
-    "  --size 幅x高さ   描く大きさ（ピクセル、省略時は 480 x (48 + 48 × データの数)）\n"
+    "  --size 幅x高さ   描く大きさ（ピクセル、幅は 100 から 4096、高さは 48 から 4096、\n"
+    "                   省略時は 480 x (48 + 48 × データの数)）\n"
     "  -o 出力ファイル  書き出すファイル（.png、.svg、.pdf）。- は標準出力\n"
     "  --format 形式    png、svg、pdf のどれか（省略時は拡張子から。-o - では png）\n"
     "  --help           この説明を表示します\n";
@@ -68,10 +70,11 @@ inline constexpr const char *ChartUsage =
     "  --yunit 単位     Y軸の単位\n"
     "  --kind 種類      histogram（ヒストグラム、省略時）、polygon（度数多角形）、\n"
     "                   relative-polygon（相対度数の多角形）、cumulative（累積相対度数の折れ線）\n"
-    "  --ystep 数       Y軸の刻み幅、0 から 20（省略時は 5）\n"
+    "  --ystep 数       Y軸の刻み幅、1 から 20（省略時は 5）\n"
     "  --markers        平均値と中央値を示します（代表値付き）\n"
     "  --title          階級の最小値と幅をグラフの上に示します\n"
-    "  --size 幅x高さ   描く大きさ（ピクセル、省略時は 289x225）\n"
+    "  --size 幅x高さ   描く大きさ（ピクセル、幅は 100 から 4096、高さは 48 から 4096、\n"
+    "                   省略時は 289x225）\n"
     "  -o 出力ファイル  書き出すファイル（.png、.svg、.pdf）。- は標準出力\n"
     "  --format 形式    png、svg、pdf のどれか（省略時は拡張子から。-o - では png）\n"
     "  --help           この説明を表示します\n";
@@ -88,8 +91,9 @@ inline constexpr const char *BadFormat = "--format には png、svg、pdf のど
 inline constexpr const char *BadPlaces = "--places には 1 から 4 の整数を指定してください: %s";
 inline constexpr const char *BadKind =
     "--kind には histogram、polygon、relative-polygon、cumulative のどれかを指定してください: %s";
-inline constexpr const char *BadYStep = "--ystep には整数を指定してください: %s";
+inline constexpr const char *BadYStep = "--ystep には 1 から 20 の整数を指定してください: %s";
 inline constexpr const char *BadSize =
-    "--size は 幅x高さ（1 から 4096 の整数、例: 289x225）で指定してください: %s";
+    "--size は 幅x高さ（幅は 100 から 4096、高さは 48 から 4096 の整数、例: 289x225）で指定してください: %s";
+inline constexpr const char *OneFileOnly = "ウィンドウで開けるファイルは1つだけです: %s";
 
 } // namespace batch::text
