@@ -33,7 +33,7 @@ void writeImage(const ChartOptions &c, int height, const chart::ChartDrawing &dr
     QByteArray bytes;
     try {
         bytes = chart::chartImageBytes(imageFormat(c.format), c.width, height, draw);
-    } catch (const rt::Error &e) {
+    } catch (const chart::ImageFailure &e) {
         rt::raise(rt::format(msg::CannotWriteOutput, e.message()));
     }
     out.write(bytes.constData(), bytes.size());

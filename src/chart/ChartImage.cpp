@@ -44,7 +44,7 @@ QByteArray pngBytes(int width, int height, const ChartDrawing &draw) {
     QImage image(width, height, QImage::Format_RGB32);
     // A picture too large for the memory is a null image: saving that writes nothing.
     if (image.isNull())
-        rt::raise(msg::ImageNotMade);
+        throw ImageFailure(msg::ImageNotMade);
     image.setDotsPerMeterX(kScreenDotsPerMeter);
     image.setDotsPerMeterY(kScreenDotsPerMeter);
     image.fill(Qt::white);
@@ -55,7 +55,7 @@ QByteArray pngBytes(int width, int height, const ChartDrawing &draw) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        rt::raise(msg::ImageNotEncoded);
+        throw ImageFailure(msg::ImageNotEncoded);
     return buffer.data();
 }
 
@@ -80,14 +80,14 @@ QByteArray svgBytes(int width, int height, const ChartDrawing &draw) {
     svg.setTitle(platform::qs(msg::AppTitle));
     QPainter painter;
     if (!painter.begin(&svg))
-        rt::raise(msg::ImageNotEncoded);
+        throw ImageFailure(msg::ImageNotEncoded);
     platform::QtCanvas canvas(&painter);
     // A viewer finds fonts by name: the SVG names the face the texts were measured with, not the layouts'
     // name that only this program substitutes.
     canvas.font.name = platform::ss(QFontInfo(platform::uiFont(12)).family());
     drawOnto(canvas, {0, 0, width, height}, draw);
     if (!painter.end())
-        rt::raise(msg::ImageNotEncoded);
+        throw ImageFailure(msg::ImageNotEncoded);
     QByteArray bytes = buffer.data();
     openDottedStrokes(bytes);
     return bytes;
@@ -106,11 +106,11 @@ QByteArray pdfBytes(int width, int height, const ChartDrawing &draw) {
     pdf.setPageLayout(printer.pageLayout());
     QPainter painter;
     if (!painter.begin(&pdf))
-        rt::raise(msg::ImageNotEncoded);
+        throw ImageFailure(msg::ImageNotEncoded);
     platform::QtCanvas canvas(&painter);
     drawOnto(canvas, PrintedChartRect(pdf.width(), kPrintMargin, width, height, kPrintMargin), draw);
     if (!painter.end())
-        rt::raise(msg::ImageNotEncoded);
+        throw ImageFailure(msg::ImageNotEncoded);
     return buffer.data();
 }
 
@@ -133,7 +133,7 @@ void saveChartImageFile(const QString &path, ImageFormat format, int width, int 
     QByteArray bytes;
     try {
         bytes = chartImageBytes(format, width, height, draw);
-    } catch (const rt::Error &e) {
+    } catch (const ImageFailure &e) {
         rt::raise(
             rt::format(msg::CannotCreateFile, platform::ss(QFileInfo(path).absoluteFilePath()), e.message()));
     }

@@ -3,6 +3,7 @@
 // main window's chart saved as an image.
 #include "plot/Canvas.h"
 #include "plot/Charts.h"
+#include "runtime/Error.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,7 +25,13 @@ using ChartDrawing = std::function<void(plot::Canvas &canvas, const plot::ChartR
 
 // PNG and SVG are `width` x `height` pixels at 96 dpi, so a PNG of the chart area's size is its pixels. A PDF
 // is one page of the default printer's paper with the chart where the chart print puts it beside a table.
-// Throws rt::Error: the printer's message, or the reason an image could not be made or encoded.
+// An image that could not be made or encoded; its message is the reason, for a message that names the file.
+class ImageFailure : public rt::Error {
+  public:
+    using rt::Error::Error;
+};
+
+// Throws ImageFailure, or the drawing's own rt::Error.
 QByteArray chartImageBytes(ImageFormat format, int width, int height, const ChartDrawing &draw);
 
 // The same bytes written whole as the file `path`, or nothing: an image that cannot be made, or a failed

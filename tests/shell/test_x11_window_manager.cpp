@@ -173,17 +173,16 @@ TEST_F(WindowManagerTest, AWindowThatCannotSummariseItsDataRaisesNoBoxWhenActiva
     app->mainWindow->quartilesAction->trigger();
     QWidget *quartiles = app->quartilesWindow;
     ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == quartiles; }));
-    // Real clicks on the title bars, through the window manager: to the main window and back, twice.
-    const auto clickInto = [](QWidget *w) {
-        const QPoint at = w->mapToGlobal(QPoint(w->width() / 2, -8));
+    // Activations through the window manager, as a click on a window does: to the main window and back,
+    // twice. (The windows overlap: a click at a fixed place may land on the other one.)
+    const auto activate = [](QWidget *w) {
         QProcess::execute(QStringLiteral("xdotool"),
-                          {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                           QStringLiteral("click"), QStringLiteral("1")});
+                          {QStringLiteral("windowactivate"), QString::number(w->window()->winId())});
         return waitUntil([w] { return QApplication::activeWindow() == w; });
     };
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(clickInto(app->mainWindow));
-        EXPECT_TRUE(clickInto(quartiles));
+        EXPECT_TRUE(activate(app->mainWindow));
+        EXPECT_TRUE(activate(quartiles));
     }
     QTest::qWait(300);
     EXPECT_EQ(closer.closed, 0);
