@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the browser edition and serves it on this machine only, for trying: ./scripts/run-web.sh [PORT]
-# (8080 unless told). Open the address it prints in a browser.
+# (8080 unless told). Open the address it prints in a browser. Installs what building it needs (emscripten,
+# Node.js and npm come with the test tools).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 port=${1:-8080}
+bash scripts/install-deps.sh --tests
 ./scripts/build-web.sh
 site=${KESTRILA_WEB_BUILD_DIR:-build-web}/site
 echo "Kestrila in the browser: http://127.0.0.1:$port/"
