@@ -16,8 +16,11 @@ debs=("$work"/package/kestrila_*.deb)
 deb=${debs[0]}
 size=$(stat -c %s "$deb")
 echo "package: $(basename "$deb"), $size bytes"
-# Schools copy it onto many machines: stripped, it is well under a megabyte.
-[ "$size" -lt 1048576 ] || fail "the package has $size bytes"
+# Schools copy it onto many machines: stripped, it is well under a megabyte. (An instrumented or unoptimised
+# build's package is larger: its test leaves the size out.)
+if [ "${KESTRILA_PACKAGE_SIZE_CHECK:-1}" = 1 ]; then
+    [ "$size" -lt 1048576 ] || fail "the package has $size bytes"
+fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
