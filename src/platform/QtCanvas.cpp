@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QRegion>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -79,6 +80,12 @@ QImage *plainImage(QPainter &p) {
 // Painting shares the image's pixels: they are written in place, never through a detaching accessor.
 QRgb *pixelsOf(QImage *image) {
     return reinterpret_cast<QRgb *>(const_cast<uchar *>(image->constBits()));
+}
+
+// The width of a line in device pixels: 1 on screens and images, about 0.25 mm on paper.
+int paperPenWidth(const QPainter &p) {
+    const int dpi = p.device() ? p.device()->logicalDpiX() : 96;
+    return std::max(1, static_cast<int>(std::lround(dpi * 0.25 / 25.4)));
 }
 
 } // namespace
@@ -353,8 +360,12 @@ void QtCanvas::applyPen(QPainter &p) const {
         return;
     }
     QPen qpen(qcolor(pen.color));
-    qpen.setWidth(1);
-    qpen.setCosmetic(true);
+    // One dot of a printer (1/1200 inch) vanishes when the page is viewed on a screen, and in the print
+    // preview: on paper a line is a quarter of a millimetre, in the page's own units so that the preview
+    // scales it with the page. Screens and images keep the one-pixel cosmetic pen.
+    const int width = paperPenWidth(p);
+    qpen.setWidth(width);
+    qpen.setCosmetic(width == 1);
     // A square cap paints both end points of a one-pixel line and starts a dotted pattern at the start point
     // whatever the direction; LineTo takes the end point away with a clip. (A flat cap drops whichever end
     // Qt's rasteriser meets last, which is the start point of a line drawn leftward or upward.)
@@ -362,8 +373,9 @@ void QtCanvas::applyPen(QPainter &p) const {
     qpen.setJoinStyle(Qt::MiterJoin);
     if (pen.style == plot::PenStyle::psDot)
         qpen.setDashPattern({1.0, 1.0});
-    // Dashes as long on paper as on screen: a printer's pixel is a fraction of the screen's.
-    const qreal dash = p.device() ? std::max(1.0, p.device()->logicalDpiX() / 96.0) : 1.0;
+    // Dashes as long on paper as on screen: a printer's pixel is a fraction of the screen's. (A pattern
+    // counts in pen widths.)
+    const qreal dash = (p.device() ? std::max(1.0, p.device()->logicalDpiX() / 96.0) : 1.0) / width;
     if (pen.style == plot::PenStyle::psDash)
         qpen.setDashPattern({6.0 * dash, 3.0 * dash});
     if (pen.style == plot::PenStyle::psDashDot)
@@ -427,9 +439,12 @@ void QtCanvas::LineTo(int x, int y) {
             return;
         }
         // The end point stays unpainted: clip it away (a segment cut short ends far off the page anyway).
+        // A line wider than a pixel (on paper) keeps its width and its end.
         p.save();
-        const QRect box = QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
-        p.setClipRegion(QRegion(box).subtracted(QRegion(x, y, 1, 1)), Qt::IntersectClip);
+        const int w = p.pen().width();
+        const QRect box = QRect(a, b).normalized().adjusted(-w, -w, w, w);
+        p.setClipRegion(w > 1 ? QRegion(box) : QRegion(box).subtracted(QRegion(x, y, 1, 1)),
+                        Qt::IntersectClip);
         p.drawLine(a, b);
         p.restore();
     });

@@ -1,6 +1,7 @@
 #pragma once
-// The canvas over QPainter: for widgets, images and printers. One-pixel pens, no antialiasing, so pixels
-// land where the integers say; font sizes are points at the device's resolution.
+// The canvas over QPainter: for widgets, images and printers. One-pixel pens (a quarter of a millimetre on
+// paper), no antialiasing, so pixels land where the integers say; font sizes are points at the device's
+// resolution.
 #include "plot/Canvas.h"
 
 #include <QFont>

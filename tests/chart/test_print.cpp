@@ -9,10 +9,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 using platform::qs;
 
@@ -58,13 +60,14 @@ class PrintTest : public WindowFixture {
     }
     // The page rendered at `dpi`, with the pixel at device coordinates (x, y) of the printer.
     // Without antialiasing, a hairline is a solid line of one pixel.
-    QImage renderPage(int dpi) const {
+    // `asViewed`: smoothed as a PDF viewer shows the page, where a line much thinner than a pixel fades out.
+    QImage renderPage(int dpi, bool asViewed = false) const {
         const QString prefix = tempPath(QStringLiteral("page"));
         QProcess p;
         p.start(QStringLiteral("pdftoppm"),
                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                 QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-singlefile"), pdf,
-                 prefix});
+                 QStringLiteral("-aaVector"), asViewed ? QStringLiteral("yes") : QStringLiteral("no"),
+                 QStringLiteral("-singlefile"), pdf, prefix});
         p.waitForFinished();
         return QImage(prefix + QStringLiteral(".png"));
     }
@@ -192,6 +195,31 @@ TEST_F(PrintTest, TheTableKeepsItsLinesAfterAChartWithMarkers) {
         ruledRows += longest >= 40 ? 1 : 0;
     }
     EXPECT_GE(ruledRows, 3) << "the table of the second print is ruled";
+}
+
+// The mean's red dotted line, one printer dot wide, faded out of a page viewed at 100 dpi; a quarter of a
+// millimetre shows. (Below the labels: only the line is red there.)
+TEST_F(PrintTest, TheMarkerLinesShowOnAPageViewedOnAScreen) {
+    scripted.fileAnswers = {writeFile(QStringLiteral("d.dat"), "1\n2\n2\n7\n9\n14\n")};
+    QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
+    QTest::mouseClick(app->mainWindow->markersCheck, Qt::LeftButton);
+    ASSERT_TRUE(app->mainWindow->markersCheck->isChecked());
+    QTest::mouseClick(app->mainWindow->drawChartButton, Qt::LeftButton);
+    scripted.printAnswers = {true};
+    chooseMenuItem(app->mainWindow->printMenu, app->mainWindow->printChartAction);
+    ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+    const int dpi = 100;
+    const QImage page = renderPage(dpi, true);
+    ASSERT_FALSE(page.isNull());
+    const plot::ChartRect &rect = app->workspace.printedChartRect;
+    int red = 0;
+    for (int y = (rect.top + rect.height / 3) * dpi / resolution;
+         y < (rect.top + rect.height) * dpi / resolution; ++y)
+        for (int x = rect.left * dpi / resolution; x < (rect.left + rect.width) * dpi / resolution; ++x) {
+            const QColor c = page.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 100 && c.blue() < 100;
+        }
+    EXPECT_GT(red, 20);
 }
 
 TEST_F(PrintTest, AFailureWhileDrawingStillEndsTheDocumentThenShowsTheError) {

@@ -29,6 +29,7 @@ struct PreviewCase {
     QAction *MainWindow::*print;
     QAction *MainWindow::*preview;
     const char *caption;
+    bool ruledOnShow; // the page drawn on the printer (not a picture of the window) shows its ruled lines
 };
 
 void PrintTo(const PreviewCase &c, std::ostream *os) {
@@ -126,14 +127,24 @@ TEST_P(PrintPreview, ShowsAndPrintsThePageOfItsPrintCommand) {
         for (int x = 0; x < shown.width() && !bars; ++x)
             bars = shown.pixelColor(x, y) == QColor(166, 202, 240);
     EXPECT_TRUE(bars) << "the preview shows the chart";
+    // The table's ruled lines, as the printout has them: a long dark run on some row of the page shown.
+    int longest = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0, run = 0; x < shown.width(); ++x) {
+            run = qGray(shown.pixel(x, y)) < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    if (c.ruledOnShow) {
+        EXPECT_GE(longest, 40) << "the preview shows the ruled lines";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, PrintPreview,
     ::testing::Values(PreviewCase{"whole_window", &MainWindow::printWindowAction,
-                                  &MainWindow::previewWindowAction, "フォーム全体の印刷プレビュー"},
+                                  &MainWindow::previewWindowAction, "フォーム全体の印刷プレビュー", false},
                       PreviewCase{"table_and_chart", &MainWindow::printChartAction,
-                                  &MainWindow::previewChartAction, "ヒストグラムの印刷プレビュー"}),
+                                  &MainWindow::previewChartAction, "ヒストグラムの印刷プレビュー", true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
