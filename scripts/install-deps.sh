@@ -7,7 +7,7 @@ pkgs=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libgl-dev qt6-qp
 if [ "${1:-}" = "--tests" ]; then
     pkgs+=(libgtest-dev libgmock-dev xvfb xauth xclip xdotool poppler-utils imagemagick openbox x11-utils
            dbus-daemon dbus-bin at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev file
-           emscripten nodejs clang-format chromium lintian)
+           ibus ibus-anthy emscripten nodejs clang-format chromium lintian)
     # The lesson page's tools come from npm; Debian's nodejs has it as a package of its own.
     command -v npm >/dev/null || pkgs+=(npm)
 fi

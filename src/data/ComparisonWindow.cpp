@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
+#include "platform/InputMethod.h"
 #include "platform/PaintBox.h"
 #include "platform/QtCanvas.h"
 #include "platform/StringGrid.h"
@@ -81,6 +82,9 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
     classWidthEdit = platform::makeEdit(this, qs(text::ClassWidthLabel), 140, fieldsTop + 30, 90, 24);
     startLabel->setBuddy(classStartEdit);
     widthLabel->setBuddy(classWidthEdit);
+    // Numbers take plain digits even while a Japanese input method is on.
+    for (QLineEdit *field : {classStartEdit, classWidthEdit})
+        platform::keepInputMethodOff(field);
     const int gridTop = fieldsTop + 64;
     summaryGrid = place(new platform::StringGrid(this), 8, gridTop, kPanelWidth, kClientHeight - 8 - gridTop);
     summaryGrid->SetColCount(1);

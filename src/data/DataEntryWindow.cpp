@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
+#include "platform/InputMethod.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "runtime/Cp932.h"
@@ -68,7 +69,7 @@ DataEntryWindow::DataEntryWindow(QWidget *parent)
     dataMemo = platform::place(new platform::Memo(this), 32, 113, 225, 296);
     dataMemo->setAccessibleName(qs("データ"));
     // Values take plain digits even while a Japanese input method is on.
-    dataMemo->setAttribute(Qt::WA_InputMethodEnabled, false);
+    platform::keepInputMethodOff(dataMemo);
 
     saveButton = platform::makeButton(this, qs(dataentry::SaveCaption), 73, 496, 137, 33);
 

@@ -1,5 +1,6 @@
 #include "platform/SpinField.h"
 
+#include "platform/InputMethod.h"
 #include "platform/Text.h"
 #include "runtime/Error.h"
 #include "runtime/NumText.h"
@@ -13,6 +14,8 @@ namespace platform {
 SpinField::SpinField(QWidget *parent) : QSpinBox(parent) {
     setKeyboardTracking(true);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    // A count takes plain digits even while a Japanese input method is on.
+    keepInputMethodOff(this);
 }
 
 int SpinField::typedValue() const {

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
+#include "platform/InputMethod.h"
 #include "platform/Text.h"
 #include "runtime/Messages.h"
 #include "shell/Emblem.h"
@@ -187,7 +188,7 @@ void MainWindow::createControls() {
     // Numbers take plain digits even while a Japanese input method is on.
     for (QWidget *w : {static_cast<QWidget *>(classStartEdit), static_cast<QWidget *>(classWidthEdit),
                        static_cast<QWidget *>(dataCountEdit)})
-        w->setAttribute(Qt::WA_InputMethodEnabled, false);
+        platform::keepInputMethodOff(w);
 
     // Tab order of the layout table.
     QWidget *order[] = {dataGrid,

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
+#include "platform/InputMethod.h"
 #include "platform/SpinField.h"
 #include "platform/Text.h"
 
@@ -34,7 +35,7 @@ OptionsWindow::OptionsWindow(QWidget *parent)
     xMaxLabel = makeLabel(this, qs("X軸の最大値"), 56, 126, 73, 13);
     xMaxEdit = makeEdit(this, qs("X軸の最大値"), 144, 122, 57, 20);
     // The maximum takes plain digits even while a Japanese input method is on.
-    xMaxEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    platform::keepInputMethodOff(xMaxEdit);
     titleCheck = makeCheckBox(this, qs("階級の最小値や幅の表示"), 56, 161, 177, 25);
     okButton = makeButton(this, qs("OK"), 56, 192, 73, 25);
     cancelButton = makeButton(this, qs("キャンセル"), 168, 192, 81, 25);

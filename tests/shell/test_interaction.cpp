@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -346,20 +347,26 @@ TEST_F(InteractionTest, TheKeyboardReachesTheChartAreaAndItsMenu) {
     settle();
 }
 
+// What the input method asks a field when it takes the focus: a line edit answers "enabled" whatever its
+// attributes say, so a number field has to answer no itself. (The live input method: test_ibus_*.)
 TEST_F(InteractionTest, NumberFieldsTakeNoInputMethod) {
     struct Row {
         QWidget *w;
         bool inputMethod;
     } rows[] = {
-        {app->mainWindow->classStartEdit, false},  {app->mainWindow->classWidthEdit, false},
-        {app->mainWindow->dataCountEdit, false},   {app->optionsWindow->xMaxEdit, false},
-        {app->dataEntryWindow->dataMemo, false},   {app->mainWindow->problemMemo, true},
-        {app->optionsWindow->xUnitEdit, true},     {app->optionsWindow->yUnitEdit, true},
+        {app->mainWindow->classStartEdit, false},       {app->mainWindow->classWidthEdit, false},
+        {app->mainWindow->dataCountEdit, false},        {app->optionsWindow->xMaxEdit, false},
+        {app->optionsWindow->yStepSpin, false},         {app->detailedTableWindow->placesSpin, false},
+        {app->comparisonWindow->classStartEdit, false}, {app->comparisonWindow->classWidthEdit, false},
+        {app->dataEntryWindow->dataMemo, false},        {app->mainWindow->problemMemo, true},
+        {app->optionsWindow->xUnitEdit, true},          {app->optionsWindow->yUnitEdit, true},
         {app->dataEntryWindow->problemMemo, true},
     };
-    for (const Row &r : rows)
-        EXPECT_EQ(r.w->testAttribute(Qt::WA_InputMethodEnabled), r.inputMethod)
-            << r.w->accessibleName().toStdString();
+    for (const Row &r : rows) {
+        QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
+        QCoreApplication::sendEvent(r.w, &query);
+        EXPECT_EQ(query.value(Qt::ImEnabled).toBool(), r.inputMethod) << r.w->accessibleName().toStdString();
+    }
 }
 
 // ---- Windows where they belong, readable ----
