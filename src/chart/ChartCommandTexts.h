@@ -12,5 +12,8 @@ inline constexpr const char *SaveImageSuffixes[] = {"png", "svg", "pdf"};
 // Named after the print item each one shows.
 inline constexpr const char *PreviewWindowCaption = "フォーム全体の印刷プレビュー";
 inline constexpr const char *PreviewChartCaption = "ヒストグラムの印刷プレビュー";
+// The whole window's print scaled to the page's width (off: one pixel of the window is one dot of the
+// printer).
+inline constexpr const char *FitToPageCaption = "用紙に合わせる";
 
 } // namespace chartcmd

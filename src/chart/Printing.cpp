@@ -102,7 +102,9 @@ template <typename Paint> void showPreview(QWidget *window, const QString &capti
         restore();
 }
 
-// The whole main window's client area, a tenth of the page's width in from its top left corner.
+// The whole main window's client area, a tenth of the page's width in from its top left corner: one pixel
+// of the window to one dot of the printer, or with 用紙に合わせる as wide as the page leaves between two such
+// margins (and no taller than the page below the top one).
 void paintWindowPage(MainWindow &window, QPrinter &printer) {
     PrintDocument doc(printer);
     const int PW = printer.width();
@@ -111,7 +113,17 @@ void paintWindowPage(MainWindow &window, QPrinter &printer) {
     // The chart area paints itself through its own paint handler, so a drawn chart is drawn again.
     window.chartArea->RequestHandler();
     platform::BoxDeferral deferral;
-    window.clientArea->render(&doc.painter(), QPoint(X, Y));
+    QPainter &painter = doc.painter();
+    const QSize client = window.clientArea->size();
+    if (window.fitToPageAction->isChecked() && client.width() > 0 && client.height() > 0) {
+        const qreal scale = std::min(static_cast<qreal>(PW - 2 * X) / client.width(),
+                                     static_cast<qreal>(printer.height() - 2 * Y) / client.height());
+        painter.translate(X, Y);
+        painter.scale(scale, scale);
+        window.clientArea->render(&painter);
+    } else {
+        window.clientArea->render(&painter, QPoint(X, Y));
+    }
     doc.finish();
 }
 

@@ -227,6 +227,9 @@ void MainWindow::createMenus() {
     printMenu->addSeparator();
     previewWindowAction = printMenu->addAction(qs(chartcmd::PreviewWindowCaption));
     previewChartAction = printMenu->addAction(qs(chartcmd::PreviewChartCaption));
+    printMenu->addSeparator();
+    fitToPageAction = printMenu->addAction(qs(chartcmd::FitToPageCaption));
+    fitToPageAction->setCheckable(true);
     chartMenu = bar->addMenu(qs("ヒストグラム"));
     optionsAction = chartMenu->addAction(qs("オプション"));
     analysisMenu = bar->addMenu(qs("分析"));

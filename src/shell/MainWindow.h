@@ -66,7 +66,8 @@ class MainWindow : public QMainWindow {
     QAction *printChartAction = nullptr;    // ヒストグラム (print)
     QAction *previewWindowAction = nullptr; // フォーム全体の印刷プレビュー
     QAction *previewChartAction = nullptr;  // ヒストグラムの印刷プレビュー
-    QMenu *chartMenu = nullptr;             // ヒストグラム
+    QAction *fitToPageAction = nullptr; // 用紙に合わせる: the whole window's print fills the page's width
+    QMenu *chartMenu = nullptr;         // ヒストグラム
     QAction *optionsAction = nullptr;       // オプション
     QMenu *analysisMenu = nullptr;          // 分析
     QAction *detailedTableAction = nullptr; // 詳しい度数分布表

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 using platform::qs;
 
@@ -111,6 +112,37 @@ TEST_F(PrintTest, TheWholeWindowPrintsOnePage) {
     p.waitForFinished();
     EXPECT_TRUE(
         QString::fromUtf8(p.readAllStandardOutput()).contains(QRegularExpression(qs("Pages:\\s+1\\b"))));
+}
+
+// One pixel of the window is one printer dot (about 22 mm of an A4 page for the whole window); 用紙に合わせる
+// fills the page's width between the margins of a tenth of it.
+TEST_F(PrintTest, FitToPageScalesTheWholeWindowToThePagesWidth) {
+    for (const bool fit : {false, true}) {
+        SCOPED_TRACE(fit ? "fitted" : "as is");
+        if (app->mainWindow->fitToPageAction->isChecked() != fit)
+            chooseMenuItem(app->mainWindow->printMenu, app->mainWindow->fitToPageAction);
+        ASSERT_EQ(app->mainWindow->fitToPageAction->isChecked(), fit);
+        scripted.printAnswers = {true};
+        chooseMenuItem(app->mainWindow->printMenu, app->mainWindow->printWindowAction);
+        ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+        const QImage page = renderPage(100);
+        ASSERT_FALSE(page.isNull());
+        int left = page.width(), right = -1;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixelColor(x, y) != QColor(Qt::white)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const double width = page.width();
+        EXPECT_NEAR(left, width * 0.1, 2);
+        if (fit) {
+            EXPECT_NEAR(right + 1, width * 0.9, 2);
+        } else {
+            const double windowWidth = app->mainWindow->clientArea->width() * 100.0 / resolution;
+            EXPECT_NEAR(right + 1 - left, windowWidth, 2);
+        }
+    }
 }
 
 TEST_F(PrintTest, TheLastChartIsPrintedAtTheComputedRectangle) {
