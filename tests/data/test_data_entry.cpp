@@ -402,6 +402,13 @@ TEST_F(DataEntryTest, UnsavableCharacterStopsTheSaveNamingItsLine) {
         {"DataLine1AfterKanji", "平均😀", "\r\n",
          "データの 1 行目の文字 \"😀\" "
          "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください."},
+        // Characters that show as nothing are named by their code points.
+        {"InvisibleTagCharacter", "1\r\n2\U000E0001", "\r\n",
+         "データの 2 行目の文字 U+E0001 "
+         "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください."},
+        {"ZeroWidthSpaceInTheProblem", "1", "問題\u200Bです",
+         "問題文の 1 行目の文字 U+200B "
+         "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
