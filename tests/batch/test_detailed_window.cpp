@@ -226,8 +226,7 @@ TEST_F(DetailedWindow, MoreClassesThanTheChartCanLabelLeaveANoteAndABoundedPictu
     const Outcome r =
         batchtest::runBatch({"table", platform::pathBytes(path), "--start", "0", "--width", "1", "--detail"});
     EXPECT_EQ(copied->text(), qs(r.out).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
-    EXPECT_TRUE(copied->html().contains(qs("<td>9928～9929</td>")) ||
-                copied->html().contains(qs("9928～9929")));
+    EXPECT_TRUE(copied->html().contains(qs("9928～9929"))) << "the last class";
     const QImage picture = qvariant_cast<QImage>(copied->imageData());
     EXPECT_GT(picture.height(), 1000);
     EXPECT_LE(picture.height(), 4096);
