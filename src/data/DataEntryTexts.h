@@ -22,12 +22,13 @@ inline constexpr const char *ExcelBoxText =
 inline constexpr const char *ProblemNotSaved =
     "データは保存しましたが，ファイル名が \".dat\" で終わっていないため，問題文は保存しませんでした。";
 
-// A character that the files' code page cannot hold: %d the line (from 1), %s the character.
+// A character that the files' code page cannot hold: %d the line (from 1), %s the character in double quotes,
+// or its code point ("U+E0001") when it shows as nothing.
 inline constexpr const char *DataCharNotSavable =
-    "データの %d 行目の文字 \"%s\" "
+    "データの %d 行目の文字 %s "
     "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください";
 inline constexpr const char *ProblemCharNotSavable =
-    "問題文の %d 行目の文字 \"%s\" "
+    "問題文の %d 行目の文字 %s "
     "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください";
 
 } // namespace dataentry

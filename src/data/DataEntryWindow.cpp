@@ -10,6 +10,7 @@
 #include "runtime/Cp932.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
+#include "runtime/ShownText.h"
 #include "runtime/TextFile.h"
 
 #include <QByteArray>
@@ -28,6 +29,29 @@ namespace {
 // label grows to the right instead of clipping its last characters.
 void widenToText(QLabel *label) {
     label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+// A character for a message: in double quotes, or by its code point where it would show as nothing (a
+// format or tag character, a combining mark on its own, a space other than the plain one, a control).
+std::string namedCharacter(const std::string &utf8) {
+    const QString text = qs(utf8);
+    const char32_t cp = text.isEmpty() ? 0 : text.toUcs4().value(0);
+    switch (QChar::category(cp)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return rt::codePointName(cp);
+    default:
+        return "\"" + utf8 + "\"";
+    }
 }
 
 // The memo text in the files' code page. A character the code page cannot hold stops the save: dropping or
@@ -54,8 +78,8 @@ QByteArray encodeMemoText(const QString &text, const char *notSavablePattern) {
     std::size_t end = i + 1;
     while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
         ++end;
-    const std::string character = utf8.substr(i, end - i);
-    rt::raise(rt::format(rt::format(notSavablePattern, line).c_str(), character));
+    rt::raise(
+        rt::format(rt::format(notSavablePattern, line).c_str(), namedCharacter(utf8.substr(i, end - i))));
 }
 
 } // namespace

@@ -8,9 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -72,10 +77,68 @@ void writeInPlace(const QString &path, const QByteArray &bytes) {
                              rt::SystemReason(err)));
 }
 
+// Whether finding the file `path` names passes a link that the kernel's protected-symlink rule would not
+// follow: a link in a sticky folder that everyone may write to (as /tmp), owned neither by this user nor by
+// the folder's owner. Someone else may have put it there to turn the save onto a file of ours. Qt resolves
+// links itself and writes beside the target, so the kernel never sees the link: the rule is applied here.
+bool passesForeignLink(const QString &path) {
+    std::vector<std::string> pending; // the components still to walk, the next one last
+    const auto push = [&pending](const std::string &p) {
+        std::vector<std::string> parts;
+        for (std::size_t i = 0; i <= p.size();) {
+            const std::size_t slash = std::min(p.find('/', i), p.size());
+            parts.push_back(p.substr(i, slash - i));
+            i = slash + 1;
+        }
+        pending.insert(pending.end(), parts.rbegin(), parts.rend());
+    };
+    push(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+    std::string resolved; // the folders walked so far, without links; empty for the root
+    for (int links = 0; !pending.empty();) {
+        const std::string part = pending.back();
+        pending.pop_back();
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "..") {
+            resolved.erase(std::min(resolved.rfind('/'), resolved.size()));
+            continue;
+        }
+        const std::string next = resolved + '/' + part;
+        struct stat link;
+        // A missing part ends the walk: nothing beyond it is a link.
+        if (::lstat(next.c_str(), &link) != 0)
+            return false;
+        if (!S_ISLNK(link.st_mode)) {
+            resolved = next;
+            continue;
+        }
+        struct stat folder;
+        if (::stat(resolved.empty() ? "/" : resolved.c_str(), &folder) != 0)
+            return false;
+        if ((folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && link.st_uid != ::geteuid() &&
+            link.st_uid != folder.st_uid)
+            return true;
+        // A loop is left to the open, which refuses it.
+        if (++links > 40)
+            return false;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(next.c_str(), target.data(), target.size());
+        if (n <= 0)
+            return false;
+        target.resize(static_cast<std::size_t>(n));
+        if (target.front() == '/')
+            resolved.clear();
+        push(target);
+    }
+    return false;
+}
+
 } // namespace
 
 void saveFile(const QString &path, const QByteArray &bytes, DirectWrite direct) {
     // QFileInfo follows links: a link to a device is a device.
+    if (passesForeignLink(path))
+        cannotCreate(path, rt::SystemReason(EACCES));
     const QFileInfo target(path);
     if (target.isDir())
         cannotCreate(path, rt::SystemReason(EISDIR));

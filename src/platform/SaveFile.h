@@ -12,8 +12,9 @@ enum class DirectWrite {
 };
 
 // Writes `bytes` as the file `path`. Only a missing file or a regular one (after following links) is
-// replaced; a folder, a device, a FIFO or a socket is refused. Throws the run time's creation error
-// "ファイル "%s" を作成できません。%s" with the full path and the reason, in Japanese.
+// replaced; a folder, a device, a FIFO or a socket is refused, and so is a link that someone else left in a
+// sticky folder open to everyone (which the system would not follow either). Throws the run time's creation
+// error "ファイル "%s" を作成できません。%s" with the full path and the reason, in Japanese.
 void saveFile(const QString &path, const QByteArray &bytes, DirectWrite direct);
 
 } // namespace platform

@@ -235,12 +235,17 @@ void drawBoxPlots(Canvas &canvas, const std::vector<BoxPlotData> &sets, const Bo
         canvas.MoveTo(xa, cy - arm);
         canvas.LineTo(xa, cy + arm + 1);
         canvas.pen.color = clBlack;
-        // Outliers.
+        // Outliers: one circle per column, however many values share it, so that the drawing (and an SVG
+        // file's size) follows the picture's width and not the number of values.
         canvas.SetBrushColor(clWhite);
-        for (double v : s.outliers) {
-            const int x = xOf(v);
+        std::vector<int> columns;
+        columns.reserve(s.outliers.size());
+        for (double v : s.outliers)
+            columns.push_back(xOf(v));
+        std::sort(columns.begin(), columns.end());
+        columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+        for (int x : columns)
             canvas.Ellipse(x - sizes.circle, cy - sizes.circle, x + sizes.circle + 1, cy + sizes.circle + 1);
-        }
     }
     canvas.pen.color = clBlack;
 }

@@ -147,6 +147,11 @@ const char *chartKindCaption(ChartKind kind) {
     return "";
 }
 
+bool classesFitChart(std::int64_t classCount, int width) {
+    return classCount >= 0 && detail::truncTerm(rt::Divide(detail::ChartFrame::P(65, width),
+                                                           static_cast<ext>(classCount + 1))) >= 1;
+}
+
 void drawChart(Canvas &canvas, ChartKind kind, const ChartParams &para, const ChartRect &rect,
                const Frequencies &counts) {
     switch (kind) {

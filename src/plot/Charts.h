@@ -3,6 +3,8 @@
 #include "plot/Canvas.h"
 #include "plot/ChartParams.h"
 
+#include <cstdint>
+
 namespace plot {
 
 // The charts of a frequency table: the main window's two kinds (its radio group's item indexes), then the
@@ -15,6 +17,10 @@ const char *chartKindCaption(ChartKind kind);
 // Draws the chart of `kind`; a value outside the kinds draws nothing.
 void drawChart(Canvas &canvas, ChartKind kind, const ChartParams &para, const ChartRect &rect,
                const Frequencies &counts);
+
+// Whether `classCount` classes each get a slot at least one pixel wide in a chart `width` pixels wide. With
+// more, the boundary labels have no room: their rule divides by the slot's width, an error.
+bool classesFitChart(std::int64_t classCount, int width);
 
 void drawHistogram(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts);
 void drawPolygon(Canvas &canvas, ChartParams para, ChartRect rect, const Frequencies &counts);

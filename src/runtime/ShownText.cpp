@@ -57,6 +57,30 @@ void appendUtf8(std::string &out, char32_t cp) {
     }
 }
 
+// The control characters' names as the standards abbreviate them (HT as the key's TAB): the fonts the
+// program finds have no pictures for them (U+2400 and on), while bracketed letters show in any font.
+const char *const kControlNames[32] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL",
+                                       "BS",  "TAB", "LF",  "VT",  "FF",  "CR",  "SO",  "SI",
+                                       "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
+                                       "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+
+// The bracketed name of a control character, a byte-order mark or DEL; nullptr for any other character.
+const char *controlName(char32_t cp) {
+    if (cp < 0x20)
+        return kControlNames[cp];
+    if (cp == 0x7F)
+        return "DEL";
+    if (cp == 0xFEFF)
+        return "BOM";
+    return nullptr;
+}
+
+void appendNamed(std::string &out, const char *name) {
+    out += "［";
+    out += name;
+    out += "］";
+}
+
 bool plainAscii(const std::string &s) {
     if (s.size() > kShownTextLength)
         return false;
@@ -101,16 +125,35 @@ std::string shownText(const std::string &utf8) {
         const char32_t cp = decodeAt(utf8, i, len);
         i += len;
         ++chars;
-        if (cp < 0x20)
-            appendUtf8(out, 0x2400 + cp);
-        else if (cp == 0x7F)
-            appendUtf8(out, 0x2421);
-        else if (cp == 0xFEFF)
-            out += "［BOM］";
+        if (const char *name = controlName(cp))
+            appendNamed(out, name);
         else
             appendUtf8(out, cp);
     }
     return out;
+}
+
+std::string controlsNamed(const std::string &text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t len;
+        const char32_t cp = decodeAt(text, i, len);
+        if (const char *name = controlName(cp))
+            appendNamed(out, name);
+        else
+            out.append(text, i, len);
+        i += len;
+    }
+    return out;
+}
+
+std::string codePointName(char32_t cp) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (char32_t v = cp; v != 0 || hex.size() < 4; v >>= 4)
+        hex.insert(hex.begin(), digits[v & 0xF]);
+    return "U+" + hex;
 }
 
 } // namespace rt

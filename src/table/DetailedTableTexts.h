@@ -14,6 +14,8 @@ inline constexpr const char *ChartGroup = "グラフ";
 inline constexpr const char *RelativePolygon = plot::text::RelativePolygon;
 inline constexpr const char *Cumulative = plot::text::Cumulative;
 inline constexpr const char *ChartName = "グラフ";
+// In the chart's place when its classes are too many to label.
+inline constexpr const char *TooManyClassesForChart = "階級が多すぎるため，グラフは描けません。";
 inline constexpr const char *Copy = "クリップボードへコピー";
 inline constexpr const char *Print = "印刷";
 inline constexpr const char *PrintPreview = "印刷プレビュー";

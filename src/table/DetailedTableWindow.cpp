@@ -49,6 +49,8 @@ enum ChartChoice { RelativePolygonChoice = 0, CumulativeChoice = 1 };
 
 // The columns as the window was laid out: they fill the grid's width and stay so while the texts fit.
 constexpr int kDesignedWidths[table::kDetailColumns] = {110, 64, 64, 84, 84, 106};
+// The tallest picture a copy of the table makes, as the command line's largest image.
+constexpr int kMostCopiedHeight = 4096;
 
 } // namespace
 
@@ -239,6 +241,14 @@ void DetailedTableWindow::build() {
 void DetailedTableWindow::drawChart(plot::Canvas &canvas, plot::ChartRect rect) const {
     if (!m_chart || m_chart->params.classCount < 1)
         return;
+    // More classes than the chart has columns: the table holds them all, the chart says why it stays empty.
+    if (!plot::classesFitChart(m_chart->params.classCount, rect.width)) {
+        canvas.font.size = 9;
+        canvas.font.color = plot::clBlack;
+        canvas.SetBrushColor(plot::clWhite);
+        canvas.TextOut(rect.left + 8, rect.top + 8, detailtext::TooManyClassesForChart);
+        return;
+    }
     plot::drawChart(canvas, chartKind(), m_chart->params, rect, m_chart->counts);
 }
 
@@ -329,13 +339,18 @@ int DetailedTableWindow::drawLines(plot::Canvas &canvas, const std::vector<LineR
     return lineY;
 }
 
-void DetailedTableWindow::drawTable(plot::Canvas &canvas, int x, int y, int &right, int &bottom) const {
+void DetailedTableWindow::drawTable(plot::Canvas &canvas, int x, int y, int &right, int &bottom,
+                                    int mostRows) const {
     const table::TableCells cells = tableCells();
     const table::RuledTableLayout layout = table::layoutRuledTable(canvas, cells);
     canvas.pen = plot::Pen{plot::PenStyle::psSolid, plot::clBlack};
-    bottom = table::drawRuledTable(canvas, cells, layout, x, y, 1, cells.rows, true);
+    const int end = cells.rows - 1 > mostRows ? 1 + std::max(0, mostRows) : cells.rows;
+    bottom = table::drawRuledTable(canvas, cells, layout, x, y, 1, end, true);
     right = x + layout.width;
-    bottom = drawLines(canvas, lineRows(canvas, std::numeric_limits<int>::max()), x, bottom, right);
+    std::vector<LineRow> lines = lineRows(canvas, std::numeric_limits<int>::max());
+    if (end < cells.rows)
+        lines.insert(lines.begin(), LineRow{0, "…"});
+    bottom = drawLines(canvas, lines, x, bottom, right);
 }
 
 void DetailedTableWindow::copyTable() {
@@ -344,11 +359,21 @@ void DetailedTableWindow::copyTable() {
     platform::QtCanvas measure(&scratch);
     int right = 0, bottom = 0;
     drawTable(measure, 4, 4, right, bottom);
+    // Thousands of classes would make a picture of hundreds of megabytes: it keeps the rows that fit in
+    // kMostCopiedHeight, while the text and the HTML on the clipboard carry every row.
+    int mostRows = std::numeric_limits<int>::max();
+    if (bottom + 4 > kMostCopiedHeight) {
+        const int rowHeight = std::max(1, table::layoutRuledTable(measure, tableCells()).rowHeight);
+        mostRows = tableCells().rows - 1 - (bottom + 4 - kMostCopiedHeight) / rowHeight;
+        do
+            drawTable(measure, 4, 4, right, bottom, --mostRows);
+        while (bottom + 4 > kMostCopiedHeight && mostRows > 0);
+    }
     QImage picture(right + 5, bottom + 4, QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
         platform::QtCanvas canvas(&picture);
-        drawTable(canvas, 4, 4, right, bottom);
+        drawTable(canvas, 4, 4, right, bottom, mostRows);
     }
     copyImage->SetPicture(picture);
     auto *data = new QMimeData;

@@ -7,6 +7,7 @@
 #include "table/core/DrawFrequencyTable.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -91,8 +92,10 @@ class DetailedTableWindow : public FixedWindow {
     std::vector<LineRow> lineRows(plot::Canvas &canvas, int maxWidth) const;
     // Draws the rows from half a line under `y`; gives back the y under the last and widens `right`.
     int drawLines(plot::Canvas &canvas, const std::vector<LineRow> &rows, int x, int y, int &right) const;
-    // The ruled table, then the lines under it, from (x, y); gives back the right and bottom edges.
-    void drawTable(plot::Canvas &canvas, int x, int y, int &right, int &bottom) const;
+    // The ruled table, then the lines under it, from (x, y); gives back the right and bottom edges. With
+    // fewer than all rows, the rows end in a line "…".
+    void drawTable(plot::Canvas &canvas, int x, int y, int &right, int &bottom,
+                   int mostRows = std::numeric_limits<int>::max()) const;
     void paintPage(QPrinter &printer);
     QString chartDescription() const;
 

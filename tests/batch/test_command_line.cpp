@@ -78,8 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"stats", "DATA"},
                   "1\n2\n2,5\n",
                   "'2,5' は浮動小数点数ではありません.\n"},
-        ErrorCase{
-            "table_bad_value_line", {"table", "DATA"}, "1\n\t2\n", "'␉2' は浮動小数点数ではありません.\n"},
+        ErrorCase{"table_bad_value_line",
+                  {"table", "DATA"},
+                  "1\n\t2\n",
+                  "'［TAB］2' は浮動小数点数ではありません.\n"},
         ErrorCase{"stats_empty_file", {"stats", "DATA"}, "", "'' は浮動小数点数ではありません.\n"},
         ErrorCase{
             "table_width_0", {"table", "DATA", "--width", "0"}, "1\n9\n", "0 による浮動小数点数除算.\n"},
@@ -149,6 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"table", "a.dat", "--width"},
                   usageError("kestrila table", "オプション --width には値が必要です", TableUsage)},
         UsageCase{"no_file", {"stats"}, usageError("kestrila stats", MissingFile, StatsUsage)},
+        UsageCase{"empty_file_name", {"stats", ""}, usageError("kestrila stats", EmptyFileName, StatsUsage)},
+        UsageCase{"empty_first_of_several_files",
+                  {"summary", "", "a.dat"},
+                  usageError("kestrila summary", EmptyFileName, SummaryUsage)},
+        UsageCase{"empty_second_of_several_files",
+                  {"boxplot", "a.dat", "", "-o", "a.png"},
+                  usageError("kestrila boxplot", EmptyFileName, BoxplotUsage)},
         UsageCase{"two_files",
                   {"stats", "a.dat", "b.dat"},
                   usageError("kestrila stats", "余分な引数があります: b.dat", StatsUsage)},
@@ -349,6 +358,11 @@ TEST_F(CommandLine, SummaryPutsTheDataSetsSideBySide) {
     EXPECT_EQ(r.out, "項目\tnine\t1-10\n"
                      "データ数\t9\t10\n最小値\t2\t1\n第1四分位数\t4\t3\n中央値\t7\t5.5\n第3四分位数\t9.5\t8\n"
                      "最大値\t12\t10\n範囲\t10\t9\n四分位範囲\t5.5\t5\n平均値\t6.88888888888889\t5.5\n");
+    // A tab or a line end in a file's name is named, so the heading stays one line of three cells.
+    const std::string tabbed = write("a\tb\nc.dat", "1\n");
+    r = batchtest::runBatch({"summary", nine, tabbed});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), "項目\tnine\ta［TAB］b［LF］c\n");
     const std::string bad = write("bad.dat", "3\nabc\n");
     r = batchtest::runBatch({"summary", nine, bad});
     EXPECT_EQ(r.status, 1);

@@ -195,6 +195,44 @@ TEST_F(DetailedWindow, CtrlCCopiesThePictureAndTheCommandsText) {
     EXPECT_TRUE(read.contains(qs("合計")));
 }
 
+// Thousands of classes: the table holds them all, the chart area says in a line why it has no chart (the
+// boundary labels would have no room), and a copy's picture keeps to a bounded size while its text and HTML
+// carry every row.
+TEST_F(DetailedWindow, MoreClassesThanTheChartCanLabelLeaveANoteAndABoundedPicture) {
+    const QString path = load(Case{"", {}, "0\n9928.5\n", nullptr, nullptr, 2});
+    setClasses("0", "1");
+    scripted.boxes.clear();
+    openWindow();
+    platform::PaintBox *area = app->detailedTableWindow->chartArea;
+    area->PaintNow();
+    QApplication::processEvents();
+    EXPECT_EQ(boxTexts(), QStringList{});
+    EXPECT_EQ(app->detailedTableWindow->tableGrid->RowCount(), 9929 + 2);
+    // The note: dark pixels in the chart area's first lines, none below them.
+    const QImage shown = area->Pixels().convertToFormat(QImage::Format_RGB32);
+    int noteInk = 0, belowInk = 0;
+    for (int y = 2; y < shown.height() - 2; ++y)
+        for (int x = 2; x < shown.width() - 2; ++x)
+            (y < 40 ? noteInk : belowInk) += qGray(shown.pixel(x, y)) < 128;
+    EXPECT_GT(noteInk, 50);
+    EXPECT_EQ(belowInk, 0);
+
+    QTest::mouseClick(app->detailedTableWindow->tableGrid->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+    QTest::keyClick(app->detailedTableWindow->tableGrid, Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(boxTexts(), QStringList{});
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    const Outcome r =
+        batchtest::runBatch({"table", platform::pathBytes(path), "--start", "0", "--width", "1", "--detail"});
+    EXPECT_EQ(copied->text(), qs(r.out).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    EXPECT_TRUE(copied->html().contains(qs("9928～9929"))) << "the last class";
+    const QImage picture = qvariant_cast<QImage>(copied->imageData());
+    EXPECT_GT(picture.height(), 1000);
+    EXPECT_LE(picture.height(), 4096);
+    EXPECT_LT(picture.width(), 1000);
+}
+
 TEST_F(DetailedWindow, ThePopUpPrintsTheTableItsLinesAndTheChart) {
     load(Case{"heights", testData(QStringLiteral("../../examples/heights.dat")), "", nullptr, nullptr, 2});
     setClasses("140", "5");

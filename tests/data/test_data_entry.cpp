@@ -371,6 +371,53 @@ TEST_F(DataEntryTest, ADeviceOrFifoIsNeverReplacedByTheSave) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO stays a FIFO";
 }
 
+// A link in a sticky folder open to everyone (as /tmp) is followed only when this user or the folder's owner
+// made it, as the system follows links there: one that someone else left would turn the save onto a file of
+// ours.
+TEST_F(DataEntryTest, ALinkSomeoneElseLeftInAStickyFolderIsNotFollowed) {
+    const uid_t other = 65534; // nobody
+    struct Case {
+        const char *name;
+        bool linkByOther;
+        bool folderByOther;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"SomeoneElsesLink", true, false, true},
+        {"OwnLink", false, false, false},
+        {"TheFolderOwnersLink", true, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = tempPath(qs(c.name));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+        const QString victim = writeFile(qs(c.name) + qs("-victim.dat"), "1\r\n2\r\n");
+        const QString link = folder + qs("/link.dat");
+        ASSERT_TRUE(QFile::link(victim, link));
+        if ((c.linkByOther && ::lchown(QFile::encodeName(link).constData(), other, other) != 0) ||
+            (c.folderByOther && ::chown(QFile::encodeName(folder).constData(), other, other) != 0))
+            GTEST_SKIP() << "cannot give a file to another user here";
+        scripted.boxes.clear();
+        app->mainWindow->dataEntryAction->trigger();
+        app->dataEntryWindow->dataMemo->setFocus();
+        QTest::keyClick(app->dataEntryWindow->dataMemo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(app->dataEntryWindow->dataMemo, qs("9"));
+        scripted.fileAnswers.push_back(link);
+        QTest::mouseClick(app->dataEntryWindow->saveButton, Qt::LeftButton);
+        if (c.refused) {
+            ASSERT_EQ(scripted.boxes.size(), 1u);
+            EXPECT_EQ(ss(scripted.boxes[0].text), cannotCreate(link, "アクセスが拒否されました。"));
+            EXPECT_EQ(fileBytes(victim), "1\r\n2\r\n");
+            EXPECT_TRUE(app->dataEntryWindow->isVisible());
+        } else {
+            EXPECT_TRUE(scripted.boxes.empty()) << ss(boxTexts().join(qs(" | ")));
+            EXPECT_EQ(fileBytes(victim), "9");
+        }
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link stays a link";
+    }
+}
+
 // The rule turns "a.dat" in a folder name into "a.prob": that folder does not exist.
 TEST_F(DataEntryTest, ProblemFileInAMissingFolderAfterTheDataWasWritten) {
     ASSERT_TRUE(QDir(tempDir.path()).mkdir(qs("a.dat")));
@@ -401,6 +448,13 @@ TEST_F(DataEntryTest, UnsavableCharacterStopsTheSaveNamingItsLine) {
          "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください."},
         {"DataLine1AfterKanji", "平均😀", "\r\n",
          "データの 1 行目の文字 \"😀\" "
+         "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください."},
+        // Characters that show as nothing are named by their code points.
+        {"InvisibleTagCharacter", "1\r\n2\U000E0001", "\r\n",
+         "データの 2 行目の文字 U+E0001 "
+         "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください."},
+        {"ZeroWidthSpaceInTheProblem", "1", "問題\u200Bです",
+         "問題文の 1 行目の文字 U+200B "
          "はファイルに保存できません。この文字を消すか，別の文字に置き換えてください."},
     };
     for (const Case &c : cases) {

@@ -240,14 +240,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"later_line_fails.dat",
                 std::string("'x7") + kNotAFloat,
                 {{"1", "2", "3", "4", "5"}, {"6", "x7", "", "", ""}}},
-        BadFile{"tab_in_value.dat", std::string("'␉2") + kNotAFloat, {{"1", "␉2", "", "", ""}}},
+        BadFile{"tab_in_value.dat", std::string("'［TAB］2") + kNotAFloat, {{"1", "［TAB］2", "", "", ""}}},
         BadFile{"thousands_separator.dat", std::string("'1,000") + kNotAFloat, kOneEmptyRow},
         BadFile{"full_width_digit.dat", std::string("'１２") + kNotAFloat, kOneEmptyRow},
         BadFile{"utf8_bom.dat", std::string("'［BOM］12") + kNotAFloat, kOneEmptyRow},
-        BadFile{"nul_in_value.dat", std::string("'2␀3") + kNotAFloat, {{"1", "2␀3", "", "", ""}}},
+        BadFile{"nul_in_value.dat", std::string("'2［NUL］3") + kNotAFloat, {{"1", "2［NUL］3", "", "", ""}}},
         BadFile{"utf16_file.dat",
                 std::string("'\xEF\xBF\xBD\xEF\xBF\xBD"
-                            "1␀␀") +
+                            "1［NUL］［NUL］") +
                     kNotAFloat,
                 kOneEmptyRow},
         BadFile{"fifo_data.dat", "ファイルへのアクセスが拒否されました.", {}},

@@ -121,6 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
         FenceCase{"just_inside_in_tenths", {0.5, 0.5, 0.5, 0.6, 0.7, 0.7, 0.7, 0.9}, 0.5, 0.9, {}},
         // Q1 = Q3: the fences are the box itself, whose values are no outliers.
         FenceCase{"no_spread", {1, 5, 5, 5, 5, 5, 9}, 5, 5, {1, 9}},
+        FenceCase{"no_spread_runs_of_outliers_both_sides",
+                  {9, 1, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 8, 2, 3},
+                  5,
+                  5,
+                  {1, 2, 3, 8, 9}},
         FenceCase{"one_value", {2.5}, 2.5, 2.5, {}},
         // Beyond 15 decimals there is no exact scale: the fences are compared in extended precision.
         FenceCase{

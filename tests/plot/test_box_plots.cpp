@@ -103,6 +103,41 @@ TEST(BoxPlots, TwoRowsOnOneScale) {
     EXPECT_EQ(red, 4u);
 }
 
+// A quarter of a million outliers in two rows (spread out, and all on one value): no more circles than the
+// plot has columns, each where that value's circle alone lands, and every value's column marked.
+TEST(BoxPlots, ManyOutliersDrawOneCirclePerColumn) {
+    const plot::BoxScale scale{0, 40, 10};
+    const plot::ChartRect rect{0, 0, 400, 200};
+    std::vector<double> spread, same(250000, 35.0);
+    for (int i = 0; i < 250000; ++i)
+        spread.push_back(20.0 + 20.0 * i / 250000);
+    const auto circlesOf = [&](const std::vector<double> &a, const std::vector<double> &b) {
+        RecordingCanvas canvas;
+        plot::drawBoxPlots(canvas, {{"A", 5, 6, 7, 8, 4, 9, a}, {"B", 5, 6, 7, 8, 4, 9, b}}, scale, rect);
+        std::set<std::vector<int>> circles;
+        for (const RecordedOp &op : canvas.of(Kind::Ellipse))
+            circles.insert({op.args[0], op.args[1], op.args[2], op.args[3]});
+        return std::pair{canvas.of(Kind::Ellipse).size(), circles};
+    };
+    const auto [count, circles] = circlesOf(spread, same);
+    EXPECT_LE(count, static_cast<std::size_t>(rect.width) + 1) << "one circle per column at most";
+    EXPECT_EQ(count, circles.size()) << "no circle drawn twice";
+    // Where single outliers land: the ends, and values through the range.
+    std::set<std::vector<int>> alone;
+    for (std::size_t i = 0; i < spread.size(); i += 4999)
+        alone.merge(circlesOf({spread[i]}, {}).second);
+    alone.merge(circlesOf({spread.back()}, {35.0}).second);
+    for (const std::vector<int> &c : alone)
+        EXPECT_EQ(circles.count(c), 1u) << c[0] << "," << c[1];
+    // Every circle of the many is one a single value draws: the same as the columns the values cover.
+    std::set<std::vector<int>> every;
+    for (double v = 20.0; v <= 40.0; v += 0.01)
+        every.merge(circlesOf({v}, {}).second);
+    every.merge(circlesOf({}, {35.0}).second);
+    for (const std::vector<int> &c : circles)
+        EXPECT_EQ(every.count(c), 1u) << c[0] << "," << c[1];
+}
+
 TEST(BoxPlots, OnAPrinterPageTheyGrowWithTheText) {
     // 9 points at 600 dpi: text 75 pixels high. The labels stay inside the frame and the box is not flat.
     RecordingCanvas canvas(25, 75);

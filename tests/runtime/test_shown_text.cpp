@@ -28,13 +28,16 @@ const std::string k200(200, 'x');
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShownTextTest,
                          ::testing::Values(Case{"plain", "12.5 cm", "12.5 cm"}, Case{"empty", "", ""},
-                                           Case{"tab", "\t2", "␉2"},
+                                           Case{"tab", "\t2", "［TAB］2"},
                                            Case{"nul",
                                                 std::string("2\0"
                                                             "3",
                                                             3),
-                                                "2␀3"},
-                                           Case{"delete", "1\x7f", "1␡"}, Case{"escape", "\x1b[0m", "␛[0m"},
+                                                "2［NUL］3"},
+                                           Case{"delete", "1\x7f", "1［DEL］"},
+                                           Case{"escape", "\x1b[0m", "［ESC］[0m"},
+                                           Case{"line_ends", "1\r\n2\n", "1［CR］［LF］2［LF］"},
+                                           Case{"unit_separator", "\x1f", "［US］"},
                                            Case{"bom",
                                                 "\xEF\xBB\xBF"
                                                 "1",
@@ -61,6 +64,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShownTextTest,
                                                     return s + "…";
                                                 }()}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A tab-separated cell keeps every character but its controls, which are named as a message names them.
+TEST(ShownText, ControlsNamedInACellKeepTheRestWhole) {
+    const std::string k300(300, 'x');
+    struct Case {
+        std::string in, named;
+    };
+    for (const Case &c : {Case{"a\tb\nc\r", "a［TAB］b［LF］c［CR］"}, Case{k300, k300},
+                          Case{"\xFF\xEF\xBB\xBF身長", "\xFF［BOM］身長"}, Case{"", ""}})
+        EXPECT_EQ(rt::controlsNamed(c.in), c.named) << c.in;
+}
+
+TEST(ShownText, CodePointNames) {
+    EXPECT_EQ(rt::codePointName(0xE0001), "U+E0001");
+    EXPECT_EQ(rt::codePointName(0xA0), "U+00A0");
+    EXPECT_EQ(rt::codePointName(0x10FFFF), "U+10FFFF");
+    EXPECT_EQ(rt::codePointName(0), "U+0000");
+}
 
 TEST(ShownText, AMegabyteLineIsCutFast) {
     const std::string huge(1 << 20, '7');

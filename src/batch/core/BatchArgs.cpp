@@ -79,6 +79,10 @@ class Parser {
     }
 
     void positional(Request &r, const std::string &a) {
+        // An empty name (a shell variable that was not set) is no file at all: saying none was given would
+        // point at the wrong mistake.
+        if (a.empty())
+            fail(text::EmptyFileName);
         if (m_command == Command::Summary || m_command == Command::Boxplot) {
             if (r.files.empty())
                 r.file = a;

@@ -6,6 +6,7 @@
 #include "data/core/StatisticsTexts.h"
 #include "runtime/Error.h"
 #include "runtime/NumText.h"
+#include "runtime/ShownText.h"
 #include "table/core/DetailedTable.h"
 
 #include <algorithm>
@@ -63,8 +64,9 @@ SummaryTable summaryTable(const std::vector<std::string> &paths) {
         columns.push_back(data::summaryTableRows(summaryOf(path)));
     SummaryTable table;
     table.heading.emplace_back(data::text::SummaryHeading);
+    // A tab or a line end in a file's name would split the tab-separated heading: such characters are named.
     for (const std::string &path : paths)
-        table.heading.push_back(data::dataSetName(path));
+        table.heading.push_back(rt::controlsNamed(data::dataSetName(path)));
     for (std::size_t row = 0; row < columns.front().size(); ++row) {
         std::vector<std::string> cells{columns.front()[row].first};
         for (const auto &column : columns)

@@ -83,6 +83,7 @@ inline constexpr const char *UnknownCommand = "不明なコマンドです: %s";
 inline constexpr const char *UnknownOption = "不明なオプションです: %s";
 inline constexpr const char *MissingValue = "オプション %s には値が必要です";
 inline constexpr const char *MissingFile = "データファイルが指定されていません";
+inline constexpr const char *EmptyFileName = "データファイルの名前が空です";
 inline constexpr const char *ExtraArgument = "余分な引数があります: %s";
 inline constexpr const char *MissingOutput = "出力ファイル (-o) が指定されていません";
 inline constexpr const char *BadExtension =

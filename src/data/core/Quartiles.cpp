@@ -9,6 +9,7 @@
 #include "runtime/NumText.h"
 #include "runtime/SortDoubles.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace data {
@@ -78,37 +79,43 @@ Whiskers whiskersOf(const Summary &s, const std::vector<double> &sorted, bool ou
     Whiskers w{s.minimum, s.maximum, {}};
     if (!outliers || sorted.empty())
         return w;
-    // outside(v): at or beyond a fence, and off the box (which the fences reach when the IQR is 0).
-    std::function<bool(double)> outside;
+    // below(v), above(v): at or beyond that fence, and off the box (which the fences reach at an IQR of 0).
+    std::function<bool(double)> below, above;
     if (s.decimals >= 0) {
         // Whole numbers of units of 10^-(d + 2): quartiles times 10, 1.5 IQR as 15 IQR units.
         const std::int64_t reach = 15 * (s.q3Units - s.q1Units);
         const std::int64_t q1 = s.q1Units * 10, q3 = s.q3Units * 10;
         const std::int64_t lowFence = q1 - reach, highFence = q3 + reach;
         const int d = s.decimals;
-        outside = [=](double v) {
+        const auto unitsOf = [d](double v) {
             std::int64_t units = 0;
             rt::ToUnits(v, d, units);
-            units *= 100;
-            return (units <= lowFence && units < q1) || (units >= highFence && units > q3);
+            return units * 100;
+        };
+        below = [=](double v) {
+            const std::int64_t units = unitsOf(v);
+            return units <= lowFence && units < q1;
+        };
+        above = [=](double v) {
+            const std::int64_t units = unitsOf(v);
+            return units >= highFence && units > q3;
         };
     } else {
         const rt::extended reach = static_cast<rt::extended>(s.iqr) * 1.5L;
         const rt::extended lowFence = static_cast<rt::extended>(s.q1) - reach;
         const rt::extended highFence = static_cast<rt::extended>(s.q3) + reach;
-        outside = [=](double v) { return (v <= lowFence && v < s.q1) || (v >= highFence && v > s.q3); };
+        below = [=](double v) { return v <= lowFence && v < s.q1; };
+        above = [=](double v) { return v >= highFence && v > s.q3; };
     }
-    bool lowSet = false;
-    for (double v : sorted) {
-        if (outside(v)) {
-            w.outliers.push_back(v);
-            continue;
-        }
-        if (!lowSet) {
-            w.low = v;
-            lowSet = true;
-        }
-        w.high = v;
+    // Both tests rise with the value: the outliers below are a run at the start of the sorted values, those
+    // above a run at the end, found by halving rather than by testing a million values on every drawing.
+    const auto first = std::partition_point(sorted.begin(), sorted.end(), below);
+    const auto last = std::partition_point(first, sorted.end(), [&](double v) { return !above(v); });
+    w.outliers.assign(sorted.begin(), first);
+    w.outliers.insert(w.outliers.end(), last, sorted.end());
+    if (first != last) {
+        w.low = *first;
+        w.high = *(last - 1);
     }
     return w;
 }
