@@ -70,8 +70,10 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "usage: kestrila_screenshots DATA_FILE OUTPUT_FOLDER [COMPARED_FILE...]\n");
         return 2;
     }
+    // Offscreen, on a screen of 1920 x 1080 (the platform's own is 800 x 600, where the comparison window
+    // would shrink to fit).
     if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", "offscreen:configfile=" KESTRILA_SCREENSHOT_SCREEN, 1);
     QApplication app(argc, argv);
     initApplication();
     platform::ScriptedDialogs scripted;

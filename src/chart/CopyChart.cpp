@@ -40,6 +40,9 @@ void openChartCopy(MainWindow &window, Workspace &workspace) {
     copy->picture->show();
     const QRect rect(0, 0, W, H);
     copy->picture->canvas().CopyRect(rect, chartArea->Pixels(), rect);
+    // What was copied, as the chart area told it (nothing for a blank area); the caption names the copy.
+    copy->picture->setAccessibleDescription(chartArea->accessibleDescription());
+    copy->setAccessibleName(copy->windowTitle() + qs("（グラフのコピー）"));
 }
 
 } // namespace chart

@@ -6,6 +6,9 @@ namespace analysis::text {
 inline constexpr const char *QuartilesCaption = "箱ひげ図と四分位数";
 inline constexpr const char *ComparisonCaption = "データの比較";
 inline constexpr const char *ShowOutliers = "外れ値を示す";
+// The charts' names, as their descriptions for screen readers begin.
+inline constexpr const char *BoxPlot = "箱ひげ図";
+inline constexpr const char *RelativeLines = "相対度数の折れ線";
 // The rule the check box applies, told where it is chosen.
 inline constexpr const char *OutliersRule =
     "第1四分位数−1.5×四分位範囲 以下、または第3四分位数＋1.5×四分位範囲 以上の値を外れ値として○で示します";

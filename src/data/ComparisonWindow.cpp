@@ -4,6 +4,7 @@
 #include "data/AnalysisTexts.h"
 #include "data/LoadData.h"
 #include "data/SummaryGrid.h"
+#include "data/core/ChartDescriptions.h"
 #include "data/core/DataFile.h"
 #include "data/core/StatisticsTexts.h"
 #include "platform/Controls.h"
@@ -19,15 +20,20 @@
 #include "runtime/NumText.h"
 #include "shell/MainWindow.h"
 #include "table/core/Classes.h"
+#include "table/core/DetailedTable.h"
 #include "table/core/SharedClasses.h"
 #include "table/core/TableMessages.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <algorithm>
 #include <string_view>
 
@@ -44,6 +50,13 @@ constexpr int kPanelWidth = 450; // the sets, the fields and the summary, left o
 constexpr int kBoxPlotHeight = 300;
 constexpr int kPolygonHeight = 376;
 constexpr int kChartGap = 8;
+constexpr int kChartLeft = 8 + kPanelWidth + 8;
+// The summary under the eight set rows and the two class fields.
+constexpr int kGridTop = kRowTop + static_cast<int>(plot::kMaxSeries) * kRowStep + 8 + 64;
+// The smallest the content becomes on a small screen (a 1024 x 768 projector keeps the whole width without
+// scrolling: charts of 534 pixels); below it the window scrolls.
+constexpr int kMinChartWidth = 400;
+constexpr int kMinClientHeight = 560;
 
 QString colourName(plot::Color c) {
     return platform::QtCanvas::qcolor(c).name();
@@ -54,20 +67,28 @@ QString colourName(plot::Color c) {
 ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
     : FixedWindow(qs(analysis::text::ComparisonCaption), kClientWidth, kClientHeight, parent), m_main(main) {
     namespace text = analysis::text;
-    using platform::place;
     setFont(platform::uiFont(12));
     // Large: near the screen's top left corner.
     move(40, 20);
-    addButton = platform::makeButton(this, qs(text::AddFiles), 8, 8, 140, 28);
-    outliersCheck = platform::makeCheckBox(this, qs(text::ShowOutliers), 164, 10, 160, 24);
+    scrollArea = new QScrollArea(this);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setGeometry(rect());
+    content = new QWidget;
+    content->setMinimumSize(kChartLeft + kMinChartWidth + 8, kMinClientHeight);
+    content->resize(kClientWidth, kClientHeight);
+    QWidget *const in = content;
+    addButton = platform::makeButton(in, qs(text::AddFiles), 8, 8, 140, 28);
+    outliersCheck = platform::makeCheckBox(in, qs(text::ShowOutliers), 164, 10, 160, 24);
     outliersCheck->setToolTip(qs(text::OutliersRule));
     for (std::size_t i = 0; i < setRows.size(); ++i) {
         SetRow &row = setRows[i];
         const int y = kRowTop + static_cast<int>(i) * kRowStep;
-        row.swatch = platform::makeLabel(this, QString(), 8, y + 5, 14, 14);
-        row.nameEdit = platform::makeEdit(this, qs("名前 %1").arg(i + 1), 28, y, 160, 24);
-        row.fileLabel = platform::makeLabel(this, QString(), 196, y + 3, 190, 20);
-        row.removeButton = platform::makeButton(this, qs(text::Remove), 8 + kPanelWidth - 60, y, 60, 24);
+        row.swatch = platform::makeLabel(in, QString(), 8, y + 5, 14, 14);
+        row.nameEdit = platform::makeEdit(in, qs("名前 %1").arg(i + 1), 28, y, 160, 24);
+        row.fileLabel = platform::makeLabel(in, QString(), 196, y + 3, 190, 20);
+        row.removeButton = platform::makeButton(in, qs(text::Remove), 8 + kPanelWidth - 60, y, 60, 24);
         row.removeButton->setAccessibleName(qs("%1 %2").arg(qs(text::Remove)).arg(i + 1));
         connect(row.nameEdit, &QLineEdit::textChanged, this, [this] {
             showSummary();
@@ -76,17 +97,16 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
         platform::onClick(row.removeButton, [this, i] { removeSet(i); });
     }
     const int fieldsTop = kRowTop + static_cast<int>(setRows.size()) * kRowStep + 8;
-    QLabel *startLabel = platform::makeLabel(this, qs(text::ClassStartLabel), 8, fieldsTop + 2, 130, 20);
-    classStartEdit = platform::makeEdit(this, qs(text::ClassStartLabel), 140, fieldsTop, 90, 24);
-    QLabel *widthLabel = platform::makeLabel(this, qs(text::ClassWidthLabel), 8, fieldsTop + 32, 130, 20);
-    classWidthEdit = platform::makeEdit(this, qs(text::ClassWidthLabel), 140, fieldsTop + 30, 90, 24);
+    QLabel *startLabel = platform::makeLabel(in, qs(text::ClassStartLabel), 8, fieldsTop + 2, 130, 20);
+    classStartEdit = platform::makeEdit(in, qs(text::ClassStartLabel), 140, fieldsTop, 90, 24);
+    QLabel *widthLabel = platform::makeLabel(in, qs(text::ClassWidthLabel), 8, fieldsTop + 32, 130, 20);
+    classWidthEdit = platform::makeEdit(in, qs(text::ClassWidthLabel), 140, fieldsTop + 30, 90, 24);
     startLabel->setBuddy(classStartEdit);
     widthLabel->setBuddy(classWidthEdit);
     // Numbers take plain digits even while a Japanese input method is on.
     for (QLineEdit *field : {classStartEdit, classWidthEdit})
         platform::keepInputMethodOff(field);
-    const int gridTop = fieldsTop + 64;
-    summaryGrid = place(new platform::StringGrid(this), 8, gridTop, kPanelWidth, kClientHeight - 8 - gridTop);
+    summaryGrid = new platform::StringGrid(in);
     summaryGrid->SetColCount(1);
     summaryGrid->SetRowCount(kSummaryRows);
     summaryGrid->SetFixedRows(1);
@@ -94,26 +114,29 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
     summaryGrid->SetColWidth(0, 100);
     summaryGrid->setAccessibleName(qs("要約"));
     alignSummaryNumbers(*summaryGrid);
-    const int chartLeft = 8 + kPanelWidth + 8;
-    const int chartWidth = kClientWidth - 8 - chartLeft;
-    boxPlotArea = place(new platform::PaintBox(this), chartLeft, 8, chartWidth, kBoxPlotHeight);
-    boxPlotArea->setAccessibleName(qs("箱ひげ図"));
-    polygonArea = place(new platform::PaintBox(this), chartLeft, 8 + kBoxPlotHeight + kChartGap, chartWidth,
-                        kPolygonHeight);
-    polygonArea->setAccessibleName(qs("相対度数の折れ線"));
+    boxPlotArea = new platform::PaintBox(in);
+    boxPlotArea->setAccessibleName(qs(text::BoxPlot));
+    polygonArea = new platform::PaintBox(in);
+    polygonArea->setAccessibleName(qs(text::RelativeLines));
+    layOut();
+    content->installEventFilter(this);
+    scrollArea->setWidget(content);
 
+    // The picture has the charts' designed size on every screen: a window made smaller by a small screen
+    // copies, prints (with the summary under it on one page) and saves what a large one does.
     popup = new AnalysisPopup(
         this, summaryGrid, qs(text::ComparisonFileName),
-        [this] {
-            return QSize(boxPlotArea->width(), boxPlotArea->height() + kChartGap + polygonArea->height());
-        },
+        [] { return QSize(kClientWidth - 8 - kChartLeft, kBoxPlotHeight + kChartGap + kPolygonHeight); },
         [this](plot::Canvas &canvas, const plot::ChartRect &rect) { drawPicture(canvas, rect); });
     popup->attach(boxPlotArea);
     popup->attach(polygonArea);
     popup->attach(summaryGrid);
 
     platform::onClick(addButton, [this] { addFiles(); });
-    connect(outliersCheck, &QCheckBox::toggled, this, [this] { boxPlotArea->Invalidate(); });
+    connect(outliersCheck, &QCheckBox::toggled, this, [this] {
+        boxPlotArea->Invalidate();
+        describeCharts();
+    });
     // A field left without a change (also when a box takes the focus from it) leaves the classes as they are.
     // Enter checks the fields with a box; leaving them (a click on データを追加…, say) only redraws, with the
     // reason for no classes in the polygons' area, so that no box takes the click away.
@@ -141,11 +164,52 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
     };
     showSets();
     showSummary();
+    describeCharts();
 }
 
 void ComparisonWindow::prepare() {
     if (classWidthEdit->text().isEmpty())
         classWidthEdit->setText(m_main.classWidthEdit->text());
+    if (!isVisible())
+        fitScreen();
+}
+
+void ComparisonWindow::fitScreen() {
+    QScreen *screen = QGuiApplication::screenAt(pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame the window manager gave the window, or the designed one while it has none yet.
+    const QRect frame = frameGeometry(), client = geometry();
+    const QMargins margins = frame == client
+                                 ? designedFrame()
+                                 : QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                            frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QSize room = screen->availableGeometry().size().shrunkBy(margins);
+    resize(QSize(kClientWidth, kClientHeight).boundedTo(room));
+}
+
+void ComparisonWindow::resizeEvent(QResizeEvent *event) {
+    FixedWindow::resizeEvent(event);
+    scrollArea->setGeometry(rect());
+}
+
+bool ComparisonWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == content && event->type() == QEvent::Resize)
+        layOut();
+    return FixedWindow::eventFilter(watched, event);
+}
+
+void ComparisonWindow::layOut() {
+    // At the designed size: the box plots 300 pixels high, the polygons 376, 706 wide.
+    const QSize size = content->size();
+    summaryGrid->setGeometry(8, kGridTop, kPanelWidth, size.height() - 8 - kGridTop);
+    const int chartWidth = size.width() - 8 - kChartLeft;
+    const int chartsHeight = size.height() - 8 - 8 - kChartGap;
+    const int upper = chartsHeight * kBoxPlotHeight / (kBoxPlotHeight + kPolygonHeight);
+    boxPlotArea->setGeometry(kChartLeft, 8, chartWidth, upper);
+    polygonArea->setGeometry(kChartLeft, 8 + upper + kChartGap, chartWidth, chartsHeight - upper);
 }
 
 std::string ComparisonWindow::nameOf(std::size_t index) const {
@@ -244,8 +308,10 @@ QString ComparisonWindow::makeClasses() {
     for (LoadedSet &s : m_sets)
         s.frequencies.clear();
     polygonArea->Invalidate();
-    if (m_sets.empty())
+    if (m_sets.empty()) {
+        describeCharts();
         return {};
+    }
     try {
         const double start = rt::StrToFloat(platform::ss(classStartEdit->text()));
         const double width = rt::StrToFloat(platform::ss(classWidthEdit->text()));
@@ -259,6 +325,7 @@ QString ComparisonWindow::makeClasses() {
     } catch (const rt::Error &e) {
         m_classError = qs(e.message());
     }
+    describeCharts();
     return m_classError;
 }
 
@@ -339,6 +406,41 @@ void ComparisonWindow::showSummary() {
 void ComparisonWindow::redraw() {
     boxPlotArea->Invalidate();
     polygonArea->Invalidate();
+    describeCharts();
+}
+
+void ComparisonWindow::describeCharts() {
+    boxPlotArea->setAccessibleDescription(boxPlotsDescription());
+    polygonArea->setAccessibleDescription(polygonsDescription());
+}
+
+QString ComparisonWindow::boxPlotsDescription() const {
+    // As drawBoxPlots draws them: the request while there is no set.
+    if (m_sets.empty())
+        return qs(analysis::text::NoSetsYet);
+    std::string text = analysis::text::BoxPlot;
+    for (std::size_t i = 0; i < m_sets.size(); ++i) {
+        const LoadedSet &set = m_sets[i];
+        const bool outliers = outliersCheck->isChecked();
+        text +=
+            "。" + data::boxPlotDescription(nameOf(i), set.summary,
+                                            data::whiskersOf(set.summary, set.sorted, outliers), outliers);
+    }
+    return qs(text);
+}
+
+QString ComparisonWindow::polygonsDescription() const {
+    // As drawPolygons draws them: the reason for no classes in their place; nothing while there is no set.
+    if (!m_classError.isEmpty())
+        return m_classError;
+    if (m_sets.empty())
+        return {};
+    std::string text = analysis::text::RelativeLines;
+    for (std::size_t i = 0; i < m_sets.size(); ++i)
+        text += "。" + data::sharesDescription(nameOf(i), m_boundaries, m_sets[i].frequencies,
+                                               static_cast<std::int64_t>(m_sets[i].summary.count),
+                                               table::kDefaultPlaces);
+    return qs(text);
 }
 
 plot::Comparison ComparisonWindow::comparison() const {

@@ -17,6 +17,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 namespace platform {
 class PaintBox;
 class StringGrid;
@@ -27,6 +28,11 @@ class ComparisonWindow : public FixedWindow {
   public:
     // `main` gives the class width the window starts from.
     explicit ComparisonWindow(MainWindow &main, QWidget *parent = nullptr);
+
+    // The window's controls lie in `content`, inside `scrollArea`: on a screen too small for the designed
+    // layout the charts become smaller, and below their smallest size the window scrolls.
+    QScrollArea *scrollArea = nullptr;
+    QWidget *content = nullptr;
 
     QPushButton *addButton = nullptr;
     QCheckBox *outliersCheck = nullptr;
@@ -51,14 +57,20 @@ class ComparisonWindow : public FixedWindow {
     // Counts every set on the classes the two fields give; a box says why they give none, or warns of values
     // outside them.
     void updateClasses();
-    // Called when the window is opened: an empty class width takes the main window's.
+    // Called when the window is opened: an empty class width takes the main window's, and a hidden window
+    // takes its designed size, or as much of it as the screen has room for.
     void prepare();
     int setCount() const { return static_cast<int>(m_sets.size()); }
 
     void drawBoxPlots(plot::Canvas &canvas, const plot::ChartRect &rect) const;
     void drawPolygons(plot::Canvas &canvas, const plot::ChartRect &rect) const;
-    // Both charts, one above the other: the picture the pop-up menu copies, prints and saves.
+    // Both charts, one above the other: the picture the pop-up menu copies, prints and saves (at the charts'
+    // designed size, whatever room the screen gives the window).
     void drawPicture(plot::Canvas &canvas, const plot::ChartRect &rect) const;
+
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     struct LoadedSet {
@@ -79,6 +91,14 @@ class ComparisonWindow : public FixedWindow {
     void showSets();
     void showSummary();
     void redraw();
+    // The summary grid and the charts fill the content's size.
+    void layOut();
+    // Sizes the hidden window to fit the available area of its screen.
+    void fitScreen();
+    // What the two chart areas show, in words, as their descriptions for screen readers.
+    void describeCharts();
+    QString boxPlotsDescription() const;
+    QString polygonsDescription() const;
     std::vector<LoadedSet> m_sets;
     std::vector<rt::extended> m_boundaries; // the shared classes; empty: none to draw
     bool m_startTyped = false;              // the start is the user's, not the default

@@ -4,6 +4,8 @@
 namespace dataentry {
 
 inline constexpr const char *Caption = "Form5";
+// What screen readers call the window (its caption stays as it was).
+inline constexpr const char *AccessibleName = "データの作成";
 inline constexpr const char *Instructions1 = "下の箱の中に，データを入力してください。";
 inline constexpr const char *Instructions2 = "データは，1行に一つずつ入れてください。";
 inline constexpr const char *SaveCaption = "保存";

@@ -89,6 +89,7 @@ DataEntryWindow::DataEntryWindow(QWidget *parent)
                   clientSizeForOuter(619, 607).height(), parent) {
     move(148, 114);
     setFont(platform::tahomaFont(11));
+    setAccessibleName(qs(dataentry::AccessibleName));
 
     dataMemo = platform::place(new platform::Memo(this), 32, 113, 225, 296);
     dataMemo->setAccessibleName(qs("データ"));

@@ -89,6 +89,8 @@ void loadData(MainWindow &window, Workspace &workspace, const std::optional<QStr
     canvas.Rectangle(0, 0, chartArea->width(), chartArea->height());
     chartArea->update();
     workspace.shownChart.reset();
+    // The blank area tells nothing of the chart it showed.
+    chartArea->setAccessibleDescription(QString());
 
     // A given path is taken as the dialog gives one: in full.
     const std::optional<QString> chosen = given ? std::optional<QString>(QFileInfo(*given).absoluteFilePath())

@@ -3,6 +3,7 @@
 #include "data/AnalysisOutput.h"
 #include "data/AnalysisTexts.h"
 #include "data/SummaryGrid.h"
+#include "data/core/ChartDescriptions.h"
 #include "data/core/StatisticsTexts.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
@@ -10,6 +11,7 @@
 #include "platform/PaintBox.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
+#include "plot/ChartTexts.h"
 #include "runtime/Error.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
@@ -80,7 +82,10 @@ QuartilesWindow::QuartilesWindow(const Workspace &workspace, MainWindow &main, O
             drawChart(chartArea->canvas(), {0, 0, chartArea->width(), chartArea->height()});
         });
     };
-    connect(outliersCheck, &QCheckBox::toggled, this, [this] { chartArea->Invalidate(); });
+    connect(outliersCheck, &QCheckBox::toggled, this, [this] {
+        chartArea->Invalidate();
+        chartArea->setAccessibleDescription(chartDescription());
+    });
     refresh();
 }
 
@@ -124,6 +129,21 @@ void QuartilesWindow::refresh() {
     }
     popup->copySummaryAction->setEnabled(m_shown.has_value());
     chartArea->Invalidate();
+    chartArea->setAccessibleDescription(chartDescription());
+}
+
+QString QuartilesWindow::chartDescription() const {
+    if (!m_shown)
+        return qs(m_error.empty() ? std::string(table::msg::NoDataYet) : m_error);
+    const data::Summary &s = m_shown->summary;
+    const bool outliers = outliersCheck->isChecked();
+    std::string text =
+        std::string(analysis::text::BoxPlot) + "、" +
+        data::boxPlotDescription(m_shown->name, s, data::whiskersOf(s, m_shown->sorted, outliers), outliers);
+    if (m_shown->classes)
+        text += std::string("。") + plot::text::Histogram + "、" +
+                data::frequenciesDescription(m_shown->classes->boundaries, m_shown->classes->frequencies);
+    return qs(text);
 }
 
 void QuartilesWindow::drawChart(plot::Canvas &canvas, const plot::ChartRect &rect) const {

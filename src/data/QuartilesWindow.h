@@ -5,6 +5,7 @@
 #include "plot/AnalysisCharts.h"
 #include "shell/FixedWindow.h"
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ class QuartilesWindow : public FixedWindow {
     bool event(QEvent *e) override;
 
   private:
+    // What the chart area shows, in words: the box plot's numbers, then the histogram's classes; or the
+    // request drawn in its place.
+    QString chartDescription() const;
     // What the window shows, as read at the last refresh.
     struct Shown {
         std::string name;

@@ -33,6 +33,8 @@ inline const std::array<Topic, 6> Topics = {{
 }};
 
 inline constexpr const char *MenuCaption = "Form1";
+// What screen readers call the topics window (its caption stays as it was).
+inline constexpr const char *MenuAccessibleName = "使い方ガイドの目次";
 inline constexpr const char *MenuHeading = "資料を活用しよう";
 inline constexpr const char *RunCaption = "実行";
 inline constexpr const char *TextCaption = "使い方ガイド";

@@ -47,6 +47,7 @@ GuideWindow::GuideWindow(QWidget *parent)
                   clientSizeForOuter(263, 428).height(), parent) {
     move(-1, 110);
     setFont(platform::uiFont(12));
+    setAccessibleName(qs(guide::MenuAccessibleName));
 
     headingLabel = platform::makeLabel(this, qs(guide::MenuHeading), 16, 24, 231, 33);
     headingLabel->setFont(platform::uiFont(32));

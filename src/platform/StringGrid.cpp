@@ -245,11 +245,14 @@ void StringGrid::SetCurrentCell(int col, int row) {
     if (m_curCol == oldCol && m_curRow == oldRow)
         return;
     viewport()->update();
-    if (hasFocus() && QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::Focus);
-        event.setChild(m_curRow * m_colCount + m_curCol);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (hasFocus() && QAccessible::isActive())
+        announceCurrentCell();
+}
+
+void StringGrid::announceCurrentCell() {
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(m_curRow * m_colCount + m_curCol);
+    QAccessible::updateAccessibility(&event);
 }
 
 int StringGrid::fixedWidth() const {
@@ -363,6 +366,13 @@ void StringGrid::keyPressEvent(QKeyEvent *event) {
 void StringGrid::focusInEvent(QFocusEvent *event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    // A screen reader hears the grid (the table) take the focus after this event, then its current cell, as
+    // an arrow key announces it: entering by Tab or a click reads the cell at once.
+    if (QAccessible::isActive() && m_curCol >= 0)
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus() && m_curCol >= 0)
+                announceCurrentCell();
+        });
 }
 
 void StringGrid::focusOutEvent(QFocusEvent *event) {

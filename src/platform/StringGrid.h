@@ -95,6 +95,8 @@ class StringGrid : public QAbstractScrollArea, public GridCells {
     void updateScrollBars();
     void keepCurrentInside();
     void announceCells();
+    // Tells screen readers that the current cell has the focus.
+    void announceCurrentCell();
     void scrollToCurrent();
     int fixedWidth() const;
     int columnLeft(int col) const;

@@ -1,5 +1,6 @@
 #include "shell/FixedWindow.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMargins>
@@ -8,8 +9,31 @@
 #include <QScreen>
 #include <algorithm>
 
+namespace {
+
+// To screen readers a secondary window is a window (a frame) or a dialog, as the main window is a frame; a
+// plain widget would be a "filler". Its name is its accessible name where it has one, else its caption.
+class FixedWindowAccessible : public QAccessibleWidget {
+  public:
+    explicit FixedWindowAccessible(FixedWindow *window) : QAccessibleWidget(window, QAccessible::Window) {}
+    QAccessible::Role role() const override {
+        return static_cast<const FixedWindow *>(widget())->isDialog() ? QAccessible::Dialog
+                                                                      : QAccessible::Window;
+    }
+};
+
+QAccessibleInterface *fixedWindowFactory(const QString &className, QObject *object) {
+    if (className != QLatin1String("FixedWindow") || !object || !object->isWidgetType())
+        return nullptr;
+    return new FixedWindowAccessible(static_cast<FixedWindow *>(object));
+}
+
+} // namespace
+
 FixedWindow::FixedWindow(const QString &caption, int clientWidth, int clientHeight, QWidget *parent)
     : QWidget(parent, Qt::Window) {
+    static const bool accessible = (QAccessible::installFactory(fixedWindowFactory), true);
+    (void)accessible;
     setWindowTitle(caption);
     resize(clientWidth, clientHeight);
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -11,6 +11,8 @@ class FixedWindow : public QWidget {
     // Makes the window visible without modality and brings it to the front, back from minimised too
     // (show() alone leaves a window where it is).
     void showInFront();
+    // A window with a cancel button (Escape closes it) is a dialog to screen readers; the others are windows.
+    bool isDialog() const { return m_cancel != nullptr; }
 
   protected:
     // The keys of a dialog: Enter presses `ok` (unless a focused auto-default button takes it itself),

@@ -8,7 +8,8 @@ inline constexpr const char *Caption = "詳しい度数分布表";
 inline constexpr const char *MenuCaption = "分析";
 inline constexpr const char *PlacesBefore = "小数第";
 inline constexpr const char *PlacesAfter = "位まで";
-inline constexpr const char *PlacesName = "小数第 P 位まで";
+// What screen readers call the decimals spin (its on-screen words frame the number: 小数第 2 位まで).
+inline constexpr const char *PlacesName = "相対度数の小数の桁数";
 inline constexpr const char *Build = "作成";
 inline constexpr const char *ChartGroup = "グラフ";
 inline constexpr const char *RelativePolygon = plot::text::RelativePolygon;

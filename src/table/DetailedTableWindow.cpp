@@ -13,6 +13,7 @@
 #include "platform/SpinField.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
+#include "platform/ValueLabel.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 #include "runtime/NumText.h"
@@ -73,8 +74,7 @@ DetailedTableWindow::DetailedTableWindow(MainWindow &main, OptionsWindow &option
 
     for (int i = 0; i < 3; ++i) {
         lineLabels[i] = makeLabel(this, QString(), 16, 366 + i * 26, 200, 20);
-        lineValues[i] = makeLabel(this, QString(), 224, 366 + i * 26, 320, 20);
-        lineValues[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        lineValues[i] = makeValueLabel(this, 224, 366 + i * 26, 320, 20);
         lineLabels[i]->setBuddy(lineValues[i]);
     }
 
@@ -181,16 +181,6 @@ void DetailedTableWindow::fitColumns() {
         tableGrid->SetColWidth(c, widths[c]);
 }
 
-void DetailedTableWindow::showWhole(QLabel *label, const QString &text) {
-    // A text wider than its label (many tied modes) ends in "…"; the whole of it stays in the tip and in what
-    // a screen reader reads.
-    const QString shown =
-        label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width());
-    label->setText(shown);
-    label->setToolTip(shown == text ? QString() : text);
-    label->setAccessibleDescription(shown == text ? QString() : text);
-}
-
 void DetailedTableWindow::clearResults() {
     tableGrid->SetRowCount(2);
     for (int c = 0; c < tableGrid->ColCount(); ++c)
@@ -200,7 +190,7 @@ void DetailedTableWindow::clearResults() {
     m_lines.clear();
     for (int i = 0; i < 3; ++i) {
         lineLabels[i]->clear();
-        showWhole(lineValues[i], QString());
+        lineValues[i]->setValue(QString());
     }
     m_chart.reset();
     saveChartAction->setEnabled(false);
@@ -219,9 +209,10 @@ void DetailedTableWindow::build() {
     fitColumns();
     m_lines = r.lines;
     for (std::size_t i = 0; i < m_lines.size() && i < lineLabels.size(); ++i) {
+        // A value wider than its label (many tied modes) ends in "…"; the whole of it stays in the tip and in
+        // what a screen reader reads.
         lineLabels[i]->setText(qs(m_lines[i].first));
-        lineValues[i]->setAccessibleName(qs(m_lines[i].first));
-        showWhole(lineValues[i], qs(m_lines[i].second));
+        lineValues[i]->setValue(qs(m_lines[i].second));
     }
     if (r.classCount < 1 || r.total < 1)
         return;

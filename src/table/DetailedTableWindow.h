@@ -2,6 +2,7 @@
 // The detailed frequency table window: the main window's classes with class marks, relative, cumulative and
 // cumulative relative frequencies, the range, modes and mean read from the table, and the relative polygon
 // or the cumulative relative line beside it.
+#include "platform/ValueLabel.h"
 #include "plot/Charts.h"
 #include "shell/FixedWindow.h"
 #include "table/core/DrawFrequencyTable.h"
@@ -37,7 +38,8 @@ class DetailedTableWindow : public FixedWindow {
 
     platform::StringGrid *tableGrid = nullptr;
     std::array<QLabel *, 3> lineLabels{};
-    std::array<QLabel *, 3> lineValues{};
+    // The values, read by screen readers as texts labelled by their captions.
+    std::array<platform::ValueLabel *, 3> lineValues{};
     QLabel *placesLabel = nullptr;
     platform::SpinField *placesSpin = nullptr;
     QLabel *placesUnitLabel = nullptr;
@@ -78,7 +80,6 @@ class DetailedTableWindow : public FixedWindow {
     void clearResults();
     // The columns as wide as their widest texts, within the grid's designed width where they fit.
     void fitColumns();
-    static void showWhole(QLabel *label, const QString &text);
     void paintChart();
     void drawChart(plot::Canvas &canvas, plot::ChartRect rect) const;
     // The chart chosen in chartKindGroup.

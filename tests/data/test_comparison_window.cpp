@@ -73,7 +73,12 @@ QColor paletteColour(std::size_t slot) {
 class ComparisonWindowTest : public WindowFixture {
   protected:
     ComparisonWindow *window() { return app->comparisonWindow; }
-    void open() { chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->comparisonAction); }
+    // Opened, then at its designed size, as on a desktop screen: the offscreen screen (800 x 600) is smaller,
+    // and there the window shrinks its charts to fit (tests/shell/test_screen_projector.cpp).
+    void open() {
+        chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->comparisonAction);
+        window()->resize(1180, 700);
+    }
     void add(const QStringList &files) {
         scripted.filesAnswers.push_back(files);
         QTest::mouseClick(window()->addButton, Qt::LeftButton);

@@ -7,10 +7,24 @@
 #include "shell/MainWindow.h"
 #include "table/DetailedTableWindow.h"
 
+#include "platform/PaintBox.h"
+#include "platform/StringGrid.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
+
+// Whether the window shows a scroll bar across (or up and down); a window that cannot scroll shows none.
+bool scrollBarShown(QWidget &w, Qt::Orientation orientation) {
+    const auto *area = w.findChild<QScrollArea *>();
+    if (!area)
+        return false;
+    return (orientation == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar())
+        ->isVisible();
+}
 
 class LaptopScreenTest : public WindowFixture {};
 
@@ -32,6 +46,17 @@ TEST_F(LaptopScreenTest, TheAnalysisWindowsOpenInsideTheScreen) {
         ASSERT_TRUE(w->isVisible());
         EXPECT_TRUE(screen.contains(w->frameGeometry())) << w->windowTitle().toStdString();
     }
+}
+
+TEST_F(LaptopScreenTest, TheComparisonWindowKeepsItsDesignedLayoutWhereItFits) {
+    chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->comparisonAction);
+    ComparisonWindow &w = *app->comparisonWindow;
+    EXPECT_EQ(w.size(), QSize(1180, 700));
+    EXPECT_EQ(w.boxPlotArea->geometry(), QRect(466, 8, 706, 300));
+    EXPECT_EQ(w.polygonArea->geometry(), QRect(466, 316, 706, 376));
+    EXPECT_EQ(w.summaryGrid->geometry(), QRect(8, 356, 450, 336));
+    EXPECT_FALSE(scrollBarShown(w, Qt::Horizontal));
+    EXPECT_FALSE(scrollBarShown(w, Qt::Vertical));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "shell/MainWindow.h"
 #include "table/DetailedTableWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -202,7 +203,11 @@ TEST_F(DetailedOutput, FifteenTiedModesEndInAnEllipsisOnScreenAndStayWholeElsewh
     EXPECT_TRUE(whole.startsWith(modes->text().chopped(1)));
     EXPECT_LE(modes->fontMetrics().horizontalAdvance(modes->text()), modes->contentsRect().width());
     EXPECT_EQ(modes->toolTip(), whole);
-    EXPECT_EQ(modes->accessibleDescription(), whole);
+    // A screen reader reads the value as a text: the whole of it.
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(modes);
+    ASSERT_NE(read->textInterface(), nullptr);
+    EXPECT_EQ(read->textInterface()->text(0, read->textInterface()->characterCount()), whole);
+    EXPECT_EQ(read->text(QAccessible::Value), whole);
 
     // The copy and the print carry every mode.
     QTest::mouseClick(app->detailedTableWindow->tableGrid->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
