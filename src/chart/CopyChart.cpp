@@ -38,8 +38,8 @@ void openChartCopy(MainWindow &window, Workspace &workspace) {
     copy->showInFront();
     copy->picture->resize(W, H);
     copy->picture->show();
-    const QRect rect(0, 0, W, H);
-    copy->picture->canvas().CopyRect(rect, chartArea->Pixels(), rect);
+    // The chart area's pixels, shown as sharp as the chart area shows them on a HiDPI screen.
+    copy->picture->SetPicture(chartArea->Pixels(), chartArea->DevicePixels());
     // What was copied, as the chart area told it (nothing for a blank area); the caption names the copy.
     copy->picture->setAccessibleDescription(chartArea->accessibleDescription());
     copy->setAccessibleName(copy->windowTitle() + qs("（グラフのコピー）"));

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Text.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QShowEvent>
@@ -26,6 +27,10 @@ class PaintBoxCanvas : public QtCanvas {
     }
     void LineTo(int x, int y) override {
         QtCanvas::LineTo(x, y);
+        m_box->update();
+    }
+    void WideLineTo(int x, int y, int width) override {
+        QtCanvas::WideLineTo(x, y, width);
         m_box->update();
     }
     void Ellipse(int x1, int y1, int x2, int y2) override {
@@ -53,19 +58,43 @@ PaintBox::PaintBox(QWidget *parent) : QWidget(parent) {
 PaintBox::~PaintBox() = default;
 
 QtCanvas &PaintBox::canvas() {
+    // Drawn on outside a paint after the window went to a screen of another ratio: at the new one.
+    if (!m_inHandler && devicePixelRatio() != m_ratio) {
+        rebuild();
+        m_needsHandler = true;
+    }
     return *m_canvas;
 }
 
 void PaintBox::resizeEvent(QResizeEvent *) {
-    QImage next(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    next.fill(palette().color(QPalette::Window));
-    {
-        QPainter p(&next);
-        p.drawImage(0, 0, m_image);
-    }
-    m_image = next;
-    m_canvas->setDevice(&m_image);
+    rebuild();
     m_needsHandler = true;
+}
+
+void PaintBox::rebuild() {
+    const qreal ratio = devicePixelRatio();
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    const QColor background = palette().color(QPalette::Window);
+    // Each image keeps what it showed (a painter scales an image of another ratio) until the handler runs.
+    const auto grown = [&](const QImage &old, qreal r) {
+        QImage next(QtCanvas::devicePixels(logical.width(), r), QtCanvas::devicePixels(logical.height(), r),
+                    QImage::Format_RGB32);
+        next.fill(background);
+        next.setDevicePixelRatio(r);
+        {
+            QPainter p(&next);
+            p.drawImage(0, 0, old);
+        }
+        return next;
+    };
+    QImage shown = grown(m_image, ratio);
+    QImage copies = ratio != 1.0 ? grown(Pixels(), 1.0) : QImage();
+    m_image = shown;
+    m_logical = copies;
+    m_ratio = ratio;
+    m_canvas->setDevice(&m_image);
+    m_canvas->setScale(ratio);
+    m_canvas->setMirror(m_logical.isNull() ? nullptr : &m_logical);
 }
 
 void PaintBox::preparePaint() {
@@ -111,10 +140,16 @@ void PaintBox::showEvent(QShowEvent *event) {
 }
 
 void PaintBox::paintEvent(QPaintEvent *) {
+    if (devicePixelRatio() != m_ratio) {
+        rebuild();
+        m_needsHandler = true;
+    }
     if (m_needsHandler)
         runHandler();
     QPainter p(this);
-    p.drawImage(0, 0, m_image);
+    // A print of the window (its page, a PDF) gets the logical pixels: the same page from every screen.
+    const bool toScreen = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
+    p.drawImage(0, 0, toScreen ? m_image : Pixels());
     drawKeyboardFocus(this, p);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // An image control: a picture (created at the control's size on first access to its canvas), drawn unscaled
 // at the top left or stretched to the control's bounds.
+//
+// On a HiDPI screen the picture created for the canvas is kept twice: at the screen's device pixel ratio,
+// which the control shows and the canvas draws on at that scale, and at the logical size, drawn on at scale
+// 1, which is the picture (what Picture() and the clipboard give).
 #include "platform/QtCanvas.h"
 
 #include <QImage>
@@ -18,7 +22,12 @@ class PictureBox : public QWidget {
 
     bool HasPicture() const { return !m_picture.isNull(); }
     const QImage &Picture() const { return m_picture; }
+    // The picture, shown at its own device pixel ratio.
     void SetPicture(const QImage &image);
+    // The picture, and the same at the screen's device pixel ratio (an image with that ratio) to show.
+    void SetPicture(const QImage &image, const QImage &shown);
+    // What the control shows: the picture, or its image at the screen's ratio.
+    const QImage &Shown() const { return m_shown.isNull() ? m_picture : m_shown; }
     // The picture's canvas; creates a bitmap of the control's current size when there is no picture yet.
     QtCanvas &canvas();
     bool stretch = false;
@@ -30,7 +39,9 @@ class PictureBox : public QWidget {
     void paintEvent(QPaintEvent *event) override;
 
   private:
+    void attachCanvas();
     QImage m_picture;
+    QImage m_shown; // null when the picture is what is shown
     std::unique_ptr<QtCanvas> m_canvas;
 };
 

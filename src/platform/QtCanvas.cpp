@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QRegion>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -30,11 +31,10 @@ int held(std::int64_t v) {
     return static_cast<int>(std::clamp(v, -kLimit, kLimit));
 }
 
-// The part of the segment a-b inside the square of +-kLimit (Liang-Barsky); false when none of it is.
-bool clipSegment(long double &ax, long double &ay, long double &bx, long double &by) {
+// The part of the segment a-b inside the square of +-lim (Liang-Barsky); false when none of it is.
+bool clipSegment(long double &ax, long double &ay, long double &bx, long double &by, long double lim) {
     long double t0 = 0, t1 = 1;
     const long double dx = bx - ax, dy = by - ay;
-    const long double lim = static_cast<long double>(kLimit);
     const long double p[4] = {-dx, dx, -dy, dy};
     const long double q[4] = {ax + lim, lim - ax, ay + lim, lim - ay};
     for (int i = 0; i < 4; ++i) {
@@ -67,8 +67,10 @@ namespace {
 // full opacity, a 32-bit format. Pixels set here are the ones the painter would set.
 QImage *plainImage(QPainter &p) {
     QPaintDevice *device = p.device();
-    if (!device || device->devType() != QInternal::Image || p.hasClipping() || !p.transform().isIdentity() ||
-        p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1.0)
+    // The device transformation: an image with a device pixel ratio is drawn on in its own pixels.
+    if (!device || device->devType() != QInternal::Image || p.hasClipping() ||
+        !p.deviceTransform().isIdentity() || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        p.opacity() != 1.0)
         return nullptr;
     auto *image = static_cast<QImage *>(device);
     const QImage::Format f = image->format();
@@ -262,13 +264,48 @@ void QtCanvas::setPainter(QPainter *painter) {
     m_device = painter ? painter->device() : m_device;
 }
 
+void QtCanvas::setScale(qreal scale) {
+    m_scale = scale > 0 ? scale : 1.0;
+}
+
+void QtCanvas::setMirror(QPaintDevice *mirror) {
+    endOwnPainter();
+    m_mirror = mirror;
+}
+
+int QtCanvas::Mapping::at(int v) const {
+    if (scale == 1.0)
+        return v;
+    const double d = std::floor(static_cast<double>(v) * scale + 0.5);
+    return static_cast<int>(std::clamp(d, -static_cast<double>(kLimit), static_cast<double>(kLimit)));
+}
+
+QRect QtCanvas::Mapping::rect(int left, int top, int right, int bottom) const {
+    const int l = at(left), t = at(top);
+    return QRect(l, t, at(right) - l, at(bottom) - t);
+}
+
+// A painter of the canvas's own: no antialiasing, and on an image with a device pixel ratio the image's own
+// pixels as coordinates (the ratio's scaling undone; exactly, as a ratio times its inverse is 1 in doubles).
+void QtCanvas::beginOn(QPainter &p) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    const qreal ratio = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    if (ratio != 1.0)
+        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+}
+
 void QtCanvas::BeginDrawing() {
     if (m_drawingDepth++ > 0 || m_painter || !m_device)
         return;
-    m_own = std::make_unique<QPainter>(m_device);
-    m_own->setRenderHint(QPainter::Antialiasing, false);
-    m_own->setRenderHint(QPainter::TextAntialiasing, false);
-    m_fontOnOwn = 0;
+    m_own.painter = std::make_unique<QPainter>(m_device);
+    beginOn(*m_own.painter);
+    m_own.fontOn = 0;
+    if (m_mirror) {
+        m_ownMirror.painter = std::make_unique<QPainter>(m_mirror);
+        beginOn(*m_ownMirror.painter);
+        m_ownMirror.fontOn = 0;
+    }
 }
 
 void QtCanvas::EndDrawing() {
@@ -277,10 +314,11 @@ void QtCanvas::EndDrawing() {
 }
 
 void QtCanvas::endOwnPainter() {
-    if (m_own) {
-        m_own->end();
-        m_own.reset();
-    }
+    for (Held *held : {&m_own, &m_ownMirror})
+        if (held->painter) {
+            held->painter->end();
+            held->painter.reset();
+        }
     m_drawingDepth = 0;
 }
 
@@ -333,28 +371,49 @@ QFont QtCanvas::qfont() const {
     return f;
 }
 
+// Runs a drawing operation on the device at the canvas's scale, then on the mirror (if any) at scale 1.
 template <class F> void QtCanvas::paint(F &&f) {
-    if (m_own) {
-        f(*m_own);
-        return;
-    }
+    const Mapping scaled{m_scale};
     if (m_painter) {
         m_painter->save();
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setRenderHint(QPainter::TextAntialiasing, false);
-        f(*m_painter);
+        f(*m_painter, scaled);
         m_painter->restore();
         return;
     }
-    if (!m_device)
+    if (m_own.painter) {
+        f(*m_own.painter, scaled);
+    } else if (m_device) {
+        QPainter p(m_device);
+        beginOn(p);
+        f(p, scaled);
+    } else {
         return;
-    QPainter p(m_device);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
-    f(p);
+    }
+    if (!m_mirror)
+        return;
+    if (m_ownMirror.painter) {
+        f(*m_ownMirror.painter, Mapping{});
+    } else {
+        QPainter p(m_mirror);
+        beginOn(p);
+        f(p, Mapping{});
+    }
 }
 
-void QtCanvas::applyPen(QPainter &p) const {
+void QtCanvas::setFontOn(QPainter &p, const FontCache &fc) {
+    Held *held = &p == m_own.painter.get()         ? &m_own
+                 : &p == m_ownMirror.painter.get() ? &m_ownMirror
+                                                   : nullptr;
+    if (held && held->fontOn == fc.generation)
+        return;
+    p.setFont(fc.font);
+    if (held)
+        held->fontOn = fc.generation;
+}
+
+void QtCanvas::applyPen(QPainter &p, const Mapping &m) const {
     if (pen.style == plot::PenStyle::psClear || pen.color == plot::clNone) {
         p.setPen(Qt::NoPen);
         return;
@@ -371,11 +430,14 @@ void QtCanvas::applyPen(QPainter &p) const {
     // Qt's rasteriser meets last, which is the start point of a line drawn leftward or upward.)
     qpen.setCapStyle(Qt::SquareCap);
     qpen.setJoinStyle(Qt::MiterJoin);
-    if (pen.style == plot::PenStyle::psDot)
-        qpen.setDashPattern({1.0, 1.0});
-    // Dashes as long on paper as on screen: a printer's pixel is a fraction of the screen's. (A pattern
-    // counts in pen widths.)
-    const qreal dash = (p.device() ? std::max(1.0, p.device()->logicalDpiX() / 96.0) : 1.0) / width;
+    // Dots a logical pixel long and apart, in whole device pixels: a line of them keeps its look at a scale.
+    if (pen.style == plot::PenStyle::psDot) {
+        const qreal dot = m.scale == 1.0 ? 1.0 : std::max<qreal>(1.0, std::round(m.scale));
+        qpen.setDashPattern({dot, dot});
+    }
+    // Dashes as long on paper as on screen: a printer's pixel is a fraction of the screen's, a HiDPI
+    // screen's too. (A pattern counts in pen widths.)
+    const qreal dash = (p.device() ? std::max(1.0, p.device()->logicalDpiX() / 96.0) : 1.0) / width * m.scale;
     if (pen.style == plot::PenStyle::psDash)
         qpen.setDashPattern({6.0 * dash, 3.0 * dash});
     if (pen.style == plot::PenStyle::psDashDot)
@@ -385,25 +447,28 @@ void QtCanvas::applyPen(QPainter &p) const {
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const int l = held(x1), t = held(y1), r = held(x2), b = held(y2);
-    paint([&](QPainter &p) {
-        if (r <= l || b <= t)
+    paint([&](QPainter &p, const Mapping &m) {
+        const QRect box = m.rect(l, t, r, b);
+        if (box.width() <= 0 || box.height() <= 0)
             return;
         if (brush.style == plot::BrushStyle::bsSolid)
-            p.fillRect(QRect(l, t, r - l, b - t), qcolor(brush.color));
-        applyPen(p);
+            p.fillRect(box, qcolor(brush.color));
+        applyPen(p, m);
         p.setBrush(Qt::NoBrush);
-        // A one-pixel outline of the rectangle (l, t, w - 1, h - 1) covers l .. r - 1 and t .. b - 1.
+        // A one-pixel outline of the rectangle (l, t, w - 1, h - 1) covers l .. r - 1 and t .. b - 1: at a
+        // scale, the outermost device pixels of the area, so that nothing of the fill lies outside it.
         if (p.pen().style() != Qt::NoPen)
-            p.drawRect(QRect(l, t, r - l - 1, b - t - 1));
+            p.drawRect(QRect(box.left(), box.top(), box.width() - 1, box.height() - 1));
     });
 }
 
 void QtCanvas::FillRect(int left, int top, int right, int bottom) {
     const int l = held(left), t = held(top), r = held(right), b = held(bottom);
-    paint([&](QPainter &p) {
+    paint([&](QPainter &p, const Mapping &m) {
         // A clear brush fills nothing, as with the window system's hollow brush.
-        if (r > l && b > t && brush.style == plot::BrushStyle::bsSolid)
-            p.fillRect(QRect(l, t, r - l, b - t), qcolor(brush.color));
+        const QRect box = m.rect(l, t, r, b);
+        if (box.width() > 0 && box.height() > 0 && brush.style == plot::BrushStyle::bsSolid)
+            p.fillRect(box, qcolor(brush.color));
     });
 }
 
@@ -412,42 +477,96 @@ void QtCanvas::MoveTo(int x, int y) {
     m_penY = y;
 }
 
+// The part of the line from (x1, y1) to (x2, y2) that the canvas draws, clipped so that device
+// coordinates stay within the limit at the scale; false when nothing of it is drawn.
+bool QtCanvas::clippedLine(int x1, int y1, int x2, int y2, QPoint &a, QPoint &b) const {
+    long double ax = x1, ay = y1, bx = x2, by = y2;
+    const long double lim = std::floor(static_cast<long double>(kLimit) / std::max<qreal>(1.0, m_scale));
+    if ((ax == bx && ay == by) || !clipSegment(ax, ay, bx, by, lim))
+        return false;
+    a = QPoint(held(static_cast<std::int64_t>(ax)), held(static_cast<std::int64_t>(ay)));
+    b = QPoint(held(static_cast<std::int64_t>(bx)), held(static_cast<std::int64_t>(by)));
+    return true;
+}
+
 void QtCanvas::LineTo(int x, int y) {
-    long double ax = m_penX, ay = m_penY, bx = x, by = y;
+    const int fromX = m_penX, fromY = m_penY;
     m_penX = x;
     m_penY = y;
-    if ((ax == bx && ay == by) || !clipSegment(ax, ay, bx, by))
+    QPoint la, lb;
+    if (!clippedLine(fromX, fromY, x, y, la, lb))
         return;
-    const QPoint a(held(static_cast<std::int64_t>(ax)), held(static_cast<std::int64_t>(ay)));
-    const QPoint b(held(static_cast<std::int64_t>(bx)), held(static_cast<std::int64_t>(by)));
-    paint([&](QPainter &p) {
-        applyPen(p);
+    paint([&](QPainter &p, const Mapping &m) {
+        applyPen(p, m);
+        if (p.pen().style() != Qt::NoPen)
+            drawLine(p, m, la, lb, QPoint(x, y), QPoint());
+    });
+}
+
+void QtCanvas::WideLineTo(int x, int y, int width) {
+    // At scale 1 the one-pixel lines side by side, as on any canvas.
+    if (m_scale == 1.0) {
+        plot::Canvas::WideLineTo(x, y, width);
+        return;
+    }
+    const int x1 = m_penX, y1 = m_penY;
+    const bool flat = std::abs(static_cast<long long>(x) - x1) >= std::abs(static_cast<long long>(y) - y1);
+    const QPoint across = flat ? QPoint(0, 1) : QPoint(1, 0);
+    if (width > 0) {
+        m_penX = x + across.x() * (width - 1);
+        m_penY = y + across.y() * (width - 1);
+    }
+    paint([&](QPainter &p, const Mapping &m) {
+        applyPen(p, m);
         if (p.pen().style() == Qt::NoPen)
             return;
-        // On images; printers and documents keep the clipped line, whose outline they record as it is.
-        if ((a.x() == b.x() || a.y() == b.y()) && p.device() && p.device()->devType() == QInternal::Image) {
-            // Level and upright lines: the same pixels end one short of the end point (held coordinates
-            // only move an end point that lies off the page anyway).
-            const QPoint step((b.x() > a.x()) - (b.x() < a.x()), (b.y() > a.y()) - (b.y() < a.y()));
-            const QPoint last = b - step;
-            if (setPixelsDirectly(p, a, last, step))
-                return;
-            if (last == a)
-                p.drawPoint(a);
-            else
-                p.drawLine(a, last);
+        QPoint la, lb;
+        if (m.scale == 1.0) {
+            // The mirror: the lines of scale 1.
+            for (int i = 0; i < width; ++i)
+                if (clippedLine(x1 + across.x() * i, y1 + across.y() * i, x + across.x() * i,
+                                y + across.y() * i, la, lb))
+                    drawLine(p, m, la, lb, QPoint(x, y) + across * i, QPoint());
             return;
         }
-        // The end point stays unpainted: clip it away (a segment cut short ends far off the page anyway).
-        // A line wider than a pixel (on paper) keeps its width and its end.
-        p.save();
-        const int w = p.pen().width();
-        const QRect box = QRect(a, b).normalized().adjusted(-w, -w, w, w);
-        p.setClipRegion(w > 1 ? QRegion(box) : QRegion(box).subtracted(QRegion(x, y, 1, 1)),
-                        Qt::IntersectClip);
-        p.drawLine(a, b);
-        p.restore();
+        // The width in device pixels, one device line beside the other.
+        if (!clippedLine(x1, y1, x, y, la, lb))
+            return;
+        for (int j = 0, n = m.at(width); j < n; ++j)
+            drawLine(p, m, la, lb, QPoint(x, y), across * j);
     });
+}
+
+// One line from `la` to `lb` (logical, clipped) in the device pixels of the mapping, moved by `shift` device
+// pixels, with the end point `end` (logical, before the clip) left out.
+void QtCanvas::drawLine(QPainter &p, const Mapping &m, QPoint la, QPoint lb, QPoint end, QPoint shift) const {
+    // The same line between the device pixels of its ends: one device pixel thin.
+    const QPoint a = QPoint(m.at(la.x()), m.at(la.y())) + shift,
+                 b = QPoint(m.at(lb.x()), m.at(lb.y())) + shift;
+    // On images; printers and documents keep the clipped line, whose outline they record as it is.
+    if ((a.x() == b.x() || a.y() == b.y()) && p.device() && p.device()->devType() == QInternal::Image) {
+        // Level and upright lines: the same pixels end one short of the end point (held coordinates
+        // only move an end point that lies off the page anyway).
+        const QPoint step((b.x() > a.x()) - (b.x() < a.x()), (b.y() > a.y()) - (b.y() < a.y()));
+        const QPoint last = b - step;
+        if (setPixelsDirectly(p, a, last, step))
+            return;
+        if (last == a)
+            p.drawPoint(a);
+        else
+            p.drawLine(a, last);
+        return;
+    }
+    // The end point stays unpainted: clip it away (a segment cut short ends far off the page anyway).
+    // A line wider than a pixel (on paper) keeps its width and its end.
+    p.save();
+    const int w = p.pen().width();
+    const QRect box = QRect(a, b).normalized().adjusted(-w, -w, w, w);
+    const QPoint e = QPoint(m.at(end.x()), m.at(end.y())) + shift;
+    p.setClipRegion(w > 1 ? QRegion(box) : QRegion(box).subtracted(QRegion(e.x(), e.y(), 1, 1)),
+                    Qt::IntersectClip);
+    p.drawLine(a, b);
+    p.restore();
 }
 
 // A big scale has one dotted grid line per label: on a plain image with nothing in the way (no clip, no
@@ -464,34 +583,40 @@ bool QtCanvas::setPixelsDirectly(QPainter &p, QPoint a, QPoint last, QPoint step
     const bool dotted = pen.style() == Qt::CustomDashLine;
     if (!dotted && pen.style() != Qt::SolidLine)
         return false;
-    if (dotted && pen.dashPattern() != QList<qreal>{1.0, 1.0})
+    // Dots of k pixels, k apart (k is 1 but at a scale).
+    const QList<qreal> pattern = dotted ? pen.dashPattern() : QList<qreal>{1.0, 1.0};
+    const int k = static_cast<int>(pattern.value(0));
+    if (pattern.size() != 2 || k < 1 || pattern[0] != k || pattern[1] != k)
         return false;
     const QRgb ink = pen.color().rgba();
     const int n = std::max(std::abs(last.x() - a.x()), std::abs(last.y() - a.y())) + 1;
-    const int every = dotted ? 2 : 1;
+    const int every = dotted ? 2 * k : 1;
+    const int run = dotted ? k : 1;
     const int width = image->width(), height = image->height();
     const qsizetype row = image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     QRgb *pixels = pixelsOf(image);
-    for (int i = 0; i < n; i += every) {
-        const int x = a.x() + i * step.x(), y = a.y() + i * step.y();
-        if (static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
-            static_cast<unsigned>(y) < static_cast<unsigned>(height))
-            pixels[y * row + x] = ink;
-    }
+    for (int start = 0; start < n; start += every)
+        for (int i = start; i < start + run && i < n; ++i) {
+            const int x = a.x() + i * step.x(), y = a.y() + i * step.y();
+            if (static_cast<unsigned>(x) < static_cast<unsigned>(width) &&
+                static_cast<unsigned>(y) < static_cast<unsigned>(height))
+                pixels[y * row + x] = ink;
+        }
     return true;
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const int l = held(x1), t = held(y1), r = held(x2), b = held(y2);
-    paint([&](QPainter &p) {
-        if (r <= l || b <= t)
+    paint([&](QPainter &p, const Mapping &m) {
+        const QRect box = m.rect(l, t, r, b);
+        if (box.width() <= 0 || box.height() <= 0)
             return;
-        applyPen(p);
+        applyPen(p, m);
         if (brush.style == plot::BrushStyle::bsSolid)
             p.setBrush(qcolor(brush.color));
         else
             p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
+        p.drawEllipse(QRect(box.left(), box.top(), box.width() - 1, box.height() - 1));
     });
 }
 
@@ -499,21 +624,32 @@ void QtCanvas::TextOut(int x, int y, const std::string &text) {
     const FontCache &fc = fonts();
     const int width = brush.style == plot::BrushStyle::bsSolid ? widthOf(text) : 0;
     const int left = held(x), top = held(y);
-    paint([&](QPainter &p) {
-        if (&p != m_own.get() || m_fontOnOwn != fc.generation) {
-            p.setFont(fc.font);
-            if (&p == m_own.get())
-                m_fontOnOwn = fc.generation;
-        }
+    const int height = fc.metrics->height(), ascent = fc.metrics->ascent();
+    paint([&](QPainter &p, const Mapping &m) {
+        setFontOn(p, fc);
         if (brush.style == plot::BrushStyle::bsSolid)
-            p.fillRect(QRect(left, top, width, fc.metrics->height()), qcolor(brush.color));
+            p.fillRect(m.rect(left, top, left + width, top + height), qcolor(brush.color));
         // Text in "no colour" is drawn black, so labels stay readable after a chart left that colour behind.
         p.setPen(qcolor(font.color));
         // Printers and documents get the text itself (a PDF keeps it searchable).
-        if (fc.plain->covers(text) && p.device() && p.device()->devType() == QInternal::Image)
-            fc.plain->draw(p, left, top + fc.metrics->ascent(), text);
+        const bool onImage =
+            fc.plain->covers(text) && p.device() && p.device()->devType() == QInternal::Image;
+        if (m.scale == 1.0) {
+            if (onImage)
+                fc.plain->draw(p, left, top + ascent, text);
+            else
+                p.drawText(QPoint(left, top + ascent), qs(text));
+            return;
+        }
+        // At a scale: the logical text magnified from its cell's device corner, drawn at that size.
+        p.save();
+        p.translate(m.at(left), m.at(top));
+        p.scale(m.scale, m.scale);
+        if (onImage)
+            fc.plain->draw(p, 0, ascent, text);
         else
-            p.drawText(QPoint(left, top + fc.metrics->ascent()), qs(text));
+            p.drawText(QPoint(0, ascent), qs(text));
+        p.restore();
     });
 }
 
@@ -527,23 +663,43 @@ int QtCanvas::TextHeight(const std::string &) {
 
 void QtCanvas::DrawText(const QRect &rect, const QString &text, Align align) {
     const QFont f = qfont();
-    paint([&](QPainter &p) {
+    paint([&](QPainter &p, const Mapping &m) {
         p.save(); // the clip is for this text only
         p.setFont(f);
         p.setPen(qcolor(font.color));
-        p.setClipRect(rect, Qt::IntersectClip);
         int flags = Qt::AlignTop | Qt::TextSingleLine;
         flags |= align == Align::Center  ? Qt::AlignHCenter
                  : align == Align::Right ? Qt::AlignRight
                                          : Qt::AlignLeft;
-        p.drawText(rect, flags, text);
+        if (m.scale == 1.0) {
+            p.setClipRect(rect, Qt::IntersectClip);
+            p.drawText(rect, flags, text);
+        } else {
+            const QRect box =
+                m.rect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+            p.setClipRect(box, Qt::IntersectClip);
+            p.translate(box.topLeft());
+            p.scale(m.scale, m.scale);
+            p.drawText(QRect(0, 0, rect.width(), rect.height()), flags, text);
+        }
         p.restore();
     });
-    m_fontOnOwn = 0;
+    m_own.fontOn = 0;
+    m_ownMirror.fontOn = 0;
 }
 
 void QtCanvas::CopyRect(const QRect &dest, const QImage &source, const QRect &sourceRect) {
-    paint([&](QPainter &p) { p.drawImage(dest, source, sourceRect); });
+    paint([&](QPainter &p, const Mapping &m) {
+        if (m.scale == 1.0 && source.devicePixelRatio() == 1.0) {
+            p.drawImage(dest, source, sourceRect);
+            return;
+        }
+        const Mapping from{source.devicePixelRatio()};
+        p.drawImage(m.rect(dest.left(), dest.top(), dest.left() + dest.width(), dest.top() + dest.height()),
+                    source,
+                    from.rect(sourceRect.left(), sourceRect.top(), sourceRect.left() + sourceRect.width(),
+                              sourceRect.top() + sourceRect.height()));
+    });
 }
 
 } // namespace platform

@@ -103,12 +103,8 @@ void drawValueScale(Canvas &canvas, int left, int right, std::int64_t steps, ext
 // resolution): every canvas draws one-pixel pens, and a single pixel of a light colour is hard to see on a
 // projector.
 void thickLine(Canvas &canvas, int x1, int y1, int x2, int y2) {
-    const bool flat = std::abs(x2 - x1) >= std::abs(y2 - y1);
-    const int strokes = std::max(2, canvas.TextHeight("0") / 6);
-    for (int i = 0; i < strokes; ++i) {
-        canvas.MoveTo(x1 + (flat ? 0 : i), y1 + (flat ? i : 0));
-        canvas.LineTo(x2 + (flat ? 0 : i), y2 + (flat ? i : 0));
-    }
+    canvas.MoveTo(x1, y1);
+    canvas.WideLineTo(x2, y2, std::max(2, canvas.TextHeight("0") / 6));
 }
 
 } // namespace

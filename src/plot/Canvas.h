@@ -3,6 +3,7 @@
 // with the conventions they rely on (rectangles exclude their right and bottom edges, LineTo excludes its
 // end point, text cells are filled with the brush first).
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace plot {
@@ -68,6 +69,18 @@ class Canvas {
     virtual void MoveTo(int x, int y) = 0;
     // From the current position to (x, y), which is not painted and becomes the current position.
     virtual void LineTo(int x, int y) = 0;
+    // A line `width` pixels wide from the current position to (x, y): one-pixel lines side by side, below a
+    // flat line and right of a steep one, the last of them ending at the current position. A canvas of finer
+    // pixels (a HiDPI screen) fills the width with its own.
+    virtual void WideLineTo(int x, int y, int width) {
+        const int x1 = m_penX, y1 = m_penY;
+        const bool flat =
+            std::abs(static_cast<long long>(x) - x1) >= std::abs(static_cast<long long>(y) - y1);
+        for (int i = 0; i < width; ++i) {
+            MoveTo(x1 + (flat ? 0 : i), y1 + (flat ? i : 0));
+            LineTo(x + (flat ? 0 : i), y + (flat ? i : 0));
+        }
+    }
     // The ellipse inscribed in x1 .. x2 - 1, y1 .. y2 - 1, outlined with the pen and filled with the brush.
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
     // Text with the top left of its cell at (x, y); a solid brush fills the cell first. Text in the font

@@ -29,6 +29,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 using platform::qs;
 
@@ -82,26 +83,47 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     saveChartImageAction->setEnabled(false);
 }
 
-void MainWindow::showEvent(QShowEvent *event) {
-    if (!m_placed && !event->spontaneous()) {
+void MainWindow::setVisible(bool visible) {
+    // Before the first show creates the native window: a position given until then is the frame's. (From
+    // then on a move places the client area, and while the frame is not known yet the window manager puts
+    // the client area where the frame was to go, the title bar above it, off a small screen.)
+    if (visible && !m_placed) {
         m_placed = true;
+        m_designedCorner = pos();
+        keepOnScreen();
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    // A platform that knows the frame by now (not X11, before the window manager has framed the window)
+    // places it again with its real frame: no further up than that frame needs.
+    if (!m_placedWithFrame && !event->spontaneous() && frameGeometry() != geometry()) {
+        m_placedWithFrame = true;
         keepOnScreen();
     }
     QMainWindow::showEvent(event);
 }
 
 void MainWindow::keepOnScreen() {
-    QScreen *screen = QGuiApplication::screenAt(pos());
+    QScreen *screen = QGuiApplication::screenAt(m_designedCorner);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     // Before the window is first mapped its frame is not known yet: count the designed one. The frame's
     // top left corner is where the window was moved to.
-    const QMargins frame = frameGeometry() != geometry() ? QMargins() : designedFrame();
-    const QRect outer(pos(), frameGeometry().size().grownBy(frame));
+    const bool frameKnown = frameGeometry() != geometry();
+    const QMargins frame = frameKnown ? QMargins() : designedFrame();
+    const QRect outer(m_designedCorner, frameGeometry().size().grownBy(frame));
     const QPoint to = placeInside(outer, screen->availableGeometry());
-    if (to != outer.topLeft())
+    if (to == pos())
+        return;
+    // Once the window is native a move places its client area, unless the frame around it is known: while
+    // it is not, the frame's position goes to the window.
+    if (testAttribute(Qt::WA_WState_Created) && !frameKnown && windowHandle())
+        windowHandle()->setFramePosition(to);
+    else
         move(to);
 }
 

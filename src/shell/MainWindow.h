@@ -84,6 +84,9 @@ class MainWindow : public QMainWindow {
     // The chart kind chosen in chartKindGroup.
     plot::ChartKind chartKind() const;
 
+    // Placed inside the screen before it is first shown (keepOnScreen).
+    void setVisible(bool visible) override;
+
   signals:
     // A data file was dropped on the window; the drop itself is over.
     void dataFileDropped(const QString &path);
@@ -102,7 +105,11 @@ class MainWindow : public QMainWindow {
     // The wiring inside the window: the load item works through its button, the pop-up menus.
     void connectHandlers();
     // Moves the window inside the screen's available area when its designed position leaves part of it
-    // outside (a small laptop screen); otherwise it stays where it was designed.
+    // outside (a small laptop screen); otherwise it stays where it was designed. The position is the frame's:
+    // a window taller than the screen has its title bar at the screen's top. The designed frame is counted
+    // until the real one is known.
     void keepOnScreen();
     bool m_placed = false;
+    bool m_placedWithFrame = false;
+    QPoint m_designedCorner;
 };

@@ -1,6 +1,8 @@
 // The canvas over QPainter keeps the pixel conventions the chart and table drawing rely on.
 #include "platform/QtCanvas.h"
 
+#include "../plot/ChartCases.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -337,6 +339,214 @@ TEST(QtCanvas, CoordinatesAtTheEndsOfTheIntegerRange) {
         EXPECT_EQ(img.pixel(x, 5), kBlack) << x;
         EXPECT_EQ(img.pixel(x, 9), x == 9 ? kBlack : kSky) << x;
     }
+}
+
+// --- at a scale (a HiDPI screen's device pixel ratio)
+// ---------------------------------------------------------
+
+// An image of `w` x `h` logical pixels at a device pixel ratio, as a HiDPI paint box keeps it.
+QImage blankAt(qreal ratio, int w = 12, int h = 12) {
+    QImage img(platform::QtCanvas::devicePixels(w, ratio), platform::QtCanvas::devicePixels(h, ratio),
+               QImage::Format_RGB32);
+    img.fill(Qt::white);
+    img.setDevicePixelRatio(ratio);
+    return img;
+}
+
+template <class F> void drawAt(QImage &img, qreal scale, F &&draw) {
+    platform::QtCanvas canvas(static_cast<QPaintDevice *>(&img));
+    canvas.setScale(scale);
+    draw(canvas);
+}
+
+TEST(QtCanvasAtAScale, ALogicalPixelCoversTheDevicePixelsOfItsSpan) {
+    EXPECT_EQ(platform::QtCanvas::devicePixels(289, 1.0), 289);
+    EXPECT_EQ(platform::QtCanvas::devicePixels(289, 2.0), 578);
+    // 1.25: 0 1 3 4 5 6 8 ..., each logical pixel one or two device pixels.
+    const int at125[] = {0, 1, 3, 4, 5, 6, 8, 9, 10};
+    for (int v = 0; v < 9; ++v)
+        EXPECT_EQ(platform::QtCanvas::devicePixels(v, 1.25), at125[v]) << v;
+    EXPECT_EQ(platform::QtCanvas::devicePixels(289, 1.25), 361);
+}
+
+TEST(QtCanvasAtAScale, LinesAreOneDevicePixelThinAndJoinWithoutGaps) {
+    for (bool oneDrawing : {false, true}) {
+        QImage img = blankAt(2.0);
+        drawAt(img, 2.0, [&](platform::QtCanvas &canvas) {
+            if (oneDrawing)
+                canvas.BeginDrawing();
+            canvas.MoveTo(2, 1);
+            canvas.LineTo(2, 5);
+            canvas.LineTo(7, 5);
+            canvas.MoveTo(9, 9); // leftward and upward: the start's first device pixel, the end's left out
+            canvas.LineTo(6, 6);
+            if (oneDrawing)
+                canvas.EndDrawing();
+        });
+        Pixels expected;
+        for (int y = 2; y < 10; ++y)
+            expected.insert({4, y});
+        for (int x = 4; x < 14; ++x)
+            expected.insert({x, 10});
+        for (int d = 18; d > 12; --d)
+            expected.insert({d, d});
+        EXPECT_EQ(show(painted(img)), show(expected)) << oneDrawing;
+    }
+}
+
+TEST(QtCanvasAtAScale, AWideLineFillsItsWidthWithDevicePixels) {
+    QImage img = blankAt(2.0, 12, 8), mirror = blank(12, 8), alone = blank(12, 8);
+    {
+        platform::QtCanvas canvas(static_cast<QPaintDevice *>(&img));
+        canvas.setScale(2.0);
+        canvas.setMirror(&mirror);
+        canvas.MoveTo(1, 1);
+        canvas.WideLineTo(9, 1, 2); // flat: the width goes down
+        canvas.MoveTo(10, 1);
+        canvas.WideLineTo(10, 5, 2); // steep: to the right
+    }
+    drawOn(alone, false, [](platform::QtCanvas &canvas) {
+        canvas.MoveTo(1, 1);
+        canvas.WideLineTo(9, 1, 2);
+        canvas.MoveTo(10, 1);
+        canvas.WideLineTo(10, 5, 2);
+    });
+    Pixels expected;
+    for (int x = 2; x < 18; ++x)
+        for (int y = 2; y < 6; ++y)
+            expected.insert({x, y});
+    for (int y = 2; y < 10; ++y)
+        for (int x = 20; x < 24; ++x)
+            expected.insert({x, y});
+    EXPECT_EQ(show(painted(img)), show(expected)) << "four device pixels wide, no gap between the lines";
+    EXPECT_EQ(mirror, alone);
+    Pixels logical;
+    for (int x = 1; x < 9; ++x)
+        logical.insert({x, 1}), logical.insert({x, 2});
+    for (int y = 1; y < 5; ++y)
+        logical.insert({10, y}), logical.insert({11, y});
+    EXPECT_EQ(show(painted(alone)), show(logical)) << "scale 1: two one-pixel lines side by side";
+}
+
+TEST(QtCanvasAtAScale, DotsKeepTheirLogicalLength) {
+    QImage img = blankAt(2.0, 12, 4);
+    drawAt(img, 2.0, [](platform::QtCanvas &canvas) {
+        canvas.pen.style = plot::PenStyle::psDot;
+        canvas.MoveTo(1, 1);
+        canvas.LineTo(9, 1);
+    });
+    // Two device pixels on, two off: a dot of a logical pixel every other logical pixel.
+    EXPECT_EQ(show(painted(img)), show({{2, 2}, {3, 2}, {6, 2}, {7, 2}, {10, 2}, {11, 2}, {14, 2}, {15, 2}}));
+}
+
+TEST(QtCanvasAtAScale, RectanglesOutlineTheDeviceAreaOfTheirLogicalOne) {
+    for (qreal scale : {2.0, 1.25}) {
+        QImage img = blankAt(scale);
+        drawAt(img, scale, [](platform::QtCanvas &canvas) {
+            canvas.SetBrushColor(plot::clSkyBlue);
+            canvas.Rectangle(2, 3, 8, 7);
+        });
+        const QRect area(
+            platform::QtCanvas::devicePixels(2, scale), platform::QtCanvas::devicePixels(3, scale),
+            platform::QtCanvas::devicePixels(8, scale) - platform::QtCanvas::devicePixels(2, scale),
+            platform::QtCanvas::devicePixels(7, scale) - platform::QtCanvas::devicePixels(3, scale));
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const bool inside = area.contains(x, y);
+                const bool edge = inside && (x == area.left() || x == area.right() || y == area.top() ||
+                                             y == area.bottom());
+                EXPECT_EQ(img.pixel(x, y), edge     ? kBlack
+                                           : inside ? kSky
+                                                    : kWhite)
+                    << scale << " " << x << "," << y;
+            }
+    }
+}
+
+// The device pixels of `img` in aligned `n` x `n` blocks of one colour each: an image drawn at the logical
+// size and magnified.
+bool magnified(const QImage &img, int n) {
+    for (int y = 0; y + n <= img.height(); y += n)
+        for (int x = 0; x + n <= img.width(); x += n)
+            for (int dy = 0; dy < n; ++dy)
+                for (int dx = 0; dx < n; ++dx)
+                    if (img.pixel(x + dx, y + dy) != img.pixel(x, y))
+                        return false;
+    return true;
+}
+
+TEST(QtCanvasAtAScale, TextsAreDrawnAtTheScaledSizeWithTheLogicalMetrics) {
+    QImage plain = blank(60, 24);
+    QImage hidpi = blankAt(2.0, 60, 24);
+    int plainWidth = 0, hidpiWidth = 0, plainHeight = 0, hidpiHeight = 0;
+    drawAt(plain, 1.0, [&](platform::QtCanvas &canvas) {
+        canvas.TextOut(3, 4, "10 度");
+        plainWidth = canvas.TextWidth("10 度");
+        plainHeight = canvas.TextHeight("10 度");
+    });
+    drawAt(hidpi, 2.0, [&](platform::QtCanvas &canvas) {
+        canvas.SetBrushColor(plot::clSkyBlue);
+        canvas.TextOut(3, 4, "10 度");
+        hidpiWidth = canvas.TextWidth("10 度");
+        hidpiHeight = canvas.TextHeight("10 度");
+    });
+    EXPECT_EQ(hidpiWidth, plainWidth) << "the layout is the one of scale 1";
+    EXPECT_EQ(hidpiHeight, plainHeight);
+    // The cell is filled in device pixels, the ink lies inside it and is drawn anew, not magnified.
+    const QRect cell(6, 8, 2 * plainWidth, 2 * plainHeight);
+    int inkPlain = static_cast<int>(painted(plain).size()), inkHidpi = 0;
+    for (int y = 0; y < hidpi.height(); ++y)
+        for (int x = 0; x < hidpi.width(); ++x) {
+            const QRgb px = hidpi.pixel(x, y);
+            if (!cell.contains(x, y))
+                EXPECT_EQ(px, kWhite) << x << "," << y;
+            else
+                EXPECT_TRUE(px == kSky || px == kBlack) << x << "," << y;
+            inkHidpi += px == kBlack;
+        }
+    EXPECT_GT(inkHidpi, 2 * inkPlain) << "about four times the ink of scale 1";
+    EXPECT_FALSE(magnified(hidpi, 2));
+}
+
+TEST(QtCanvasAtAScale, TheMirrorGetsTheDrawingOfScaleOne) {
+    for (bool oneDrawing : {false, true}) {
+        QImage alone = blank(289, 225), hidpi = blankAt(2.0, 289, 225), mirror = blank(289, 225);
+        {
+            platform::QtCanvas canvas(static_cast<QPaintDevice *>(&alone));
+            plot::drawHistogram(canvas, chartcases::fourClasses(), chartcases::kPaintBox,
+                                chartcases::fourCounts());
+        }
+        {
+            platform::QtCanvas canvas(static_cast<QPaintDevice *>(&hidpi));
+            canvas.setScale(2.0);
+            canvas.setMirror(&mirror);
+            if (oneDrawing)
+                canvas.BeginDrawing();
+            plot::drawHistogram(canvas, chartcases::fourClasses(), chartcases::kPaintBox,
+                                chartcases::fourCounts());
+            if (oneDrawing)
+                canvas.EndDrawing();
+        }
+        EXPECT_EQ(mirror, alone) << oneDrawing;
+        EXPECT_FALSE(magnified(hidpi, 2));
+        EXPECT_EQ(hidpi.pixel(0, 0), kBlack); // the outline's corner
+        EXPECT_EQ(hidpi.pixel(577, 449), kBlack);
+        EXPECT_EQ(hidpi.pixel(1, 1), kWhite);
+    }
+}
+
+TEST(QtCanvasAtAScale, AnImageOfTheSameRatioIsCopiedPixelForPixel) {
+    QImage source = blankAt(2.0, 6, 6);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(x * 20, y * 20, 7));
+    QImage img = blankAt(2.0);
+    drawAt(img, 2.0, [&](platform::QtCanvas &canvas) {
+        canvas.CopyRect(QRect(3, 4, 6, 6), source, QRect(0, 0, 6, 6));
+    });
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            EXPECT_EQ(img.pixel(6 + x, 8 + y), source.pixel(x, y)) << x << "," << y;
 }
 
 } // namespace
