@@ -299,6 +299,16 @@ const Failure failures[] = {
      "階級の数が多すぎます（12289）。階級の幅を大きくしてください.",
      {2, 5, 150, 130},
      previous},
+    // 1E20 + 1 is 1E20: one class 1E20～1E20 would hold nothing and drop the data silently.
+    {"boundaries_that_read_alike",
+     with([](Inputs &i) {
+         i.data = "1e20\n", i.count = "1", i.start = "1e20", i.width = "1", i.min = "1e20", i.max = "1e20",
+         i.axisMax = "";
+     }),
+     platform::BoxKind::Error,
+     "階級の幅が小さすぎて、階級の境界が区別できません。階級の幅を大きくしてください.",
+     {2, 5, 150, 130},
+     previous},
     {"count_minus_2",
      with([](Inputs &i) { i.count = "-2"; }),
      platform::BoxKind::Error,

@@ -44,6 +44,22 @@ extended classBoundary(std::int64_t j, double classStart, double classWidth) {
     return product + static_cast<extended>(classStart);
 }
 
+std::vector<extended> classBoundaries(std::int32_t count, double classStart, double classWidth) {
+    std::vector<extended> b;
+    if (count < 0)
+        return b;
+    b.reserve(static_cast<std::size_t>(count) + 1);
+    std::string previous;
+    for (std::int64_t j = 0; j <= count; ++j) {
+        b.push_back(classBoundary(j, classStart, classWidth));
+        std::string text = rt::FloatToStr(b.back());
+        if (j > 0 && text == previous)
+            rt::raise(msg::CoincidingBoundaries);
+        previous = std::move(text);
+    }
+    return b;
+}
+
 bool liesBelow(double x, extended boundary) {
     const double d = rt::RoundToDouble(boundary - static_cast<extended>(x));
     const extended q = static_cast<extended>(d) / static_cast<extended>(kRoundingStep);

@@ -31,6 +31,9 @@ std::int32_t ClassCount(double classStart, double classWidth, double axisMax);
 
 // B(j) = j * ClassWidth + ClassStart in extended precision, in this order.
 extended classBoundary(std::int64_t j, double classStart, double classWidth);
+// B(0) .. B(count). Neighbouring boundaries that read alike (1E20 and 1E20 + 1) raise: such classes have no
+// width to show and hold nothing, so a table of them would silently drop the data.
+std::vector<extended> classBoundaries(std::int32_t count, double classStart, double classWidth);
 
 // Whether x lies below the boundary: B - x, rounded to a double, then to 10 decimal places (halves away
 // from zero), is positive. The invalid operation when the rounded difference has no 64-bit integer of steps,

@@ -78,6 +78,7 @@ BuildResult BuildFrequencyTable(TableInputs &in, TableOutput &out) {
     const double axisMax = rt::StrToFloat(axisText.empty() ? in.maximumText() : axisText);
 
     const std::int32_t classCount = ClassCount(classStart, classWidth, axisMax);
+    std::vector<extended> boundary = classBoundaries(classCount, classStart, classWidth);
 
     // The value array has DataCount + 1 slots; only the values read are kept, the rest are zeros.
     rt::CheckedLength(static_cast<std::int64_t>(dataCount) + 1);
@@ -93,9 +94,6 @@ BuildResult BuildFrequencyTable(TableInputs &in, TableOutput &out) {
     const std::int64_t zeros =
         std::max<std::int64_t>(0, dataCount - static_cast<std::int64_t>(values.size()));
 
-    std::vector<extended> boundary(static_cast<std::size_t>(classCount) + 1);
-    for (std::int32_t j = 0; j <= classCount; ++j)
-        boundary[j] = classBoundary(j, classStart, classWidth);
     for (std::int32_t i = 1; i <= classCount; ++i)
         out.setCell(0, i, classLabel(boundary[i - 1], boundary[i]));
 

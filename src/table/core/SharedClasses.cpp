@@ -9,17 +9,9 @@ namespace table {
 
 std::vector<rt::extended> sharedBoundaries(double start, double width, double highest) {
     const std::int32_t k = ClassCount(start, width, highest);
-    std::vector<rt::extended> b;
     if (k <= 0)
-        return b;
-    b.reserve(static_cast<std::size_t>(k) + 1);
-    for (std::int64_t j = 0; j <= k; ++j) {
-        b.push_back(classBoundary(j, start, width));
-        // A width lost against the start's magnitude gives classes that read alike and hold nothing.
-        if (j > 0 && rt::FloatToStr(b.back()) == rt::FloatToStr(b[b.size() - 2]))
-            rt::raise(msg::CoincidingBoundaries);
-    }
-    return b;
+        return {};
+    return classBoundaries(k, start, width);
 }
 
 std::vector<std::int64_t> classFrequencies(const std::vector<double> &values,
