@@ -64,10 +64,18 @@ const char *const kControlNames[32] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ",
                                        "DLE", "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
                                        "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
 
+// The C1 controls (U+0080 to U+009F) by their abbreviations: invisible in every font, and a file read as
+// Latin-1 or a broken conversion can leave them in a line.
+const char *const kC1Names[32] = {"PAD", "HOP", "BPH", "NBH", "IND", "NEL", "SSA", "ESA", "HTS", "HTJ", "VTS",
+                                  "PLD", "PLU", "RI",  "SS2", "SS3", "DCS", "PU1", "PU2", "STS", "CCH", "MW",
+                                  "SPA", "EPA", "SOS", "SGC", "SCI", "CSI", "ST",  "OSC", "PM",  "APC"};
+
 // The bracketed name of a control character, a byte-order mark or DEL; nullptr for any other character.
 const char *controlName(char32_t cp) {
     if (cp < 0x20)
         return kControlNames[cp];
+    if (cp >= 0x80 && cp <= 0x9F)
+        return kC1Names[cp - 0x80];
     if (cp == 0x7F)
         return "DEL";
     if (cp == 0xFEFF)

@@ -7,9 +7,10 @@ namespace rt {
 // The longest text shown whole, in characters; a longer one shows its first ones and "…".
 inline constexpr std::size_t kShownTextLength = 200;
 
-// Control characters become their bracketed names ("［NUL］", "［TAB］", "［LF］", "［DEL］"), a byte-order
-// mark becomes "［BOM］", bytes that are not UTF-8 become "\uFFFD", and a text longer than kShownTextLength
-// characters is cut there with "…" after it. Printable ASCII text of at most that length comes back as it is.
+// Control characters, C0 and C1, become their bracketed names ("［NUL］", "［TAB］", "［LF］", "［DEL］",
+// "［NEL］"), a byte-order mark becomes "［BOM］", bytes that are not UTF-8 become "\uFFFD", and a text
+// longer than kShownTextLength characters is cut there with "…" after it. Printable ASCII text of at most
+// that length comes back as it is.
 std::string shownText(const std::string &utf8);
 // The text with its control characters and byte-order marks named as shownText() names them, and nothing
 // else changed (no cut, other bytes as they are): for a cell of a tab-separated line.

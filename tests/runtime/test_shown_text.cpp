@@ -38,6 +38,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShownTextTest,
                                            Case{"escape", "\x1b[0m", "［ESC］[0m"},
                                            Case{"line_ends", "1\r\n2\n", "1［CR］［LF］2［LF］"},
                                            Case{"unit_separator", "\x1f", "［US］"},
+                                           // C1 controls, as UTF-8: the first, the next line, the last.
+                                           Case{"c1_controls",
+                                                "\xC2\x80"
+                                                "1\xC2\x85"
+                                                "2\xC2\x9F",
+                                                "［PAD］1［NEL］2［APC］"},
+                                           Case{"after_c1_is_printable", "\xC2\xA0", "\xC2\xA0"},
                                            Case{"bom",
                                                 "\xEF\xBB\xBF"
                                                 "1",
