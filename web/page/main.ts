@@ -2,6 +2,7 @@
 // draw the chart, all computed by the desktop's core in WebAssembly. The texts are the desktop's.
 import createKestrilaCore, { type KestrilaCore, type TableSettings } from './kestrila-core.mjs';
 import { decimalPlaces, formatScaled, parseScaled } from './decimal';
+import { startViews } from './views';
 
 // The sample data sets built into the site (examples/ of the source tree).
 const samples: [file: string, title: string][] = [
@@ -545,6 +546,7 @@ async function start(): Promise<void> {
     ui.lesson.setAttribute('aria-busy', 'false');
     ui.lesson.inert = false;
     clearChart();
+    startViews();
 }
 
 void start();
