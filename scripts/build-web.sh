@@ -24,7 +24,7 @@ for table in ExtendedTables Cp932Tables; do
         mv "$build/generated/$table.inc.new" "$build/generated/$table.inc"
     fi
 done
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKESTRILA_GENERATED_DIR="$PWD/$build/generated" >/dev/null
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKESTRILA_GENERATED_DIR="$(cd "$build/generated" && pwd)" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 # The lesson page: TypeScript checked and bundled with the tools of web/package-lock.json, the samples
@@ -36,7 +36,14 @@ fi
 web/node_modules/.bin/tsc --noEmit -p web/page
 web/node_modules/.bin/esbuild web/page/main.ts --bundle --format=esm --target=es2022 \
     --external:./kestrila-core.mjs --outfile="$site/page.js" --log-level=warning
-cp web/page/index.html web/page/style.css "$site/"
-mkdir -p "$site/examples"
+cp web/page/index.html web/page/style.css web/page/manifest.webmanifest "$site/"
+mkdir -p "$site/examples" "$site/icons"
 cp examples/*.dat examples/*.prob "$site/examples/"
+cp web/page/icons/*.png "$site/icons/"
+# The service worker keeps every file of the site for offline use; its version follows their contents, so a
+# deployment that changes any file is seen by the installed copies as an update.
+files=$(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
+version=$(cd "$site" && sha256sum $files | sha256sum | cut -c1-16)
+list=$(sed "s/.*/'&'/" <<<"$files" | paste -sd, | sed "s/,/, /g")
+sed -e "s|@VERSION@|$version|" -e "s|'@FILES@'|$list|" web/page/sw.js >"$site/sw.js"
 echo "The lesson page: $site/index.html (./scripts/run-web.sh serves it)"

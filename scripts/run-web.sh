@@ -14,6 +14,7 @@ exec python3 -c '
 import functools, http.server, sys
 handler = http.server.SimpleHTTPRequestHandler
 handler.extensions_map.update({".mjs": "text/javascript", ".js": "text/javascript", ".wasm": "application/wasm",
-                               ".dat": "text/plain", ".prob": "text/plain"})
+                               ".dat": "text/plain", ".prob": "text/plain",
+                               ".webmanifest": "application/manifest+json"})
 server = http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), functools.partial(handler, directory=sys.argv[2]))
 server.serve_forever()' "$port" "$site"

@@ -42,6 +42,13 @@ done
 for name in heights sprint50m handspan temperature books; do
     expected+=("/usr/share/kestrila/examples/$name.dat" "/usr/share/kestrila/examples/$name.prob")
 done
+# The browser edition's site, when the build was given one (scripts/test.sh builds it first).
+if grep -q '^KESTRILA_WEB_BUILD_DIR:PATH=.' "$build/CMakeCache.txt"; then
+    for name in index.html sw.js manifest.webmanifest page.js kestrila-core.mjs kestrila-core-engine.wasm \
+                icons/maskable-512.png examples/heights.dat; do
+        expected+=("/usr/share/kestrila/web/$name")
+    done
+fi
 for f in "${expected[@]}"; do
     grep -qx "$f" "$work/files" || fail "the package lacks $f"
 done

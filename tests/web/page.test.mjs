@@ -3,10 +3,11 @@
 // prints for the same file and settings, and its chart what the core draws.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
 import { extname, join, resolve, sep } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { runNative, source, webBuild } from './support.mjs';
@@ -638,4 +639,36 @@ describe('devices', () => {
             assert.ok(focus.outline !== 'none' || focus.shadow !== 'none', `the focused button "${focus.text}" shows its focus`);
         });
     }
+});
+
+test('the printout: the problem, the table and the chart on one A4 page, without the controls', async (t) => {
+    const page = await openPage(t);
+    await loadFile(page, 'examples/heights.dat', 'examples/heights.prob');
+    await button(page, '度数分布表の作成').click();
+    await button(page, 'グラフの作成').click();
+    const rows = await tableCells(page, '度数分布表');
+    const problem = lines(await page.getByRole('textbox', { name: '問題', exact: true }).inputValue());
+
+    const folder = mkdtempSync(join(tmpdir(), 'kestrila-print-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    const pdf = join(folder, 'lesson.pdf');
+    await page.pdf({ path: pdf, format: 'A4' });
+    const tool = (name, ...args) => {
+        const r = spawnSync(name, [...args, pdf, ...(name === 'pdftotext' ? ['-'] : [])], { encoding: 'utf8' });
+        assert.equal(r.status, 0, `${name}: ${r.stderr}`);
+        return r.stdout;
+    };
+    assert.match(tool('pdfinfo'), /^Pages:\s+1$/m, 'one page');
+    assert.match(tool('pdfinfo'), /^Page size:\s+59\d\.\d+ x 84\d\.\d+ pts \(A4\)/m);
+    const text = tool('pdftotext', '-layout');
+    // The whole problem, every class and the total; the field values as text.
+    for (const line of problem)
+        assert.ok(text.includes(line), `the problem's line "${line}" is printed`);
+    for (const row of rows.slice(1))
+        assert.match(text, new RegExp(`${row[0]}\\s+${row[1]}`), `the row ${row.join(' ')} is printed`);
+    assert.match(text, /階級の幅\s+5/);
+    for (const control of ['度数分布表の作成', 'グラフの作成', 'データの読み込み', 'サンプルを開く', 'データの作成'])
+        assert.ok(!text.includes(control), `no "${control}" on paper`);
+    // The chart: the canvas's picture, at its full resolution.
+    assert.match(tool('pdfimages', '-list'), /^\s+1\s+0 image\s+\d{3,}\s+\d{3,}/m, 'the chart is on the page');
 });

@@ -2,6 +2,8 @@
 // draw the chart, all computed by the desktop's core in WebAssembly. The texts are the desktop's.
 import createKestrilaCore, { type KestrilaCore, type TableSettings } from './kestrila-core.mjs';
 import { decimalPlaces, formatScaled, parseScaled } from './decimal';
+import { startOffline } from './offline';
+import { startPrint } from './print';
 import { startViews } from './views';
 
 // The sample data sets built into the site (examples/ of the source tree).
@@ -547,6 +549,8 @@ async function start(): Promise<void> {
     ui.lesson.inert = false;
     clearChart();
     startViews();
+    startOffline();
+    startPrint();
 }
 
 void start();
