@@ -118,6 +118,9 @@ describe('データの作成', () => {
         { data: '10', problem: 'ｶﾅ～\n二行目', name: 'kana.dat', files: {
             'kana.dat': bytes('10'), 'kana.prob': bytes('\xB6\xC5\x81\x60\r\n\x93\xF1\x8D\x73\x96\xDA\r\n') } },
         { data: '', problem: '', name: 'empty', files: { 'empty.dat': bytes(''), 'empty.prob': bytes('\r\n') } },
+        // The desktop's memo gives a no-break space as a space and a line separator as a line break.
+        { data: '1\u20282\u00a0', problem: '', name: 'pasted', files: {
+            'pasted.dat': bytes('1\r\n2 '), 'pasted.prob': bytes('\r\n') } },
         { data: '7', problem: '', name: 'x.dat.dat', files: { 'x.dat.dat': bytes('7'), 'x.prob.prob': bytes('\r\n') } },
         // Without ".dat" in exact case the problem would take the data file's name: the data alone, and a word.
         { data: '4\n8', problem: 'Q', name: 'UPPER.DAT', files: { 'UPPER.DAT': bytes('4\r\n8') },
