@@ -2,6 +2,8 @@
 // draw the chart, all computed by the desktop's core in WebAssembly. The texts are the desktop's.
 import createKestrilaCore, { type KestrilaCore, type TableSettings } from './kestrila-core.mjs';
 import { decimalPlaces, formatScaled, parseScaled } from './decimal';
+import { startEntry } from './entry';
+import { startGuide } from './guide';
 import { startOffline } from './offline';
 import { startPrint } from './print';
 import { startViews } from './views';
@@ -548,6 +550,8 @@ async function start(): Promise<void> {
     ui.lesson.setAttribute('aria-busy', 'false');
     ui.lesson.inert = false;
     clearChart();
+    startEntry({ core, loadBytes, showMessage });
+    startGuide();
     startViews();
     startOffline();
     startPrint();
