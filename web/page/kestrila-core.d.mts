@@ -22,12 +22,25 @@ export interface ChartSettings extends TableSettings {
     ystep?: number;
     title?: boolean;
     markers?: boolean;
+    places?: number; // the detailed table's decimals, 1 to 4
+    outliers?: boolean;
+    files?: Record<string, Uint8Array | string>; // the sets of the box plots and the polygons
 }
 
 export interface TableAnswer {
     built: boolean;
     rows: string[][];
     warnings: string[];
+    error?: string;
+}
+
+export interface DetailedTableAnswer extends TableAnswer {
+    lines?: [string, string][]; // range, mode and mean read from the table
+}
+
+export interface SummaryAnswer {
+    heading?: string[];
+    rows?: string[][];
     error?: string;
 }
 
@@ -41,6 +54,8 @@ export interface DrawAnswer {
 export interface KestrilaCore {
     load(name: string, bytes: Uint8Array, problemBytes?: Uint8Array | null): LoadAnswer;
     frequencyTable(settings: TableSettings): TableAnswer;
+    detailedTable(settings: TableSettings & { places?: number }): DetailedTableAnswer;
+    summary(files: Record<string, Uint8Array | string>): SummaryAnswer;
     draw(context: CanvasRenderingContext2D, kind: string, settings: ChartSettings,
          size: { width: number; height: number; scale: number }): DrawAnswer;
     utf8ToCp932(text: string): Uint8Array | null;
