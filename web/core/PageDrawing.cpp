@@ -75,6 +75,30 @@ bool drawRelativePolygons(plot::Canvas &canvas, const batch::Request &request, p
     return true;
 }
 
+// The comparison window's sets on one scale, each in the colour and line of its place in the list: its box
+// plots and, on the classes from the start and the width up to the highest value of all, its polygons.
+plot::Comparison comparisonOf(const batch::Request &request, bool withClasses) {
+    plot::Comparison c;
+    std::vector<std::vector<double>> sorted(request.files.size());
+    for (std::size_t i = 0; i < request.files.size(); ++i) {
+        const data::Summary s = data::summarise(data::dataSetOf(valuesOf(request.files[i])), &sorted[i]);
+        const data::Whiskers w = data::whiskersOf(s, sorted[i], request.chart.outliers);
+        const std::string name = data::dataSetName(request.files[i]);
+        c.sets.push_back({name, s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers, plot::boxFill(i)});
+        c.series.push_back({name, {}, static_cast<std::int64_t>(s.count), i});
+        c.minimum = i == 0 ? s.minimum : std::min(c.minimum, s.minimum);
+        c.maximum = i == 0 ? s.maximum : std::max(c.maximum, s.maximum);
+    }
+    if (withClasses && !c.sets.empty()) {
+        const double start = rt::StrToFloat(request.table.start.value_or(std::string()));
+        const double width = rt::StrToFloat(request.table.width);
+        c.boundaries = table::sharedBoundaries(start, width, c.maximum);
+        for (std::size_t i = 0; i < c.series.size(); ++i)
+            c.series[i].frequencies = table::classFrequencies(sorted[i], c.boundaries);
+    }
+    return c;
+}
+
 } // namespace
 
 std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch::Request &request,
@@ -102,6 +126,12 @@ std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch
             drawn = drawBoxPlotOverHistogram(canvas, request, rect);
         } else if (kind == "polygons") {
             drawn = drawRelativePolygons(canvas, request, rect);
+        } else if (kind == "comparison-boxplots") {
+            plot::drawComparisonBoxPlots(canvas, comparisonOf(request, false), rect);
+            drawn = true;
+        } else if (kind == "comparison-polygons") {
+            plot::drawComparisonPolygons(canvas, comparisonOf(request, true), rect);
+            drawn = true;
         }
     } catch (const rt::Error &e) {
         json.field("error", rt::errorBoxText(e.message()));

@@ -386,14 +386,14 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
             return;
         }
         const rows = summaryRows();
-        boxPlots.draw(host.core, 'boxplots', { files: files(), outliers: ui.outliers.checked });
+        boxPlots.draw(host.core, 'comparison-boxplots', { files: files(), outliers: ui.outliers.checked });
         boxPlots.canvas.setAttribute('aria-label',
             `箱ひげ図。${sets.map((set, i) => boxPlotWords(set.name, rows, i + 1)).join('。')}`);
         if (classError !== '') {
             polygons.request(classError);
             return;
         }
-        const answer = polygons.draw(host.core, 'polygons', { files: files(), start: ui.start.value, width: ui.width.value });
+        const answer = polygons.draw(host.core, 'comparison-polygons', { files: files(), start: ui.start.value, width: ui.width.value });
         if (answer?.error !== undefined) {
             classError = withoutBoxPeriod(answer.error);
             polygons.request(classError);
@@ -412,7 +412,7 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
         const context = probe.getContext('2d');
         if (context === null)
             return '';
-        const answer = host.core.draw(context, 'polygons', { files: files(), start: ui.start.value, width: ui.width.value },
+        const answer = host.core.draw(context, 'comparison-polygons', { files: files(), start: ui.start.value, width: ui.width.value },
                                       { width: 10, height: 10, scale: 1 });
         classError = answer.error === undefined ? '' : withoutBoxPeriod(answer.error);
         return classError;
