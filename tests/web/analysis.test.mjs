@@ -2,6 +2,7 @@
 // views reached by their links, files chosen in the comparison's file input. Their tables must be what the
 // native program prints for the same files and settings.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 import {
     axeViolations, button, field, fixture, lines, messageDialog, readMessages, settle, tableCells, typeInto, useBrowser,
@@ -88,6 +89,14 @@ describe('詳しい度数分布表', () => {
         await typeInto(page, '階級の幅', '10');
         await page.keyboard.press('Enter');
         assert.equal((await tableCells(page, '詳しい度数分布表'))[1][0], '144.1～154.1');
+        // Classes too many for the chart: the table holds them, the chart says why it stays empty.
+        await typeInto(page, '階級の幅', '0.1');
+        await button(page, '作成').click();
+        assert.deepEqual(await tableCells(page, '詳しい度数分布表'),
+            nativeRun(['table', '--detail', 'examples/heights.dat', '--start', '144.1', '--width', '0.1']).rows);
+        await page.getByRole('img', { name: '階級が多すぎるため，グラフは描けません。' }).waitFor();
+        await typeInto(page, '階級の幅', '10');
+        await button(page, '作成').click();
         await page.getByRole('link', { name: '度数分布表とヒストグラム', exact: true }).click();
         assert.equal(await field(page, '階級の幅').inputValue(), '10');
         // The lesson's slider follows its field.
@@ -146,15 +155,22 @@ describe('データの比較', () => {
         assert.equal(await field(page, '名前 1').inputValue(), '本の冊数');
     });
 
-    test('more than eight: the desktop\'s refusal names the files left out; a sample joins; classes that fail', async (t) => {
+    test('a sample, then eight dropped: the desktop\'s refusal names the one left out; classes that fail', async (t) => {
         const page = await openPage(t);
         await openView(page, 'データの比較');
         await page.getByLabel('サンプルから追加', { exact: true }).selectOption({ label: '50m走の記録' });
         await button(page, '追加').click();
         await page.getByRole('table', { name: '要約' }).getByText('sprint50m').waitFor();
-        const nine = ['heights', 'books', 'handspan', 'temperature', 'sprint50m', 'heights', 'books', 'handspan']
-            .map((n) => `examples/${n}.dat`);
-        await page.getByLabel('データを追加…', { exact: true }).setInputFiles(nine.map(fixture));
+        // Eight more dropped on the page: the last is one too many.
+        const dropped = ['heights', 'books', 'handspan', 'temperature', 'sprint50m', 'heights', 'books', 'handspan']
+            .map((n) => [`${n}.dat`, Array.from(readFileSync(fixture(`examples/${n}.dat`)))]);
+        const dataTransfer = await page.evaluateHandle((files) => {
+            const transfer = new DataTransfer();
+            for (const [name, bytes] of files)
+                transfer.items.add(new File([new Uint8Array(bytes)], name));
+            return transfer;
+        }, dropped);
+        await page.dispatchEvent('#view-comparison', 'drop', { dataTransfer });
         assert.deepEqual(await readMessages(page), ['比較できるデータは 8 個までです。次のファイルは追加していません:\nhandspan.dat']);
         assert.equal((await tableCells(page, '要約'))[0].length, 9);
         assert.equal(await page.getByLabel('データを追加…', { exact: true }).isDisabled(), true);

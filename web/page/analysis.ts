@@ -24,11 +24,8 @@ const mostSets = 8;
 // The core's colours of the sets, in their order.
 const palette = ['#e69f00', '#56b4e9', '#009e73', '#f0e442', '#0072b2', '#d55e00', '#cc79a7', '#000000'];
 const tooManySets = `比較できるデータは ${mostSets} 個までです。次のファイルは追加していません:`;
-const setsWith = {
-    smaller: (names: string) => `${names}には、階級の範囲よりも小さなデータがあります`,
-    larger: (names: string) => `${names}には、階級の範囲よりも大きなデータがあります`,
-    both: (names: string) => `${names}には、階級の範囲よりも小さなデータや大きなデータがあります`,
-};
+const setsWithSmallerData = (names: string) => `${names}には、階級の範囲よりも小さなデータがあります`;
+const tooManyClassesForChart = '階級が多すぎるため，グラフは描けません。';
 
 const byId = <T extends HTMLElement>(id: string): T => {
     const element = document.getElementById(id);
@@ -188,6 +185,12 @@ function startDetailed(host: AnalysisHost): void {
     function drawChart(): void {
         if (!built)
             return;
+        // As the desktop's window: more classes than the chart has columns for leave it with the reason.
+        const classes = ui.table.rows.length - 2;
+        if (Math.trunc((chart.width * 65) / 100) < classes + 1) {
+            chart.request(tooManyClassesForChart);
+            return;
+        }
         const answer = chart.draw(host.core, kind(), { ...host.chartSettings(), places: places() });
         if (answer?.drawn)
             chart.canvas.setAttribute('aria-label', describe());
@@ -418,15 +421,15 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
         return classError;
     }
 
-    // Sets with values outside the shared classes, by the table build's rule: below the start, or at or
-    // beyond the classes' end (which reaches past the highest value of all).
+    // Sets with values below the start of the shared classes (their end reaches past the highest value of
+    // all, so none lies beyond).
     function warnOfValuesOutside(): void {
         const start = Number(ui.start.value);
         if (!Number.isFinite(start))
             return;
         const smaller = sets.filter((set) => set.minimum < start).map((set) => `「${set.name}」`).join('');
         if (smaller !== '')
-            host.showMessage(setsWith.smaller(smaller));
+            host.showMessage(setsWithSmallerData(smaller));
     }
 
     function followDefaultStart(): void {
