@@ -115,11 +115,12 @@ describe('箱ひげ図と四分位数', () => {
             assert.deepEqual(await tableCells(page, '要約'), expected.rows, name);
             assert.match(await page.locator('#quartiles-canvas').getAttribute('aria-label'), /^箱ひげ図、.*。ヒストグラム、階級 /);
         }
-        // books has an outlier (12): the check box adds its circle.
+        // books has outliers (10 and 12): the check box adds their circles and tells them.
         const before = await page.locator('#quartiles-canvas').screenshot();
         await page.getByRole('checkbox', { name: '外れ値を示す' }).check();
         await settle(page);
         assert.notDeepEqual(await page.locator('#quartiles-canvas').screenshot(), before);
+        assert.match(await page.locator('#quartiles-canvas').getAttribute('aria-label'), /^箱ひげ図、books：.*、外れ値 10、12、ひげ 0～8。ヒストグラム、階級 0～5 度数 25、/);
     });
 });
 
@@ -142,12 +143,13 @@ describe('データの比較', () => {
         assert.equal(await field(page, '最初の階級の最小値').inputValue(), '0');
         assert.equal(await field(page, '階級の幅').inputValue(), '5');
         assert.ok(await canvasHasInk(page, /^箱ひげ図。heights/));
-        assert.ok(await canvasHasInk(page, /^相対度数の折れ線、/));
+        // The polygons read out as the desktop's: each set's share of each class, at two decimals.
+        assert.ok(await canvasHasInk(page, /^相対度数の折れ線。heights：階級 0～5 0.00、.*階級 160～165 0.35、.*。books：階級 0～5 0.71、/));
 
         // A renamed set is named so in the summary and the charts; 削除 takes its column away.
         await typeInto(page, '名前 2', '本の冊数');
         assert.deepEqual((await tableCells(page, '要約'))[0], ['項目', 'heights', '本の冊数', 'sprint50m']);
-        assert.match(await page.locator('#comparison-boxplots').getAttribute('aria-label'), /。本の冊数、/);
+        assert.match(await page.locator('#comparison-boxplots').getAttribute('aria-label'), /。本の冊数：最小値 0、/);
         await button(page, '削除 1').click();
         const left = nativeRun(['summary', three[1], three[2]]).rows;
         left[0][1] = '本の冊数';

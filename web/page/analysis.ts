@@ -252,11 +252,6 @@ function startDetailed(host: AnalysisHost): void {
 
 // ---- 箱ひげ図と四分位数 ----
 
-// A box plot read out from the summary's rows.
-function boxPlotWords(name: string, rows: string[][], column: number): string {
-    return [name, ...rows.map((row) => `${row[0]} ${row[column] ?? ''}`)].join('、');
-}
-
 function startQuartiles(host: AnalysisHost): void {
     const table = byId<HTMLTableElement>('quartiles-table');
     const outliers = byId<HTMLInputElement>('quartiles-outliers');
@@ -275,12 +270,7 @@ function startQuartiles(host: AnalysisHost): void {
             chart.request(answer?.error ?? noDataYet);
             return;
         }
-        let text = `箱ひげ図、${boxPlotWords(setName(data.name), summary.rows ?? [], 1)}`;
-        // The histogram under it: the lesson's table as it would build now.
-        const classes = host.core.frequencyTable(settings);
-        if (classes.built && classes.rows.length > 2)
-            text += `。ヒストグラム${classes.rows.slice(1, -1).map(([range, count]) => `、階級 ${range} 度数 ${count}`).join('')}`;
-        chart.canvas.setAttribute('aria-label', text);
+        chart.canvas.setAttribute('aria-label', answer.description ?? '');
     }
 
     function refresh(): void {
@@ -388,10 +378,8 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
             polygons.canvas.setAttribute('aria-label', '相対度数の折れ線');
             return;
         }
-        const rows = summaryRows();
-        boxPlots.draw(host.core, 'comparison-boxplots', { files: files(), outliers: ui.outliers.checked });
-        boxPlots.canvas.setAttribute('aria-label',
-            `箱ひげ図。${sets.map((set, i) => boxPlotWords(set.name, rows, i + 1)).join('。')}`);
+        const plotted = boxPlots.draw(host.core, 'comparison-boxplots', { files: files(), outliers: ui.outliers.checked });
+        boxPlots.canvas.setAttribute('aria-label', plotted?.description ?? '');
         if (classError !== '') {
             polygons.request(classError);
             return;
@@ -402,8 +390,7 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
             polygons.request(classError);
             return;
         }
-        polygons.canvas.setAttribute('aria-label',
-            `相対度数の折れ線、最初の階級の最小値 ${ui.start.value}、階級の幅 ${ui.width.value}。${sets.map((set) => set.name).join('、')}`);
+        polygons.canvas.setAttribute('aria-label', answer?.description ?? '');
     }
 
     // Checks the classes as the desktop's fields do: gives the reason there are none, or ''.

@@ -47,6 +47,7 @@ export interface SummaryAnswer {
 export interface DrawAnswer {
     drawn: boolean;
     rows?: string[][]; // the table a histogram or polygon was drawn from
+    description?: string; // an analysis chart in words, for screen readers
     warnings: string[];
     error?: string;
 }
