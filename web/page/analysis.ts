@@ -46,7 +46,8 @@ const withoutBoxPeriod = (text: string): string =>
 
 // ---- Tables and canvases ----
 
-function fillTable(table: HTMLTableElement, heading: string[], rows: string[][], rowHeads = true): void {
+// A table's heading and rows; each row headed by its first cell.
+function fillTable(table: HTMLTableElement, heading: string[], rows: string[][]): void {
     const headRow = document.createElement('tr');
     for (const text of heading) {
         const cell = document.createElement('th');
@@ -58,8 +59,8 @@ function fillTable(table: HTMLTableElement, heading: string[], rows: string[][],
     table.tBodies[0].replaceChildren(...rows.map((cells) => {
         const row = document.createElement('tr');
         cells.forEach((text, i) => {
-            const cell = document.createElement(i === 0 && rowHeads ? 'th' : 'td');
-            if (cell instanceof HTMLTableCellElement && i === 0 && rowHeads)
+            const cell = document.createElement(i === 0 ? 'th' : 'td');
+            if (i === 0)
                 cell.scope = 'row';
             cell.textContent = text;
             row.append(cell);
