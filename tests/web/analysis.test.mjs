@@ -39,6 +39,15 @@ const canvasHasInk = (page, name) => page.getByRole('img', { name }).evaluate((c
     return data.some((v, i) => i % 4 !== 3 && v !== 255 && v !== 0);
 });
 
+// Whether a canvas has a pixel of exactly this colour (a set's box is filled with it).
+const canvasHasColour = (page, selector, [r, g, b]) => page.locator(selector).evaluate((canvas, [r, g, b]) => {
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    for (let i = 0; i < data.length; i += 4)
+        if (data[i] === r && data[i + 1] === g && data[i + 2] === b)
+            return true;
+    return false;
+}, [r, g, b]);
+
 describe('詳しい度数分布表', () => {
     // Several modes (heights, books), decimals (sprint50m, two_decimals), every decimals setting (the field
     // keeps its value from one build to the next).
@@ -150,11 +159,20 @@ describe('データの比較', () => {
         await typeInto(page, '名前 2', '本の冊数');
         assert.deepEqual((await tableCells(page, '要約'))[0], ['項目', 'heights', '本の冊数', 'sprint50m']);
         assert.match(await page.locator('#comparison-boxplots').getAttribute('aria-label'), /。本の冊数：最小値 0、/);
+        // The sets' colours, here their boxes' fills: the first light orange, the second light sky blue. A
+        // removed set takes its colour with it; the others keep theirs, and the next set added takes the free one.
+        const [orange, skyBlue] = [[243, 207, 128], [171, 218, 244]];
+        assert.equal(await canvasHasColour(page, '#comparison-boxplots', orange), true);
         await button(page, '削除 1').click();
+        assert.equal(await canvasHasColour(page, '#comparison-boxplots', orange), false);
+        assert.equal(await canvasHasColour(page, '#comparison-boxplots', skyBlue), true);
         const left = nativeRun(['summary', three[1], three[2]]).rows;
         left[0][1] = '本の冊数';
         assert.deepEqual(await tableCells(page, '要約'), left);
         assert.equal(await field(page, '名前 1').inputValue(), '本の冊数');
+        await page.getByLabel('データを追加…', { exact: true }).setInputFiles(fixture('examples/handspan.dat'));
+        await page.getByRole('table', { name: '要約' }).getByText('handspan').waitFor();
+        assert.equal(await canvasHasColour(page, '#comparison-boxplots', orange), true);
     });
 
     test('a sample, then eight dropped: the desktop\'s refusal names the one left out; classes that fail', async (t) => {

@@ -86,8 +86,22 @@ bool drawRelativePolygons(plot::Canvas &canvas, const batch::Request &request, p
     return true;
 }
 
-// The comparison window's sets on one scale, each in the colour and line of its place in the list: its box
-// plots and, on the classes from the start and the width up to the highest value of all, its polygons.
+// A set's colour and line: the number of its folder (0 to 7) when it has one, so that a compared set keeps
+// its own when one before it is removed, as in the desktop's window; else its place in the list's.
+std::size_t styleOf(const std::string &path, std::size_t place) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+        const std::size_t before = path.find_last_of('/', slash - 1);
+        const std::size_t from = before == std::string::npos ? 0 : before + 1;
+        const std::string folder = path.substr(from, slash - from);
+        if (folder.size() == 1 && folder[0] >= '0' && folder[0] < static_cast<char>('0' + plot::kMaxSeries))
+            return static_cast<std::size_t>(folder[0] - '0');
+    }
+    return place;
+}
+
+// The comparison window's sets on one scale, each in its colour and line (styleOf): its box plots and, on
+// the classes from the start and the width up to the highest value of all, its polygons.
 // `description`: the chart in the window's words for screen readers.
 plot::Comparison comparisonOf(const batch::Request &request, bool withClasses, std::string &description) {
     plot::Comparison c;
@@ -98,8 +112,10 @@ plot::Comparison comparisonOf(const batch::Request &request, bool withClasses, s
         const std::string name = data::dataSetName(request.files[i]);
         if (!withClasses)
             description += "。" + data::boxPlotDescription(name, s, w, request.chart.outliers);
-        c.sets.push_back({name, s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers, plot::boxFill(i)});
-        c.series.push_back({name, {}, static_cast<std::int64_t>(s.count), i});
+        const std::size_t style = styleOf(request.files[i], i);
+        c.sets.push_back(
+            {name, s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers, plot::boxFill(style)});
+        c.series.push_back({name, {}, static_cast<std::int64_t>(s.count), style});
         c.minimum = i == 0 ? s.minimum : std::min(c.minimum, s.minimum);
         c.maximum = i == 0 ? s.maximum : std::max(c.maximum, s.maximum);
     }

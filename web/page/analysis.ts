@@ -21,7 +21,7 @@ const noDataYet = 'まず保存データを選んでください';
 const noSetsYet = '「データを追加…」でデータファイルを選んでください';
 const cannotLoad = (name: string, message: string) => `「${name}」を読み込めません: ${message}`;
 const mostSets = 8;
-// The core's colours of the sets, in their order.
+// The core's colours of the compared sets, by their style.
 const palette = ['#e69f00', '#56b4e9', '#009e73', '#f0e442', '#0072b2', '#d55e00', '#cc79a7', '#000000'];
 const tooManySets = `比較できるデータは ${mostSets} 個までです。次のファイルは追加していません:`;
 const setsWithSmallerData = (names: string) => `${names}には、階級の範囲よりも小さなデータがあります`;
@@ -298,6 +298,7 @@ interface ComparedSet {
     file: string; // the file's name as chosen
     bytes: Uint8Array;
     name: string; // editable
+    style: number; // its colour and line, kept while it stays
     minimum: number;
     minimumText: string; // as the summary shows it
 }
@@ -320,9 +321,10 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
     let startTyped = false;
     let classError = '';
 
-    // The sets as the core reads them: each in a folder of its own, named as the pupil named it.
+    // The sets as the core reads them: each named as the pupil named it, in a folder named by its style,
+    // whose colour and line the core gives it.
     const files = (): Record<string, Uint8Array> =>
-        Object.fromEntries(sets.map((set, i) => [`${i + 1}/${set.name.replaceAll('/', '／')}.dat`, set.bytes]));
+        Object.fromEntries(sets.map((set) => [`${set.style}/${set.name.replaceAll('/', '／')}.dat`, set.bytes]));
 
     const summaryRows = (): string[][] => {
         if (sets.length === 0)
@@ -337,7 +339,7 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
             // The set's colour in the polygons, as their legend shows it.
             const swatch = document.createElement('span');
             swatch.className = 'comparison-swatch';
-            swatch.style.background = palette[i % palette.length] ?? '#000';
+            swatch.style.background = palette[set.style] ?? '#000';
             swatch.setAttribute('aria-hidden', 'true');
             const name = document.createElement('input');
             name.type = 'text';
@@ -452,7 +454,11 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
                 continue;
             }
             const value = (label: string) => answer.rows?.find((row) => row[0] === label)?.[1] ?? '';
-            sets.push({ file: name, bytes, name: setName(name), minimum: Number(value('最小値')),
+            // The first colour no other set shows.
+            let style = 0;
+            while (sets.some((set) => set.style === style))
+                ++style;
+            sets.push({ file: name, bytes, name: setName(name), style, minimum: Number(value('最小値')),
                         minimumText: value('最小値') });
         }
         if (sets.length > 0) {
