@@ -173,6 +173,12 @@ describe('データの比較', () => {
         await page.getByLabel('データを追加…', { exact: true }).setInputFiles(fixture('examples/handspan.dat'));
         await page.getByRole('table', { name: '要約' }).getByText('handspan').waitFor();
         assert.equal(await canvasHasColour(page, '#comparison-boxplots', orange), true);
+        // A set left without a name shows none, not its file's suffix.
+        await field(page, '名前 1').click();
+        await page.keyboard.press('ControlOrMeta+a');
+        await page.keyboard.press('Delete');
+        assert.equal((await tableCells(page, '要約'))[0][1], '');
+        assert.doesNotMatch(await page.locator('#comparison-boxplots').getAttribute('aria-label'), /\.dat/);
     });
 
     test('a sample, then eight dropped: the desktop\'s refusal names the one left out; classes that fail', async (t) => {

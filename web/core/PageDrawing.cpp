@@ -109,7 +109,10 @@ plot::Comparison comparisonOf(const batch::Request &request, bool withClasses, s
     for (std::size_t i = 0; i < request.files.size(); ++i) {
         const data::Summary s = data::summarise(data::dataSetOf(valuesOf(request.files[i])), &sorted[i]);
         const data::Whiskers w = data::whiskersOf(s, sorted[i], request.chart.outliers);
-        const std::string name = data::dataSetName(request.files[i]);
+        // A set the user left without a name comes as ".dat" and shows none, as the window's empty field.
+        std::string name = data::dataSetName(request.files[i]);
+        if (name == ".dat")
+            name.clear();
         if (!withClasses)
             description += "。" + data::boxPlotDescription(name, s, w, request.chart.outliers);
         const std::size_t style = styleOf(request.files[i], i);
