@@ -85,14 +85,18 @@ const examples = Object.keys(files).filter((n) => n.startsWith('examples/') && n
 cases.push(['boxplots', examples, {}], ['boxplots', examples.slice(0, 2), { outliers: true }]);
 cases.push(['boxplots', ['examples/heights.dat', 'tests/fixtures/load/later_line_fails.dat'], {}]);
 cases.push(['polygons', examples.slice(0, 3), { start: '0', width: '10' }], ['polygons', ['examples/temperature.dat'], { start: '20', width: '1' }]);
+// The comparison's charts: the sets on one scale, in their colours; classes that cannot be made.
+cases.push(['comparison-boxplots', examples, { outliers: true }], ['comparison-polygons', examples.slice(0, 3), { start: '0', width: '10' }]);
+cases.push(['comparison-polygons', examples.slice(0, 2), { start: '0', width: '0' }]);
+const setKinds = ['boxplots', 'polygons', 'comparison-boxplots', 'comparison-polygons'];
 
 for (const [kind, names, settings] of cases) {
     test(`${kind} ${names.join(' ')} ${JSON.stringify(settings)}`, () => {
-        const [width, height, scale] = kind === 'boxplots' ? [480, 48 + 48 * names.length, 2] : [289, 225, 1];
+        const [width, height, scale] = kind.endsWith('boxplots') ? [480, 48 + 48 * names.length, 2] : [289, 225, 1];
         const expected = nativeDrawing(kind, width, height, scale, names, settings);
         const context = new RecordingContext();
         let answer;
-        if (kind === 'boxplots' || kind === 'polygons') {
+        if (setKinds.includes(kind)) {
             const sets = Object.fromEntries(names.map((n) => [n, files[n]]));
             answer = core.draw(context, kind, { files: sets, ...settings }, { width, height, scale });
         } else {

@@ -95,8 +95,10 @@ async function openPage(t, options = {}) {
 }
 
 const fixture = (name) => join(source, name);
-// A form field by its label (a section named by the same heading is not one).
-const field = (scope, label) => scope.getByLabel(label, { exact: true }).and(scope.locator('input, textarea, select'));
+// A form field by its label (a section named by the same heading is not one), among those in view: views
+// that are not shown hold fields of the same names.
+const field = (scope, label) =>
+    scope.getByLabel(label, { exact: true }).and(scope.locator('input, textarea, select')).filter({ visible: true });
 const button = (page, name) => page.getByRole('button', { name, exact: true });
 const messageDialog = (page) => page.getByRole('alertdialog');
 const lines = (text) => text.replace(/\r\n?/g, '\n').split('\n').filter((line) => line !== '');

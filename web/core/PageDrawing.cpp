@@ -1,13 +1,17 @@
 #include "web/core/PageDrawing.h"
 
 #include "batch/core/BatchCommands.h"
+#include "data/AnalysisTexts.h"
+#include "data/core/ChartDescriptions.h"
 #include "data/core/DataFile.h"
 #include "data/core/Quartiles.h"
 #include "plot/AnalysisCharts.h"
 #include "plot/BoxPlots.h"
+#include "plot/ChartTexts.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 #include "runtime/NumText.h"
+#include "table/core/DetailedTable.h"
 #include "table/core/FrequencyTable.h"
 #include "table/core/MemoryTable.h"
 #include "table/core/SharedClasses.h"
@@ -30,8 +34,10 @@ std::vector<double> valuesOf(const std::string &path) {
 }
 
 // The box plot window's picture: the set's box plot over the histogram of the table the settings build (none
-// when that build gives no classes or fails: the main window shows why).
-bool drawBoxPlotOverHistogram(plot::Canvas &canvas, const batch::Request &request, plot::ChartRect rect) {
+// when that build gives no classes or fails: the main window shows why). `description`: the picture in the
+// window's words for screen readers.
+bool drawBoxPlotOverHistogram(plot::Canvas &canvas, const batch::Request &request, plot::ChartRect rect,
+                              std::string &description) {
     std::vector<double> sorted;
     const data::Summary s = data::summarise(data::dataSetOf(valuesOf(request.file)), &sorted);
     std::optional<plot::ClassCounts> classes;
@@ -47,6 +53,11 @@ bool drawBoxPlotOverHistogram(plot::Canvas &canvas, const batch::Request &reques
     const plot::BoxPlotData set{
         data::dataSetName(request.file), s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers};
     const plot::ClassCounts *counts = classes ? &*classes : nullptr;
+    description = std::string(analysis::text::BoxPlot) + "、" +
+                  data::boxPlotDescription(set.name, s, w, request.chart.outliers);
+    if (counts)
+        description += std::string("。") + plot::text::Histogram + "、" +
+                       data::frequenciesDescription(counts->boundaries, counts->frequencies);
     plot::drawBoxPlotOverHistogram(canvas, set, plot::stackedScale(s.minimum, s.maximum, counts), counts,
                                    rect);
     return true;
@@ -75,6 +86,57 @@ bool drawRelativePolygons(plot::Canvas &canvas, const batch::Request &request, p
     return true;
 }
 
+// A set's colour and line: the number of its folder (0 to 7) when it has one, so that a compared set keeps
+// its own when one before it is removed, as in the desktop's window; else its place in the list's.
+std::size_t styleOf(const std::string &path, std::size_t place) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+        const std::size_t before = path.find_last_of('/', slash - 1);
+        const std::size_t from = before == std::string::npos ? 0 : before + 1;
+        const std::string folder = path.substr(from, slash - from);
+        if (folder.size() == 1 && folder[0] >= '0' && folder[0] < static_cast<char>('0' + plot::kMaxSeries))
+            return static_cast<std::size_t>(folder[0] - '0');
+    }
+    return place;
+}
+
+// The comparison window's sets on one scale, each in its colour and line (styleOf): its box plots and, on
+// the classes from the start and the width up to the highest value of all, its polygons.
+// `description`: the chart in the window's words for screen readers.
+plot::Comparison comparisonOf(const batch::Request &request, bool withClasses, std::string &description) {
+    plot::Comparison c;
+    std::vector<std::vector<double>> sorted(request.files.size());
+    for (std::size_t i = 0; i < request.files.size(); ++i) {
+        const data::Summary s = data::summarise(data::dataSetOf(valuesOf(request.files[i])), &sorted[i]);
+        const data::Whiskers w = data::whiskersOf(s, sorted[i], request.chart.outliers);
+        // A set the user left without a name comes as ".dat" and shows none, as the window's empty field.
+        std::string name = data::dataSetName(request.files[i]);
+        if (name == ".dat")
+            name.clear();
+        if (!withClasses)
+            description += "。" + data::boxPlotDescription(name, s, w, request.chart.outliers);
+        const std::size_t style = styleOf(request.files[i], i);
+        c.sets.push_back(
+            {name, s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers, plot::boxFill(style)});
+        c.series.push_back({name, {}, static_cast<std::int64_t>(s.count), style});
+        c.minimum = i == 0 ? s.minimum : std::min(c.minimum, s.minimum);
+        c.maximum = i == 0 ? s.maximum : std::max(c.maximum, s.maximum);
+    }
+    if (withClasses && !c.sets.empty()) {
+        const double start = rt::StrToFloat(request.table.start.value_or(std::string()));
+        const double width = rt::StrToFloat(request.table.width);
+        c.boundaries = table::sharedBoundaries(start, width, c.maximum);
+        for (std::size_t i = 0; i < c.series.size(); ++i) {
+            c.series[i].frequencies = table::classFrequencies(sorted[i], c.boundaries);
+            description +=
+                "。" + data::sharesDescription(c.series[i].name, c.boundaries, c.series[i].frequencies,
+                                               c.series[i].total, table::kDefaultPlaces);
+        }
+    }
+    description.insert(0, withClasses ? analysis::text::RelativeLines : analysis::text::BoxPlot);
+    return c;
+}
+
 } // namespace
 
 std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch::Request &request,
@@ -84,6 +146,7 @@ std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch
     table::MemoryGrid grid; // the warnings of a table build, in order, and the table the chart was drawn from
     bool drawn = false;
     bool tableDrawn = false;
+    std::string description; // what the analysis windows tell screen readers of their charts
     try {
         plot::DrawingScope drawing(canvas);
         static const char *const chartKinds[] = {"histogram", "polygon", "relative-polygon", "cumulative"};
@@ -99,9 +162,15 @@ std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch
             plot::drawBoxPlots(canvas, plots.sets, plots.scale, rect);
             drawn = true;
         } else if (kind == "boxplot-histogram") {
-            drawn = drawBoxPlotOverHistogram(canvas, request, rect);
+            drawn = drawBoxPlotOverHistogram(canvas, request, rect, description);
         } else if (kind == "polygons") {
             drawn = drawRelativePolygons(canvas, request, rect);
+        } else if (kind == "comparison-boxplots") {
+            plot::drawComparisonBoxPlots(canvas, comparisonOf(request, false, description), rect);
+            drawn = true;
+        } else if (kind == "comparison-polygons") {
+            plot::drawComparisonPolygons(canvas, comparisonOf(request, true, description), rect);
+            drawn = true;
         }
     } catch (const rt::Error &e) {
         json.field("error", rt::errorBoxText(e.message()));
@@ -110,6 +179,8 @@ std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch
     }
     json.field("warnings", grid.warnings);
     json.field("drawn", drawn);
+    if (drawn && !description.empty())
+        json.field("description", description);
     // The chart command builds the table it draws, as the window's does: the page shows it without a second
     // build.
     if (tableDrawn)

@@ -107,7 +107,8 @@ class KestrilaCore {
     // pixels per page pixel (the device pixel ratio). Kinds: 'histogram', 'polygon', 'relative-polygon',
     // 'cumulative' and 'boxplot-histogram' of the loaded file with the table settings (and ystep, title,
     // markers, outliers); 'boxplots' and 'polygons' of `files` (name -> bytes; polygons on classes from start
-    // and width). Gives { drawn, warnings, rows?, error? }: rows, the table a histogram or polygon was drawn
+    // and width), and the comparison's 'comparison-boxplots' and 'comparison-polygons' of them (one scale,
+    // each set in the colour and line of its folder's number, 0 to 7, or else of its place). Gives { drawn, warnings, rows?, error? }: rows, the table a histogram or polygon was drawn
     // from, as frequencyTable gives it.
     draw(context, kind, { files = null, ...settings } = {}, { width, height, scale = 1 }) {
         const painter = new CanvasPainter(context, scale, this);

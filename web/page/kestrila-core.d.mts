@@ -22,6 +22,9 @@ export interface ChartSettings extends TableSettings {
     ystep?: number;
     title?: boolean;
     markers?: boolean;
+    places?: number; // the detailed table's decimals, 1 to 4
+    outliers?: boolean;
+    files?: Record<string, Uint8Array | string>; // the sets of the box plots and the polygons
 }
 
 export interface TableAnswer {
@@ -31,9 +34,20 @@ export interface TableAnswer {
     error?: string;
 }
 
+export interface DetailedTableAnswer extends TableAnswer {
+    lines?: [string, string][]; // range, mode and mean read from the table
+}
+
+export interface SummaryAnswer {
+    heading?: string[];
+    rows?: string[][];
+    error?: string;
+}
+
 export interface DrawAnswer {
     drawn: boolean;
     rows?: string[][]; // the table a histogram or polygon was drawn from
+    description?: string; // an analysis chart in words, for screen readers
     warnings: string[];
     error?: string;
 }
@@ -41,6 +55,8 @@ export interface DrawAnswer {
 export interface KestrilaCore {
     load(name: string, bytes: Uint8Array, problemBytes?: Uint8Array | null): LoadAnswer;
     frequencyTable(settings: TableSettings): TableAnswer;
+    detailedTable(settings: TableSettings & { places?: number }): DetailedTableAnswer;
+    summary(files: Record<string, Uint8Array | string>): SummaryAnswer;
     draw(context: CanvasRenderingContext2D, kind: string, settings: ChartSettings,
          size: { width: number; height: number; scale: number }): DrawAnswer;
     utf8ToCp932(text: string): Uint8Array | null;

@@ -2,6 +2,7 @@
 // draw the chart, all computed by the desktop's core in WebAssembly. The texts are the desktop's.
 import createKestrilaCore, { type KestrilaCore, type TableSettings } from './kestrila-core.mjs';
 import { decimalPlaces, formatScaled, parseScaled } from './decimal';
+import { startAnalysis } from './analysis';
 import { startEntry } from './entry';
 import { startGuide } from './guide';
 import { startOffline } from './offline';
@@ -73,8 +74,11 @@ interface Loaded {
 
 let core: KestrilaCore;
 let loaded: Loaded | null = null;
+// The file of the last load that succeeded, for the analysis views.
+let loadedFile: { name: string; bytes: Uint8Array } | null = null;
 let tableShown = false;
 let chartShown = false;
+let analysis: ReturnType<typeof startAnalysis> | null = null;
 let sliding = false; // a slider is being moved: messages go to the status line, not to a box
 
 // ---- Messages: one box at a time, the next when it is closed ----
@@ -111,6 +115,7 @@ function loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | n
     tableShown = false;
     chartShown = false;
     loaded = null;
+    loadedFile = null;
     ui.statisticsTable.hidden = true;
     fillStatistics([]);
     clearTable();
@@ -127,6 +132,7 @@ function loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | n
         return;
     }
     ui.dataCount.value = answer.count ?? '';
+    loadedFile = { name, bytes };
     ui.start.value = answer.classStart ?? '';
     const places = decimalPlaces(answer.lines);
     const statistics = answer.statistics ?? [];
@@ -213,7 +219,7 @@ document.addEventListener('drop', (e) => {
     dragDepth = 0;
     ui.dropCover.hidden = true;
     const files = Array.from(e.dataTransfer?.files ?? []);
-    if (files.length > 0)
+    if (files.length > 0 && !analysis?.takeFiles(files))
         void loadFiles(files);
 });
 
@@ -552,6 +558,24 @@ async function start(): Promise<void> {
     clearChart();
     startEntry({ core, loadBytes, showMessage });
     startGuide();
+    analysis = startAnalysis({
+        core,
+        showMessage,
+        samples,
+        loadedData: () => loadedFile,
+        chartSettings: () => ({
+            ...tableSettings(),
+            ystep: Math.max(0, Math.min(20, Math.trunc(Number(ui.yStep.value) || 0))),
+            title: ui.title.checked,
+            markers: ui.markers.checked,
+        }),
+        setClasses: (start, width) => {
+            ui.start.value = start;
+            ui.width.value = width;
+            followField(ui.start);
+            followField(ui.width);
+        },
+    });
     startViews();
     startOffline();
     startPrint();

@@ -1,0 +1,548 @@
+// The analysis views: the detailed frequency table, the box plot with the quartiles, and the comparison of
+// several data sets. Numbers and charts come from the core, as the desktop's windows show them; the texts
+// are the desktop's.
+import type { ChartSettings, KestrilaCore, SummaryAnswer } from './kestrila-core.mjs';
+import { currentView, onViewShown } from './views';
+
+// What the views need of the lesson page.
+export interface AnalysisHost {
+    core: KestrilaCore;
+    showMessage(text: string): void;
+    // The data file the lesson loaded without an error, or null.
+    loadedData(): { name: string; bytes: Uint8Array } | null;
+    // The lesson's table and chart settings as its fields hold them now.
+    chartSettings(): ChartSettings;
+    // Puts the classes into the lesson's fields (its sliders follow).
+    setClasses(start: string, width: string): void;
+    samples: readonly [file: string, title: string][];
+}
+
+const noDataYet = 'まず保存データを選んでください';
+const noSetsYet = '「データを追加…」でデータファイルを選んでください';
+const cannotLoad = (name: string, message: string) => `「${name}」を読み込めません: ${message}`;
+const mostSets = 8;
+// The core's colours of the compared sets, by their style.
+const palette = ['#e69f00', '#56b4e9', '#009e73', '#f0e442', '#0072b2', '#d55e00', '#cc79a7', '#000000'];
+const tooManySets = `比較できるデータは ${mostSets} 個までです。次のファイルは追加していません:`;
+const setsWithSmallerData = (names: string) => `${names}には、階級の範囲よりも小さなデータがあります`;
+const tooManyClassesForChart = '階級が多すぎるため，グラフは描けません。';
+
+const byId = <T extends HTMLElement>(id: string): T => {
+    const element = document.getElementById(id);
+    if (element === null)
+        throw new Error(`#${id} is missing`);
+    return element as T;
+};
+
+// As the program names a set after its file.
+const setName = (fileName: string): string => {
+    const base = fileName.split(/[\\/]/).pop() ?? fileName;
+    return base.length > 4 && base.endsWith('.dat') ? base.slice(0, -4) : base;
+};
+
+// The core's error box text ends a Japanese message with a period; inside another message it has none.
+const withoutBoxPeriod = (text: string): string =>
+    text.length > 1 && text.endsWith('.') && text.charCodeAt(text.length - 2) > 0x7f ? text.slice(0, -1) : text;
+
+// ---- Tables and canvases ----
+
+// A table's heading and rows; each row headed by its first cell.
+function fillTable(table: HTMLTableElement, heading: string[], rows: string[][]): void {
+    const headRow = document.createElement('tr');
+    for (const text of heading) {
+        const cell = document.createElement('th');
+        cell.scope = 'col';
+        cell.textContent = text;
+        headRow.append(cell);
+    }
+    table.tHead?.replaceChildren(headRow);
+    table.tBodies[0].replaceChildren(...rows.map((cells) => {
+        const row = document.createElement('tr');
+        cells.forEach((text, i) => {
+            const cell = document.createElement(i === 0 ? 'th' : 'td');
+            if (i === 0)
+                cell.scope = 'row';
+            cell.textContent = text;
+            row.append(cell);
+        });
+        return row;
+    }));
+}
+
+// A chart drawn by the core at the desktop window's size, magnified to the width of its box (at most a
+// quarter larger), sharp at the device's pixel ratio.
+class ChartCanvas {
+    constructor(readonly canvas: HTMLCanvasElement, readonly box: HTMLElement, readonly width: number,
+                readonly height: number) {}
+
+    size(): { width: number; height: number; scale: number } {
+        const room = Math.max(200, Math.floor(this.box.clientWidth) - 2);
+        const zoom = Math.min(1.25, room / this.width);
+        const ratio = window.devicePixelRatio || 1;
+        const scale = zoom * ratio;
+        this.canvas.width = Math.round(this.width * scale);
+        this.canvas.height = Math.round(this.height * scale);
+        this.canvas.style.width = `${this.canvas.width / ratio}px`;
+        this.canvas.style.height = `${this.canvas.height / ratio}px`;
+        this.canvas.dataset.width = String(this.width);
+        this.canvas.dataset.height = String(this.height);
+        this.canvas.dataset.scale = String(scale);
+        return { width: this.width, height: this.height, scale };
+    }
+
+    context(): CanvasRenderingContext2D | null {
+        return this.canvas.getContext('2d');
+    }
+
+    // A blank chart with a request in its middle, as the desktop's areas show one.
+    request(text: string): void {
+        const size = this.size();
+        const context = this.context();
+        if (context !== null) {
+            context.setTransform(size.scale, 0, 0, size.scale, 0, 0);
+            context.fillStyle = '#fff';
+            context.fillRect(0, 0, size.width, size.height);
+            context.strokeStyle = '#000';
+            context.lineWidth = 1;
+            context.strokeRect(0.5, 0.5, size.width - 1, size.height - 1);
+            context.fillStyle = '#000';
+            context.font = '12px sans-serif';
+            context.textAlign = 'center';
+            context.textBaseline = 'middle';
+            context.fillText(text, size.width / 2, size.height / 2, size.width - 16);
+            context.setTransform(1, 0, 0, 1, 0, 0);
+        }
+        this.canvas.setAttribute('aria-label', text);
+    }
+
+    draw(core: KestrilaCore, kind: string, settings: ChartSettings): ReturnType<KestrilaCore['draw']> | null {
+        const size = this.size();
+        const context = this.context();
+        return context === null ? null : core.draw(context, kind, settings, size);
+    }
+}
+
+// Redraws a view's charts when their box changes width (a turned tablet, a resized window); not while the
+// view is hidden.
+function redrawOnResize(box: HTMLElement, redraw: () => void): void {
+    let last = 0;
+    new ResizeObserver(() => {
+        const width = Math.floor(box.clientWidth);
+        if (width === last || width === 0)
+            return;
+        last = width;
+        redraw();
+    }).observe(box);
+}
+
+// ---- 詳しい度数分布表 ----
+
+function startDetailed(host: AnalysisHost): void {
+    const ui = {
+        start: byId<HTMLInputElement>('detailed-start'),
+        width: byId<HTMLInputElement>('detailed-width'),
+        places: byId<HTMLInputElement>('detailed-places'),
+        build: byId<HTMLButtonElement>('detailed-build'),
+        empty: byId<HTMLElement>('detailed-empty'),
+        table: byId<HTMLTableElement>('detailed-table'),
+        lines: byId<HTMLElement>('detailed-lines'),
+    };
+    const chart = new ChartCanvas(byId('detailed-canvas'), byId('detailed-chart-box'), 432, 336);
+    let built = false;
+
+    const kind = (): string =>
+        document.querySelector<HTMLInputElement>('input[name="detailed-kind"]:checked')?.value ?? 'relative-polygon';
+
+    // As the spin field keeps it: a whole number of 1 to 4.
+    const places = (): number => {
+        const value = Math.trunc(Number(ui.places.value));
+        const kept = Number.isFinite(value) && ui.places.value.trim() !== '' ? Math.max(1, Math.min(4, value)) : 2;
+        ui.places.value = String(kept);
+        return kept;
+    };
+
+    function clear(): void {
+        built = false;
+        ui.table.hidden = true;
+        ui.lines.hidden = true;
+        ui.lines.replaceChildren();
+        ui.table.tBodies[0].replaceChildren();
+        chart.request('');
+        chart.canvas.setAttribute('aria-label', 'グラフ（まだ作成していません）');
+    }
+
+    // The chart read out as the desktop's: its kind, then each class with its relative or cumulative share.
+    function describe(): string {
+        const chosen = kind();
+        const column = chosen === 'cumulative' ? 5 : 3;
+        const rows = Array.from(ui.table.rows);
+        const heading = rows[0]?.cells[column]?.textContent ?? '';
+        let text = chosen === 'cumulative' ? '累積相対度数の折れ線' : '相対度数の多角形';
+        for (const row of rows.slice(1, -1))
+            text += `、階級 ${row.cells[0]?.textContent ?? ''}、${heading} ${row.cells[column]?.textContent ?? ''}`;
+        return text;
+    }
+
+    function drawChart(): void {
+        if (!built)
+            return;
+        // As the desktop's window: more classes than the chart has columns for leave it with the reason.
+        const classes = ui.table.rows.length - 2;
+        if (Math.trunc((chart.width * 65) / 100) < classes + 1) {
+            chart.request(tooManyClassesForChart);
+            return;
+        }
+        const answer = chart.draw(host.core, kind(), { ...host.chartSettings(), places: places() });
+        if (answer?.drawn)
+            chart.canvas.setAttribute('aria-label', describe());
+        else
+            chart.request('');
+    }
+
+    // Builds from the fields as the desktop's 作成 does: its warnings and errors in boxes.
+    function build(): void {
+        clear();
+        if (host.loadedData() === null) {
+            ui.empty.textContent = noDataYet;
+            ui.empty.hidden = false;
+            host.showMessage(noDataYet);
+            return;
+        }
+        ui.empty.hidden = true;
+        host.setClasses(ui.start.value, ui.width.value);
+        const answer = host.core.detailedTable({ ...host.chartSettings(), places: places() });
+        for (const warning of answer.warnings)
+            host.showMessage(warning);
+        if (answer.error !== undefined)
+            host.showMessage(answer.error);
+        if (!answer.built)
+            return;
+        const [heading, ...body] = answer.rows;
+        fillTable(ui.table, heading ?? [], body);
+        ui.table.hidden = false;
+        ui.lines.replaceChildren(...(answer.lines ?? []).flatMap(([label, value]) => {
+            const term = document.createElement('dt');
+            term.textContent = label;
+            const description = document.createElement('dd');
+            description.textContent = value;
+            return [term, description];
+        }));
+        ui.lines.hidden = ui.lines.childElementCount === 0;
+        built = true;
+        drawChart();
+    }
+
+    onViewShown('detailed', () => {
+        // The lesson's classes as they stand now: its fields and sliders drive this view.
+        const settings = host.chartSettings();
+        ui.start.value = settings.start ?? '';
+        ui.width.value = settings.width ?? '';
+        build();
+    });
+    ui.build.addEventListener('click', build);
+    for (const field of [ui.start, ui.width, ui.places])
+        field.addEventListener('keydown', (e) => {
+            if (e.key === 'Enter')
+                build();
+        });
+    for (const radio of document.querySelectorAll<HTMLInputElement>('input[name="detailed-kind"]'))
+        radio.addEventListener('change', drawChart);
+    redrawOnResize(chart.box, drawChart);
+    clear();
+}
+
+// ---- 箱ひげ図と四分位数 ----
+
+function startQuartiles(host: AnalysisHost): void {
+    const table = byId<HTMLTableElement>('quartiles-table');
+    const outliers = byId<HTMLInputElement>('quartiles-outliers');
+    const chart = new ChartCanvas(byId('quartiles-canvas'), byId('quartiles-chart-box'), 530, 544);
+    let summary: SummaryAnswer | null = null;
+
+    function drawChart(): void {
+        const data = host.loadedData();
+        if (data === null || summary === null || summary.error !== undefined) {
+            chart.request(summary?.error ?? noDataYet);
+            return;
+        }
+        const settings = host.chartSettings();
+        const answer = chart.draw(host.core, 'boxplot-histogram', { ...settings, outliers: outliers.checked });
+        if (!answer?.drawn) {
+            chart.request(answer?.error ?? noDataYet);
+            return;
+        }
+        chart.canvas.setAttribute('aria-label', answer.description ?? '');
+    }
+
+    function refresh(): void {
+        const data = host.loadedData();
+        summary = data === null ? null : host.core.summary({ [data.name]: data.bytes });
+        if (summary !== null && summary.error === undefined) {
+            fillTable(table, summary.heading ?? [], summary.rows ?? []);
+        } else {
+            // The labels stay, so the view shows what it will tell once data is loaded.
+            const labels = host.core.summary({ 'x.dat': '0\r\n' }).rows ?? [];
+            fillTable(table, ['項目'], labels.map(([label]) => [label ?? '']));
+        }
+        drawChart();
+    }
+
+    onViewShown('quartiles', refresh);
+    outliers.addEventListener('change', drawChart);
+    redrawOnResize(chart.box, drawChart);
+}
+
+// ---- データの比較 ----
+
+interface ComparedSet {
+    file: string; // the file's name as chosen
+    bytes: Uint8Array;
+    name: string; // editable
+    style: number; // its colour and line, kept while it stays
+    minimum: number;
+    minimumText: string; // as the summary shows it
+}
+
+function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]): boolean } {
+    const ui = {
+        files: byId<HTMLInputElement>('comparison-files'),
+        outliers: byId<HTMLInputElement>('comparison-outliers'),
+        sample: byId<HTMLSelectElement>('comparison-sample'),
+        sampleButton: byId<HTMLButtonElement>('comparison-sample-button'),
+        list: byId<HTMLOListElement>('comparison-sets'),
+        start: byId<HTMLInputElement>('comparison-start'),
+        width: byId<HTMLInputElement>('comparison-width'),
+        table: byId<HTMLTableElement>('comparison-table'),
+    };
+    const box = byId<HTMLElement>('comparison-chart-box');
+    const boxPlots = new ChartCanvas(byId('comparison-boxplots'), box, 706, 300);
+    const polygons = new ChartCanvas(byId('comparison-polygons'), box, 706, 376);
+    const sets: ComparedSet[] = [];
+    let startTyped = false;
+    let classError = '';
+
+    // The sets as the core reads them: each named as the pupil named it, in a folder named by its style,
+    // whose colour and line the core gives it.
+    const files = (): Record<string, Uint8Array> =>
+        Object.fromEntries(sets.map((set) => [`${set.style}/${set.name.replaceAll('/', '／')}.dat`, set.bytes]));
+
+    const summaryRows = (): string[][] => {
+        if (sets.length === 0)
+            return [];
+        const answer = host.core.summary(Object.fromEntries(sets.map((set, i) => [`${i + 1}.dat`, set.bytes])));
+        return answer.rows ?? [];
+    };
+
+    function showSets(): void {
+        ui.list.replaceChildren(...sets.map((set, i) => {
+            const item = document.createElement('li');
+            // The set's colour in the polygons, as their legend shows it.
+            const swatch = document.createElement('span');
+            swatch.className = 'comparison-swatch';
+            swatch.style.background = palette[set.style] ?? '#000';
+            swatch.setAttribute('aria-hidden', 'true');
+            const name = document.createElement('input');
+            name.type = 'text';
+            name.value = set.name;
+            name.setAttribute('aria-label', `名前 ${i + 1}`);
+            name.addEventListener('input', () => {
+                set.name = name.value;
+                showSummary();
+                redraw();
+            });
+            const file = document.createElement('span');
+            file.className = 'comparison-file';
+            file.textContent = set.file;
+            const remove = document.createElement('button');
+            remove.type = 'button';
+            remove.textContent = '削除';
+            remove.setAttribute('aria-label', `削除 ${i + 1}`);
+            remove.addEventListener('click', () => removeSet(i));
+            item.append(swatch, name, file, remove);
+            return item;
+        }));
+        const full = sets.length >= mostSets;
+        ui.files.disabled = full;
+        ui.sampleButton.disabled = full;
+    }
+
+    function showSummary(): void {
+        const rows = summaryRows();
+        const labels = rows.length > 0 ? rows.map((row) => row[0] ?? '')
+            : (host.core.summary({ 'x.dat': '0\r\n' }).rows ?? []).map((row) => row[0] ?? '');
+        fillTable(ui.table, ['項目', ...sets.map((set) => set.name)],
+                  labels.map((label, r) => [label, ...sets.map((_, c) => rows[r]?.[c + 1] ?? '')]));
+    }
+
+    function redraw(): void {
+        if (sets.length === 0) {
+            boxPlots.request(noSetsYet);
+            polygons.request('');
+            polygons.canvas.setAttribute('aria-label', '相対度数の折れ線');
+            return;
+        }
+        const plotted = boxPlots.draw(host.core, 'comparison-boxplots', { files: files(), outliers: ui.outliers.checked });
+        boxPlots.canvas.setAttribute('aria-label', plotted?.description ?? '');
+        if (classError !== '') {
+            polygons.request(classError);
+            return;
+        }
+        const answer = polygons.draw(host.core, 'comparison-polygons', { files: files(), start: ui.start.value, width: ui.width.value });
+        if (answer?.error !== undefined) {
+            classError = withoutBoxPeriod(answer.error);
+            polygons.request(classError);
+            return;
+        }
+        polygons.canvas.setAttribute('aria-label', answer?.description ?? '');
+    }
+
+    // Checks the classes as the desktop's fields do: gives the reason there are none, or ''.
+    function makeClasses(): string {
+        classError = '';
+        if (sets.length === 0)
+            return '';
+        const probe = document.createElement('canvas');
+        const context = probe.getContext('2d');
+        if (context === null)
+            return '';
+        const answer = host.core.draw(context, 'comparison-polygons', { files: files(), start: ui.start.value, width: ui.width.value },
+                                      { width: 10, height: 10, scale: 1 });
+        classError = answer.error === undefined ? '' : withoutBoxPeriod(answer.error);
+        return classError;
+    }
+
+    // Sets with values below the start of the shared classes (their end reaches past the highest value of
+    // all, so none lies beyond).
+    function warnOfValuesOutside(): void {
+        const start = Number(ui.start.value);
+        if (!Number.isFinite(start))
+            return;
+        const smaller = sets.filter((set) => set.minimum < start).map((set) => `「${set.name}」`).join('');
+        if (smaller !== '')
+            host.showMessage(setsWithSmallerData(smaller));
+    }
+
+    function followDefaultStart(): void {
+        if (startTyped || sets.length === 0)
+            return;
+        // The classes start at the smallest minimum, as a load starts them at its data's minimum.
+        const lowest = sets.reduce((a, b) => (b.minimum < a.minimum ? b : a));
+        ui.start.value = lowest.minimumText;
+    }
+
+    function update(): void {
+        showSets();
+        showSummary();
+        redraw();
+    }
+
+    function add(chosen: { name: string; bytes: Uint8Array }[]): void {
+        const failures: string[] = [];
+        const refused: string[] = [];
+        for (const { name, bytes } of chosen) {
+            if (sets.length >= mostSets) {
+                refused.push(name);
+                continue;
+            }
+            // Read as the load reads a data file; a file that fails leaves the others.
+            const key = name.replaceAll('/', '／');
+            const answer = host.core.summary({ [key]: bytes });
+            if (answer.error !== undefined || answer.rows === undefined) {
+                // The load's own message: without the file's name the summary puts before it.
+                const message = withoutBoxPeriod(answer.error ?? '');
+                failures.push(cannotLoad(name, message.startsWith(`${key}: `) ? message.slice(key.length + 2) : message));
+                continue;
+            }
+            const value = (label: string) => answer.rows?.find((row) => row[0] === label)?.[1] ?? '';
+            // The first colour no other set shows.
+            let style = 0;
+            while (sets.some((set) => set.style === style))
+                ++style;
+            sets.push({ file: name, bytes, name: setName(name), style, minimum: Number(value('最小値')),
+                        minimumText: value('最小値') });
+        }
+        if (sets.length > 0) {
+            followDefaultStart();
+            if (ui.width.value === '')
+                ui.width.value = host.chartSettings().width ?? '';
+        }
+        const error = sets.length > 0 ? makeClasses() : '';
+        update();
+        if (error !== '')
+            failures.push(error);
+        if (failures.length > 0)
+            host.showMessage(failures.join('\n'));
+        if (refused.length > 0)
+            host.showMessage(`${tooManySets}\n${refused.join('\n')}`);
+        if (sets.length > 0 && error === '' && chosen.length > refused.length)
+            warnOfValuesOutside();
+    }
+
+    function removeSet(index: number): void {
+        sets.splice(index, 1);
+        followDefaultStart();
+        const error = makeClasses();
+        update();
+        // The focus stays in the list: on the next set's 削除, or on the add button when none is left.
+        const buttons = ui.list.querySelectorAll<HTMLButtonElement>('button');
+        (buttons[Math.min(index, buttons.length - 1)] ?? ui.files).focus();
+        if (error !== '')
+            host.showMessage(error);
+    }
+
+    const readFiles = async (chosen: readonly File[]) =>
+        add(await Promise.all(chosen.map(async (f) => ({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) }))));
+
+    ui.files.addEventListener('change', () => {
+        const chosen = Array.from(ui.files.files ?? []);
+        ui.files.value = '';
+        if (chosen.length > 0)
+            void readFiles(chosen);
+    });
+    for (const [file, title] of host.samples)
+        ui.sample.add(new Option(title, file));
+    ui.sampleButton.addEventListener('click', async () => {
+        const file = ui.sample.value;
+        const response = await fetch(`examples/${file}.dat`);
+        if (response.ok)
+            add([{ name: `${file}.dat`, bytes: new Uint8Array(await response.arrayBuffer()) }]);
+    });
+    ui.outliers.addEventListener('change', redraw);
+    ui.start.addEventListener('input', () => {
+        startTyped = ui.start.value !== '';
+    });
+    // A changed field redraws; its reason for no classes is said once, in a box.
+    for (const field of [ui.start, ui.width])
+        field.addEventListener('change', () => {
+            const error = makeClasses();
+            redraw();
+            if (error !== '')
+                host.showMessage(error);
+            else
+                warnOfValuesOutside();
+        });
+    onViewShown('comparison', () => {
+        if (ui.width.value === '')
+            ui.width.value = host.chartSettings().width ?? '';
+        update();
+    });
+    redrawOnResize(box, redraw);
+    update();
+
+    return {
+        // Files dropped on the page while the comparison is shown join it.
+        takeFiles(dropped) {
+            if (currentView() !== 'comparison')
+                return false;
+            void readFiles(dropped.filter((f) => !f.name.toLowerCase().endsWith('.prob')));
+            return true;
+        },
+    };
+}
+
+// Starts the three views; gives what the page's drop handling asks of them.
+export function startAnalysis(host: AnalysisHost): { takeFiles(files: readonly File[]): boolean } {
+    startDetailed(host);
+    startQuartiles(host);
+    return startComparison(host);
+}
