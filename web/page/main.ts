@@ -1,8 +1,9 @@
 // The lesson page: load numbers, read the representative values, choose the classes, build the table and
 // draw the chart, all computed by the desktop's core in WebAssembly. The texts are the desktop's.
-import createKestrilaCore, { type KestrilaCore, type TableSettings } from './kestrila-core.mjs';
+import createKestrilaCore, { type ChartSettings, type KestrilaCore, type TableSettings } from './kestrila-core.mjs';
 import { decimalPlaces, formatScaled, parseScaled } from './decimal';
 import { startEntry } from './entry';
+import * as exporter from './export';
 import { startGuide } from './guide';
 import { startOffline } from './offline';
 import { startPrint } from './print';
@@ -51,6 +52,11 @@ const ui = {
     optionsButton: byId<HTMLButtonElement>('options-button'),
     chartBox: byId<HTMLElement>('chart-box'),
     canvas: byId<HTMLCanvasElement>('chart-canvas'),
+    tableCopy: byId<HTMLButtonElement>('table-copy-button'),
+    tableCsv: byId<HTMLButtonElement>('table-csv-button'),
+    chartCopy: byId<HTMLButtonElement>('chart-copy-button'),
+    chartPng: byId<HTMLButtonElement>('chart-png-button'),
+    chartSvg: byId<HTMLButtonElement>('chart-svg-button'),
     optionsDialog: byId<HTMLDialogElement>('options-dialog'),
     optionsForm: byId<HTMLFormElement>('options-form'),
     yStep: byId<HTMLInputElement>('option-ystep'),
@@ -73,8 +79,11 @@ interface Loaded {
 
 let core: KestrilaCore;
 let loaded: Loaded | null = null;
+let dataName: string | null = null; // the loaded file's name, which saved files take
 let tableShown = false;
 let chartShown = false;
+// The chart as last drawn: the saved files show what the canvas shows, whatever the fields say since.
+let shownChart: { kind: string; settings: ChartSettings } | null = null;
 let sliding = false; // a slider is being moved: messages go to the status line, not to a box
 
 // ---- Messages: one box at a time, the next when it is closed ----
@@ -116,6 +125,7 @@ function loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | n
     clearTable();
     clearChart();
     ui.fileName.textContent = `ファイル名: ${name}`;
+    dataName = name;
     const answer = core.load(name, bytes, problemBytes);
     if (answer.problem !== undefined)
         ui.problem.value = answer.problem;
@@ -254,6 +264,7 @@ function clearTable(): void {
     ui.table.tHead?.replaceChildren();
     ui.table.tBodies[0].replaceChildren();
     ui.table.hidden = true;
+    ui.tableCopy.disabled = ui.tableCsv.disabled = true;
 }
 
 function showTable(rows: string[][]): void {
@@ -278,6 +289,7 @@ function showTable(rows: string[][]): void {
         return row;
     }));
     ui.table.hidden = false;
+    ui.tableCopy.disabled = ui.tableCsv.disabled = false;
 }
 
 // Builds the table from the fields; gives whether it was built.
@@ -335,6 +347,8 @@ function clearChart(): void {
         context.fillRect(0, 0, ui.canvas.width, ui.canvas.height);
     }
     ui.canvas.setAttribute('aria-label', 'グラフ（まだ作成していません）');
+    shownChart = null;
+    ui.chartCopy.disabled = ui.chartPng.disabled = ui.chartSvg.disabled = true;
 }
 
 // What the chart shows, in words: the kind, each class with its frequency, the marked mean and median.
@@ -362,9 +376,8 @@ function drawChart(speak = true): boolean {
         return false;
     const kind = chartKind();
     const yStep = Math.max(0, Math.min(20, Math.trunc(Number(ui.yStep.value) || 0)));
-    const answer = core.draw(context, kind, {
-        ...tableSettings(), ystep: yStep, title: ui.title.checked, markers: ui.markers.checked,
-    }, size);
+    const settings = { ...tableSettings(), ystep: yStep, title: ui.title.checked, markers: ui.markers.checked };
+    const answer = core.draw(context, kind, settings, size);
     if (speak) {
         for (const warning of answer.warnings)
             showMessage(warning);
@@ -377,8 +390,30 @@ function drawChart(speak = true): boolean {
         showTable(answer.rows);
     tableShown = true;
     ui.canvas.setAttribute('aria-label', describeChart(kind));
+    shownChart = { kind, settings };
+    ui.chartCopy.disabled = ui.chartPng.disabled = ui.chartSvg.disabled = false;
     return true;
 }
+
+// ---- Copy and export ----
+
+const lessonChart: exporter.Chart = {
+    canvas: ui.canvas,
+    draw: (target, size) => {
+        if (shownChart !== null)
+            core.draw(target, shownChart.kind, shownChart.settings, size);
+    },
+};
+// Without a data file's name, the desktop's name for a saved chart: its kind.
+const chartName = (): string =>
+    exporter.baseName(dataName, shownChart?.kind === 'polygon' ? '度数多角形' : 'ヒストグラム');
+
+exporter.onExport(ui.tableCopy, () => exporter.copyTable(ui.table), exporter.copyFailed, showMessage);
+exporter.onExport(ui.tableCsv, () => exporter.saveTableCsv(ui.table, exporter.baseName(dataName)),
+    exporter.saveFailed, showMessage);
+exporter.onExport(ui.chartCopy, () => exporter.copyChart(ui.canvas), exporter.copyFailed, showMessage);
+exporter.onExport(ui.chartPng, () => exporter.saveChartPng(lessonChart, chartName()), exporter.saveFailed, showMessage);
+exporter.onExport(ui.chartSvg, () => exporter.saveChartSvg(lessonChart, chartName()), exporter.saveFailed, showMessage);
 
 ui.chartButton.addEventListener('click', () => {
     chartShown = drawChart();
