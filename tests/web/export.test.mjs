@@ -252,4 +252,12 @@ test('the table and the chart copied and saved, as shown', async (t) => {
         const { points, agreeing } = await compareWithCanvas(page, bytes, 'image/svg+xml', 1);
         assert.ok(points > 100 && agreeing > 0.95, `${agreeing} of ${points} plain areas alike`);
     });
+
+    await t.test('a new data file: nothing of the file before to copy or save', async () => {
+        const before = await page.locator('#data-list').inputValue();
+        await page.getByLabel('データの読み込み', { exact: true }).setInputFiles(join(source, 'examples/books.dat'));
+        await page.waitForFunction((previous) => document.querySelector('#data-list').value !== previous, before);
+        for (const control of exportButtons(page))
+            assert.ok(await control.isDisabled(), await control.textContent());
+    });
 });
