@@ -3,6 +3,7 @@
 import createEngine from './kestrila-core-engine.mjs';
 
 export { CanvasPainter } from './canvas-painter.mjs';
+export { SvgPainter } from './svg-painter.mjs';
 import { CanvasPainter } from './canvas-painter.mjs';
 
 const isNode = typeof process === 'object' && typeof process.versions?.node === 'string';
@@ -108,10 +109,11 @@ class KestrilaCore {
     // 'cumulative' and 'boxplot-histogram' of the loaded file with the table settings (and ystep, title,
     // markers, outliers); 'boxplots' and 'polygons' of `files` (name -> bytes; polygons on classes from start
     // and width), and the comparison's 'comparison-boxplots' and 'comparison-polygons' of them (one scale,
-    // each set in the colour and line of its folder's number, 0 to 7, or else of its place). Gives { drawn, warnings, rows?, error? }: rows, the table a histogram or polygon was drawn
-    // from, as frequencyTable gives it.
+    // each set in the colour and line of its folder's number, 0 to 7, or else of its place). Gives { drawn,
+    // warnings, rows?, error? }: rows, the table a histogram or polygon was drawn from, as frequencyTable
+    // gives it. Instead of a context, a painter (an SvgPainter) may take the drawing.
     draw(context, kind, { files = null, ...settings } = {}, { width, height, scale = 1 }) {
-        const painter = new CanvasPainter(context, scale, this);
+        const painter = typeof context.textOut === 'function' ? context : new CanvasPainter(context, scale, this);
         const written = files === null ? [] : this.#writeFiles(
             Object.fromEntries(Object.entries(files).map(([name, bytes]) => [`/sets/${name}`, bytes])));
         // Sets are named as the user knows their files: the drawing runs in their folder.

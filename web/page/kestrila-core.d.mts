@@ -52,12 +52,18 @@ export interface DrawAnswer {
     error?: string;
 }
 
+// What a drawing is written as instead of painted: an SVG document.
+export declare class SvgPainter {
+    constructor(context: CanvasRenderingContext2D, width: number, height: number);
+    document(shownWidth?: number, shownHeight?: number): string;
+}
+
 export interface KestrilaCore {
     load(name: string, bytes: Uint8Array, problemBytes?: Uint8Array | null): LoadAnswer;
     frequencyTable(settings: TableSettings): TableAnswer;
     detailedTable(settings: TableSettings & { places?: number }): DetailedTableAnswer;
     summary(files: Record<string, Uint8Array | string>): SummaryAnswer;
-    draw(context: CanvasRenderingContext2D, kind: string, settings: ChartSettings,
+    draw(context: CanvasRenderingContext2D | SvgPainter, kind: string, settings: ChartSettings,
          size: { width: number; height: number; scale: number }): DrawAnswer;
     utf8ToCp932(text: string): Uint8Array | null;
 }

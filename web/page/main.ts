@@ -1,9 +1,10 @@
 // The lesson page: load numbers, read the representative values, choose the classes, build the table and
 // draw the chart, all computed by the desktop's core in WebAssembly. The texts are the desktop's.
-import createKestrilaCore, { type KestrilaCore, type TableSettings } from './kestrila-core.mjs';
+import createKestrilaCore, { type ChartSettings, type KestrilaCore, type TableSettings } from './kestrila-core.mjs';
 import { decimalPlaces, formatScaled, parseScaled } from './decimal';
 import { startAnalysis } from './analysis';
 import { startEntry } from './entry';
+import * as exporter from './export';
 import { startGuide } from './guide';
 import { startOffline } from './offline';
 import { startPrint } from './print';
@@ -52,6 +53,11 @@ const ui = {
     optionsButton: byId<HTMLButtonElement>('options-button'),
     chartBox: byId<HTMLElement>('chart-box'),
     canvas: byId<HTMLCanvasElement>('chart-canvas'),
+    tableCopy: byId<HTMLButtonElement>('table-copy-button'),
+    tableCsv: byId<HTMLButtonElement>('table-csv-button'),
+    chartCopy: byId<HTMLButtonElement>('chart-copy-button'),
+    chartPng: byId<HTMLButtonElement>('chart-png-button'),
+    chartSvg: byId<HTMLButtonElement>('chart-svg-button'),
     optionsDialog: byId<HTMLDialogElement>('options-dialog'),
     optionsForm: byId<HTMLFormElement>('options-form'),
     yStep: byId<HTMLInputElement>('option-ystep'),
@@ -79,6 +85,9 @@ let loadedFile: { name: string; bytes: Uint8Array } | null = null;
 let tableShown = false;
 let chartShown = false;
 let analysis: ReturnType<typeof startAnalysis> | null = null;
+let dataName: string | null = null; // the loaded file's name, which saved files take
+// The chart as last drawn: the saved files show what the canvas shows, whatever the fields say since.
+let shownChart: { kind: string; settings: ChartSettings } | null = null;
 let sliding = false; // a slider is being moved: messages go to the status line, not to a box
 
 // ---- Messages: one box at a time, the next when it is closed ----
@@ -121,6 +130,7 @@ function loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | n
     clearTable();
     clearChart();
     ui.fileName.textContent = `ファイル名: ${name}`;
+    dataName = name;
     const answer = core.load(name, bytes, problemBytes);
     if (answer.problem !== undefined)
         ui.problem.value = answer.problem;
@@ -260,6 +270,7 @@ function clearTable(): void {
     ui.table.tHead?.replaceChildren();
     ui.table.tBodies[0].replaceChildren();
     ui.table.hidden = true;
+    ui.tableCopy.disabled = ui.tableCsv.disabled = true;
 }
 
 function showTable(rows: string[][]): void {
@@ -284,6 +295,7 @@ function showTable(rows: string[][]): void {
         return row;
     }));
     ui.table.hidden = false;
+    ui.tableCopy.disabled = ui.tableCsv.disabled = false;
 }
 
 // Builds the table from the fields; gives whether it was built.
@@ -341,6 +353,8 @@ function clearChart(): void {
         context.fillRect(0, 0, ui.canvas.width, ui.canvas.height);
     }
     ui.canvas.setAttribute('aria-label', 'グラフ（まだ作成していません）');
+    shownChart = null;
+    ui.chartCopy.disabled = ui.chartPng.disabled = ui.chartSvg.disabled = true;
 }
 
 // What the chart shows, in words: the kind, each class with its frequency, the marked mean and median.
@@ -368,9 +382,8 @@ function drawChart(speak = true): boolean {
         return false;
     const kind = chartKind();
     const yStep = Math.max(0, Math.min(20, Math.trunc(Number(ui.yStep.value) || 0)));
-    const answer = core.draw(context, kind, {
-        ...tableSettings(), ystep: yStep, title: ui.title.checked, markers: ui.markers.checked,
-    }, size);
+    const settings = { ...tableSettings(), ystep: yStep, title: ui.title.checked, markers: ui.markers.checked };
+    const answer = core.draw(context, kind, settings, size);
     if (speak) {
         for (const warning of answer.warnings)
             showMessage(warning);
@@ -383,8 +396,30 @@ function drawChart(speak = true): boolean {
         showTable(answer.rows);
     tableShown = true;
     ui.canvas.setAttribute('aria-label', describeChart(kind));
+    shownChart = { kind, settings };
+    ui.chartCopy.disabled = ui.chartPng.disabled = ui.chartSvg.disabled = false;
     return true;
 }
+
+// ---- Copy and export ----
+
+const lessonChart: exporter.Chart = {
+    canvas: ui.canvas,
+    draw: (target, size) => {
+        if (shownChart !== null)
+            core.draw(target, shownChart.kind, shownChart.settings, size);
+    },
+};
+// Without a data file's name, the desktop's name for a saved chart: its kind.
+const chartName = (): string =>
+    exporter.baseName(dataName, shownChart?.kind === 'polygon' ? '度数多角形' : 'ヒストグラム');
+
+exporter.onExport(ui.tableCopy, () => exporter.copyTable(ui.table), exporter.copyFailed, showMessage);
+exporter.onExport(ui.tableCsv, () => exporter.saveTableCsv(ui.table, exporter.baseName(dataName)),
+    exporter.saveFailed, showMessage);
+exporter.onExport(ui.chartCopy, () => exporter.copyChart(ui.canvas), exporter.copyFailed, showMessage);
+exporter.onExport(ui.chartPng, () => exporter.saveChartPng(lessonChart, chartName()), exporter.saveFailed, showMessage);
+exporter.onExport(ui.chartSvg, () => exporter.saveChartSvg(lessonChart, chartName()), exporter.saveFailed, showMessage);
 
 ui.chartButton.addEventListener('click', () => {
     chartShown = drawChart();
