@@ -208,6 +208,44 @@ describe('データの比較', () => {
     });
 });
 
+test('each view\'s tables and charts copy and save as shown, named after the data', async (t) => {
+    const page = await openPage(t, { acceptDownloads: true, permissions: ['clipboard-read', 'clipboard-write'] });
+    const tools = (label) => page.getByRole('group', { name: label, exact: true }).filter({ visible: true });
+    const save = async (label, name) => {
+        const [file] = await Promise.all([page.waitForEvent('download'), button(tools(label), name).click()]);
+        return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
+    };
+    // Nothing drawn yet: nothing to copy or save.
+    await openView(page, '箱ひげ図と四分位数');
+    assert.equal(await button(tools('箱ひげ図のコピーと保存'), 'PNGで保存').isDisabled(), true);
+
+    await loadOnLesson(page, 'examples/heights.dat');
+    await openView(page, '箱ひげ図と四分位数');
+    const png = await save('箱ひげ図のコピーと保存', 'PNGで保存');
+    assert.equal(png.name, 'heights_箱ひげ図.png');
+    assert.equal(png.bytes.subarray(1, 4).toString('latin1'), 'PNG');
+
+    await openView(page, '詳しい度数分布表');
+    await button(tools('詳しい度数分布表のコピーと保存'), 'クリップボードへコピー').click();
+    const cells = await tableCells(page, '詳しい度数分布表');
+    const copied = await page.evaluate(async () => {
+        const [item] = await navigator.clipboard.read();
+        return (await item.getType('text/plain')).text();
+    });
+    assert.equal(copied, cells.map((row) => `${row.join('\t')}\r\n`).join(''));
+
+    await openView(page, 'データの比較');
+    await page.getByLabel('データを追加…', { exact: true }).setInputFiles(['examples/heights.dat', 'examples/books.dat'].map(fixture));
+    await page.getByRole('table', { name: '要約' }).filter({ visible: true }).getByText('books').waitFor();
+    const csv = await save('要約のコピーと保存', 'CSVで保存');
+    assert.equal(csv.name, 'データの比較_要約.csv');
+    assert.equal(csv.bytes.toString('utf8'), `\ufeff${(await tableCells(page, '要約')).map((row) => `${row.join(',')}\r\n`).join('')}`);
+    const svg = await save('箱ひげ図のコピーと保存', 'SVGで保存');
+    assert.equal(svg.name, 'データの比較_箱ひげ図.svg');
+    const texts = [...svg.bytes.toString('utf8').matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
+    assert.ok(texts.includes('heights') && texts.includes('books'), `the sets named in the SVG: ${texts.join(' ')}`);
+});
+
 test('no accessibility violations in the analysis views, empty and with data', async (t) => {
     const page = await openPage(t);
     const found = {};

@@ -1,6 +1,7 @@
 // The analysis views: the detailed frequency table, the box plot with the quartiles, and the comparison of
 // several data sets. Numbers and charts come from the core, as the desktop's windows show them; the texts
 // are the desktop's.
+import * as exporter from './export';
 import type { ChartSettings, KestrilaCore, SummaryAnswer } from './kestrila-core.mjs';
 import { currentView, onViewShown } from './views';
 
@@ -72,8 +73,22 @@ function fillTable(table: HTMLTableElement, heading: string[], rows: string[][])
 // A chart drawn by the core at the desktop window's size, magnified to the width of its box (at most a
 // quarter larger), sharp at the device's pixel ratio.
 class ChartCanvas {
+    // The drawing the canvas shows, for its copies and saves; null while it shows a request.
+    shown: { core: KestrilaCore; kind: string; settings: ChartSettings } | null = null;
+    readonly #listeners: (() => void)[] = [];
+
     constructor(readonly canvas: HTMLCanvasElement, readonly box: HTMLElement, readonly width: number,
                 readonly height: number) {}
+
+    onShownChange(listener: () => void): void {
+        this.#listeners.push(listener);
+    }
+
+    #show(shown: ChartCanvas['shown']): void {
+        this.shown = shown;
+        for (const listener of this.#listeners)
+            listener();
+    }
 
     size(): { width: number; height: number; scale: number } {
         const room = Math.max(200, Math.floor(this.box.clientWidth) - 2);
@@ -113,14 +128,79 @@ class ChartCanvas {
             context.setTransform(1, 0, 0, 1, 0, 0);
         }
         this.canvas.setAttribute('aria-label', text);
+        this.#show(null);
     }
 
     draw(core: KestrilaCore, kind: string, settings: ChartSettings): ReturnType<KestrilaCore['draw']> | null {
         const size = this.size();
         const context = this.context();
-        return context === null ? null : core.draw(context, kind, settings, size);
+        const answer = context === null ? null : core.draw(context, kind, settings, size);
+        this.#show(answer?.drawn ? { core, kind, settings } : null);
+        return answer;
     }
 }
+
+// ---- Copy and save ----
+
+function toolGroup(label: string, place: Element): HTMLElement {
+    const group = document.createElement('div');
+    group.className = 'export-tools';
+    group.setAttribute('role', 'group');
+    group.setAttribute('aria-label', label);
+    place.after(group);
+    return group;
+}
+
+function toolButton(group: HTMLElement, text: string): HTMLButtonElement {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = text;
+    button.disabled = true;
+    group.append(button);
+    return button;
+}
+
+// A table's copy and CSV, after `place`; usable while the table shows rows.
+function tableTools(host: AnalysisHost, table: HTMLTableElement, label: string, place: Element, name: () => string): void {
+    const group = toolGroup(label, place);
+    const copy = toolButton(group, 'クリップボードへコピー');
+    const csv = toolButton(group, 'CSVで保存');
+    exporter.onExport(copy, () => exporter.copyTable(table), exporter.copyFailed, host.showMessage);
+    exporter.onExport(csv, () => exporter.saveTableCsv(table, name()), exporter.saveFailed, host.showMessage);
+    const update = (): void => {
+        const shows = !table.hidden && (table.tBodies[0]?.rows.length ?? 0) > 0;
+        copy.disabled = !shows;
+        csv.disabled = !shows;
+    };
+    new MutationObserver(update).observe(table, { attributes: true, attributeFilter: ['hidden'], childList: true, subtree: true });
+    update();
+}
+
+// A chart's copy and its PNG and SVG, drawn again by the core as it was last drawn; usable while it shows one.
+function chartTools(host: AnalysisHost, chart: ChartCanvas, label: string, name: () => string): void {
+    const group = toolGroup(label, chart.canvas);
+    const copy = toolButton(group, 'クリップボードへコピー');
+    const png = toolButton(group, 'PNGで保存');
+    const svg = toolButton(group, 'SVGで保存');
+    const again: exporter.Chart = {
+        canvas: chart.canvas,
+        draw(target, size) {
+            const shown = chart.shown;
+            if (shown !== null)
+                shown.core.draw(target, shown.kind, shown.settings, size);
+        },
+    };
+    exporter.onExport(copy, () => exporter.copyChart(chart.canvas), exporter.copyFailed, host.showMessage);
+    exporter.onExport(png, () => exporter.saveChartPng(again, name()), exporter.saveFailed, host.showMessage);
+    exporter.onExport(svg, () => exporter.saveChartSvg(again, name()), exporter.saveFailed, host.showMessage);
+    chart.onShownChange(() => {
+        for (const button of [copy, png, svg])
+            button.disabled = chart.shown === null;
+    });
+}
+
+// Saved files are named after the lesson's data file and what they hold: heights_箱ひげ図.png.
+const fileName = (host: AnalysisHost, what: string): string => `${exporter.baseName(host.loadedData()?.name, 'kestrila')}_${what}`;
 
 // Redraws a view's charts when their box changes width (a turned tablet, a resized window); not while the
 // view is hidden.
@@ -149,6 +229,9 @@ function startDetailed(host: AnalysisHost): void {
     };
     const chart = new ChartCanvas(byId('detailed-canvas'), byId('detailed-chart-box'), 432, 336);
     let built = false;
+    tableTools(host, ui.table, '詳しい度数分布表のコピーと保存', ui.lines, () => fileName(host, '詳しい度数分布表'));
+    chartTools(host, chart, 'グラフのコピーと保存',
+               () => fileName(host, chart.shown?.kind === 'cumulative' ? '累積相対度数の折れ線' : '相対度数の多角形'));
 
     const kind = (): string =>
         document.querySelector<HTMLInputElement>('input[name="detailed-kind"]:checked')?.value ?? 'relative-polygon';
@@ -258,6 +341,8 @@ function startQuartiles(host: AnalysisHost): void {
     const outliers = byId<HTMLInputElement>('quartiles-outliers');
     const chart = new ChartCanvas(byId('quartiles-canvas'), byId('quartiles-chart-box'), 530, 544);
     let summary: SummaryAnswer | null = null;
+    tableTools(host, table, '要約のコピーと保存', table, () => fileName(host, '要約'));
+    chartTools(host, chart, '箱ひげ図のコピーと保存', () => fileName(host, '箱ひげ図'));
 
     function drawChart(): void {
         const data = host.loadedData();
@@ -317,6 +402,9 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
     const box = byId<HTMLElement>('comparison-chart-box');
     const boxPlots = new ChartCanvas(byId('comparison-boxplots'), box, 706, 300);
     const polygons = new ChartCanvas(byId('comparison-polygons'), box, 706, 376);
+    tableTools(host, ui.table, '要約のコピーと保存', ui.table.closest('.table-scroll') ?? ui.table, () => 'データの比較_要約');
+    chartTools(host, boxPlots, '箱ひげ図のコピーと保存', () => 'データの比較_箱ひげ図');
+    chartTools(host, polygons, '相対度数の折れ線のコピーと保存', () => 'データの比較_相対度数の折れ線');
     const sets: ComparedSet[] = [];
     let startTyped = false;
     let classError = '';
