@@ -2,7 +2,10 @@
 // views reached by their links, files chosen in the comparison's file input. Their tables must be what the
 // native program prints for the same files and settings.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import {
     axeViolations, button, field, fixture, lines, messageDialog, readMessages, settle, tableCells, typeInto, useBrowser,
@@ -244,6 +247,33 @@ test('each view\'s tables and charts copy and save as shown, named after the dat
     assert.equal(svg.name, 'データの比較_箱ひげ図.svg');
     const texts = [...svg.bytes.toString('utf8').matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
     assert.ok(texts.includes('heights') && texts.includes('books'), `the sets named in the SVG: ${texts.join(' ')}`);
+});
+
+test('each view prints on one A4 page: its tables and its charts, without the controls', async (t) => {
+    const page = await openPage(t);
+    await loadOnLesson(page, 'examples/heights.dat');
+    await openView(page, 'データの比較');
+    await page.getByLabel('データを追加…', { exact: true }).setInputFiles(['examples/heights.dat', 'examples/books.dat'].map(fixture));
+    await page.getByRole('table', { name: '要約' }).filter({ visible: true }).getByText('books').waitFor();
+    const folder = mkdtempSync(join(tmpdir(), 'kestrila-print-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    for (const [view, caption, charts] of [['詳しい度数分布表', '詳しい度数分布表', 1], ['箱ひげ図と四分位数', '要約', 1], ['データの比較', '要約', 2]]) {
+        await openView(page, view);
+        await settle(page);
+        const pdf = join(folder, 'view.pdf');
+        await page.pdf({ path: pdf, format: 'A4' });
+        const run = (tool, ...args) => execFileSync(tool, [...args, pdf, ...(tool === 'pdftotext' ? ['-'] : [])], { encoding: 'utf8' });
+        assert.match(run('pdfinfo'), /^Pages:\s+1$/m, `${view}: one page`);
+        const text = run('pdftotext', '-layout');
+        const rows = await tableCells(page, caption);
+        assert.ok(text.includes(rows.at(-1)[0]), `${view}: the table's last row is printed`);
+        for (const control of ['クリップボードへコピー', 'PNGで保存', '作成', 'データを追加…'])
+            assert.ok(!text.includes(control), `${view}: no "${control}" on paper`);
+        // The charts: pictures at their canvas's resolution (a check box may come as a small one).
+        const images = run('pdfimages', '-list').split('\n').map((line) => line.trim().split(/\s+/))
+            .filter(([, , type, width]) => type === 'image' && Number(width) >= 200);
+        assert.equal(images.length, charts, `${view}: its charts are on the page`);
+    }
 });
 
 test('no accessibility violations in the analysis views, empty and with data', async (t) => {
