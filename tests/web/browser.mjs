@@ -9,9 +9,9 @@ import { extname, join, resolve, sep } from 'node:path';
 import { after, before } from 'node:test';
 import { source, webBuild } from './support.mjs';
 
-const chromiumPath = '/usr/bin/chromium';
+export const chromiumPath = '/usr/bin/chromium';
 const require = createRequire(join(source, 'web', 'package.json'));
-const { chromium, axePath } = (() => {
+export const { chromium, axePath } = (() => {
     try {
         return { chromium: require('playwright-core').chromium, axePath: require.resolve('axe-core/axe.min.js') };
     } catch (error) {
@@ -19,7 +19,9 @@ const { chromium, axePath } = (() => {
     }
 })();
 
-const site = resolve(webBuild, 'site');
+export const site = resolve(webBuild, 'site');
+export const browserArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--disable-quic',
+    '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 const types = {
     '.html': 'text/html; charset=utf-8',
     '.js': 'text/javascript',
@@ -31,12 +33,15 @@ const types = {
     '.png': 'image/png',
     '.dat': 'text/plain',
     '.prob': 'application/octet-stream',
+    '.webmanifest': 'application/manifest+json',
 };
 
-// The browser's module and WebAssembly loading want real MIME types.
-function serve(root) {
+// The site as a web server gives it (the browser's module and WebAssembly loading want real MIME types);
+// `onRequest` hears the path of every request.
+export function serve(root, onRequest = () => {}) {
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        onRequest(path);
         const file = resolve(root, `.${path.endsWith('/') ? `${path}index.html` : path}`);
         if (file !== root && !file.startsWith(root + sep)) {
             response.writeHead(403).end();
@@ -62,11 +67,7 @@ export function useBrowser() {
         assert.ok(existsSync(join(site, 'index.html')), `${site}/index.html is missing: run scripts/build-web.sh`);
         server = await serve(site);
         origin = `http://127.0.0.1:${server.address().port}/`;
-        browser = await chromium.launch({
-            executablePath: chromiumPath,
-            args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-        });
+        browser = await chromium.launch({ executablePath: chromiumPath, args: browserArgs });
     });
     after(async () => {
         await browser?.close();

@@ -3,39 +3,10 @@
 // desktop data entry window's bytes for the same texts, its refusals the same messages.
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
-import { readFile } from 'node:fs/promises';
-import { createServer } from 'node:http';
-import { createRequire } from 'node:module';
-import { extname, join, resolve, sep } from 'node:path';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { source, webBuild } from './support.mjs';
-
-const chromiumPath = '/usr/bin/chromium';
-const require = createRequire(join(source, 'web', 'package.json'));
-const { chromium } = require('playwright-core');
-const axePath = require.resolve('axe-core/axe.min.js');
-const site = resolve(webBuild, 'site');
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-    '.wasm': 'application/wasm', '.css': 'text/css' };
-
-function serve(root) {
-    const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-        const file = resolve(root, `.${path.endsWith('/') ? `${path}index.html` : path}`);
-        if (file !== root && !file.startsWith(root + sep)) {
-            response.writeHead(403).end();
-            return;
-        }
-        try {
-            const body = await readFile(file);
-            response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
-            response.end(body);
-        } catch {
-            response.writeHead(404).end();
-        }
-    });
-    return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
-}
+import { axePath, browserArgs, chromium, chromiumPath, serve, site } from './browser.mjs';
+import { source } from './support.mjs';
 
 let server, browser, page;
 const errors = [];
@@ -45,11 +16,7 @@ const downloads = [];
 before(async () => {
     assert.ok(existsSync(join(site, 'index.html')), `${site}/index.html is missing: run scripts/build-web.sh`);
     server = await serve(site);
-    browser = await chromium.launch({
-        executablePath: chromiumPath,
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--no-first-run',
-            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    });
+    browser = await chromium.launch({ executablePath: chromiumPath, args: browserArgs });
     const context = await browser.newContext({ locale: 'ja-JP', acceptDownloads: true });
     page = await context.newPage();
     page.on('pageerror', (error) => errors.push(error.message));

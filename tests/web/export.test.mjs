@@ -1,60 +1,14 @@
 // Copy and export of the lesson's table and chart in Debian's chromium, driven as a pupil does: what reaches
 // the clipboard and the downloads must be the table's cells and the chart the core draws, at the sizes asked.
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
-import { createServer } from 'node:http';
-import { createRequire } from 'node:module';
-import { extname, join, resolve, sep } from 'node:path';
-import { after, before, test } from 'node:test';
-import { source, webBuild } from './support.mjs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { axeViolations, button, useBrowser } from './browser.mjs';
+import { source } from './support.mjs';
 
-const chromiumPath = '/usr/bin/chromium';
-const require = createRequire(join(source, 'web', 'package.json'));
-const { chromium } = require('playwright-core');
-const axePath = require.resolve('axe-core/axe.min.js');
+const openPage = useBrowser();
 
-const site = resolve(webBuild, 'site');
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-    '.wasm': 'application/wasm', '.css': 'text/css', '.json': 'application/json', '.png': 'image/png' };
-
-function serve(root) {
-    const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-        const file = resolve(root, `.${path.endsWith('/') ? `${path}index.html` : path}`);
-        if (file !== root && !file.startsWith(root + sep))
-            return response.writeHead(403).end();
-        try {
-            const body = await readFile(file);
-            response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-store' });
-            response.end(body);
-        } catch {
-            response.writeHead(404).end();
-        }
-    });
-    return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
-}
-
-let server, browser, origin;
-
-before(async () => {
-    assert.ok(existsSync(chromiumPath), `${chromiumPath} is missing: scripts/install-deps.sh --tests installs it`);
-    assert.ok(existsSync(join(site, 'index.html')), `${site}/index.html is missing: run scripts/build-web.sh`);
-    server = await serve(site);
-    origin = `http://127.0.0.1:${server.address().port}/`;
-    browser = await chromium.launch({
-        executablePath: chromiumPath,
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--disable-quic', '--no-first-run',
-            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    });
-});
-
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
-
-const button = (scope, name) => scope.getByRole('button', { name, exact: true });
 const tablePanel = (page) => page.getByRole('region', { name: '度数分布表' });
 const chartPanel = (page) => page.getByRole('region', { name: 'グラフ' });
 const exportButtons = (page) => [[tablePanel(page), 'クリップボードへコピー'], [tablePanel(page), 'CSVで保存'],
@@ -141,22 +95,9 @@ function compareWithCanvas(page, bytes, type, factor) {
     }, { base64: Buffer.from(bytes).toString('base64'), type, factor });
 }
 
-async function axeViolations(page) {
-    await page.addScriptTag({ path: axePath });
-    const results = await page.evaluate(() => window.axe.run(document));
-    return results.violations.flatMap((v) => v.nodes.map((n) => `${v.id}: ${v.help} at ${n.target.join(' ')}`));
-}
-
 test('the table and the chart copied and saved, as shown', async (t) => {
-    const context = await browser.newContext({ locale: 'ja-JP', acceptDownloads: true, viewport: { width: 1366, height: 768 } });
-    t.after(() => context.close());
-    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    t.after(() => assert.deepEqual(errors, [], 'the page reported errors'));
-    await page.goto(origin);
-    await page.waitForSelector('#lesson:not([aria-busy="true"])');
+    const page = await openPage(t, { acceptDownloads: true, viewport: { width: 1366, height: 768 },
+        permissions: ['clipboard-read', 'clipboard-write'] });
 
     for (const control of exportButtons(page))
         assert.ok(await control.isDisabled(), 'nothing to copy or save before a table and a chart');

@@ -3,50 +3,20 @@
 // check), and taking a new deployment only when the user asks.
 import assert from 'node:assert/strict';
 import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { readFile } from 'node:fs/promises';
-import { createServer } from 'node:http';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { extname, join, resolve, sep } from 'node:path';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { source, webBuild } from './support.mjs';
-
-const chromiumPath = '/usr/bin/chromium';
-const { chromium } = createRequire(join(source, 'web', 'package.json'))('playwright-core');
-
-const types = {
-    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-    '.wasm': 'application/wasm', '.css': 'text/css', '.png': 'image/png', '.dat': 'text/plain',
-    '.prob': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
-};
+import { browserArgs, button, chromium, chromiumPath, serve, site as builtSite } from './browser.mjs';
 
 // A copy of the site, so that a case can deploy a new version of it; every request the server gets is kept.
 const site = mkdtempSync(join(tmpdir(), 'kestrila-site-'));
 const received = [];
-const browserArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 let server, browser, origin;
 
 before(async () => {
     assert.ok(existsSync(chromiumPath), `${chromiumPath} is missing: scripts/install-deps.sh --tests installs it`);
-    cpSync(resolve(webBuild, 'site'), site, { recursive: true });
-    server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-        received.push(path);
-        const file = resolve(site, `.${path.endsWith('/') ? `${path}index.html` : path}`);
-        if (!file.startsWith(site + sep)) {
-            response.writeHead(403).end();
-            return;
-        }
-        try {
-            const body = await readFile(file);
-            response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-cache' });
-            response.end(body);
-        } catch {
-            response.writeHead(404).end();
-        }
-    });
-    await new Promise((done) => server.listen(0, '127.0.0.1', done));
+    cpSync(builtSite, site, { recursive: true });
+    server = await serve(site, (path) => received.push(path));
     origin = `http://127.0.0.1:${server.address().port}/`;
     browser = await chromium.launch({ executablePath: chromiumPath, args: browserArgs });
 });
@@ -56,8 +26,6 @@ after(async () => {
     server?.close();
     rmSync(site, { recursive: true, force: true });
 });
-
-const button = (page, name) => page.getByRole('button', { name, exact: true });
 
 // A pupil's first steps: a sample opened, its table built. Gives the table's rows.
 async function buildSampleTable(page) {

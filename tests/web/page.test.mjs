@@ -3,105 +3,16 @@
 // prints for the same file and settings, and its chart what the core draws.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { readFile } from 'node:fs/promises';
-import { createServer } from 'node:http';
-import { createRequire } from 'node:module';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, resolve, sep } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { runNative, source, webBuild } from './support.mjs';
+import { join } from 'node:path';
+import { describe, test } from 'node:test';
+import {
+    axeViolations, button, field, fixture, lines, messageDialog, readMessages, settle, tableCells, typeInto, useBrowser,
+} from './browser.mjs';
+import { runNative, webBuild } from './support.mjs';
 
-const chromiumPath = '/usr/bin/chromium';
-const require = createRequire(join(source, 'web', 'package.json'));
-const { chromium, axePath } = (() => {
-    try {
-        return { chromium: require('playwright-core').chromium, axePath: require.resolve('axe-core/axe.min.js') };
-    } catch (error) {
-        throw new Error(`the page's test tools are missing from ${join(source, 'web', 'node_modules')}: run npm ci in web/ (${error.message})`);
-    }
-})();
-
-const site = resolve(webBuild, 'site');
-const types = {
-    '.html': 'text/html; charset=utf-8',
-    '.js': 'text/javascript',
-    '.mjs': 'text/javascript',
-    '.wasm': 'application/wasm',
-    '.css': 'text/css',
-    '.json': 'application/json',
-    '.svg': 'image/svg+xml',
-    '.png': 'image/png',
-    '.ico': 'image/x-icon',
-    '.dat': 'text/plain',
-    '.prob': 'application/octet-stream',
-};
-
-// The site as a web server gives it: the browser's module and WebAssembly loading want real MIME types.
-function serve(root) {
-    const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-        const file = resolve(root, `.${path.endsWith('/') ? `${path}index.html` : path}`);
-        if (file !== root && !file.startsWith(root + sep)) {
-            response.writeHead(403).end();
-            return;
-        }
-        try {
-            const body = await readFile(file);
-            response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-store' });
-            response.end(body);
-        } catch {
-            response.writeHead(404).end();
-        }
-    });
-    return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
-}
-
-let server, browser, origin;
-
-before(async () => {
-    assert.ok(existsSync(chromiumPath), `${chromiumPath} is missing: scripts/install-deps.sh --tests installs it`);
-    assert.ok(existsSync(join(site, 'index.html')), `${site}/index.html is missing: run scripts/build-web.sh`);
-    server = await serve(site);
-    origin = `http://127.0.0.1:${server.address().port}/`;
-    browser = await chromium.launch({
-        executablePath: chromiumPath,
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--disable-quic', '--no-first-run',
-            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    });
-});
-
-after(async () => {
-    await browser?.close();
-    server?.close();
-});
-
-// A fresh context per case: nothing of one case's page leaks into the next. The page's errors fail the case.
-async function openPage(t, options = {}) {
-    const context = await browser.newContext({ locale: 'ja-JP', ...options });
-    t.after(() => context.close());
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    // A failed request is reported with its address; the browser's own favicon request is not the page's.
-    page.on('console', (message) => message.type() === 'error' && !message.text().startsWith('Failed to load resource')
-        && errors.push(message.text()));
-    page.on('response', (response) => response.status() >= 400 && !response.url().endsWith('/favicon.ico')
-        && errors.push(`${response.status()} ${response.url()}`));
-    t.after(() => assert.deepEqual(errors, [], 'the page reported errors'));
-    await page.goto(origin);
-    await page.waitForSelector('#lesson:not([aria-busy="true"])');
-    return page;
-}
-
-const fixture = (name) => join(source, name);
-// A form field by its label (a section named by the same heading is not one), among those in view: views
-// that are not shown hold fields of the same names.
-const field = (scope, label) =>
-    scope.getByLabel(label, { exact: true }).and(scope.locator('input, textarea, select')).filter({ visible: true });
-const button = (page, name) => page.getByRole('button', { name, exact: true });
-const messageDialog = (page) => page.getByRole('alertdialog');
-const lines = (text) => text.replace(/\r\n?/g, '\n').split('\n').filter((line) => line !== '');
+const openPage = useBrowser();
 
 // Chooses files in the file input and waits for the page to take them: the data list changes, or a message.
 async function loadFile(page, ...names) {
@@ -109,36 +20,6 @@ async function loadFile(page, ...names) {
     await page.getByLabel('データの読み込み', { exact: true }).setInputFiles(names.map(fixture));
     await page.waitForFunction((previous) => document.querySelector('#message-dialog').open
         || document.querySelector('#data-list').value !== previous, before);
-}
-
-// As a pupil replaces a field's text: click into it, select all of it, type.
-async function typeInto(page, label, text, scope = page) {
-    const input = field(scope, label);
-    await input.click();
-    await page.keyboard.press('ControlOrMeta+a');
-    await page.keyboard.type(text);
-    assert.equal(await input.inputValue(), text);
-}
-
-async function tableCells(page, caption) {
-    return page.getByRole('table', { name: caption }).evaluate((table) =>
-        [...table.rows].map((row) => [...row.cells].map((cell) => cell.textContent)));
-}
-
-// Lets the page finish what the last event started: its next frame and the tasks queued before it.
-const settle = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done)))));
-
-// The messages shown, one box after another, each closed with OK as the pupil reads it.
-async function readMessages(page) {
-    const dialog = messageDialog(page);
-    await dialog.waitFor();
-    const texts = [];
-    while (await dialog.isVisible()) {
-        texts.push(await page.locator('#message-text').textContent());
-        await button(dialog, 'OK').click();
-        await settle(page);
-    }
-    return texts;
 }
 
 // The native program's answers: rows of TAB-separated cells, and its messages on standard error.
@@ -499,14 +380,6 @@ describe('the chart is the core\'s drawing', () => {
         }
     });
 });
-
-// axe-core's findings, one line per rule and element, so that a failure says what to mend.
-async function axeViolations(page) {
-    if (!(await page.evaluate(() => 'axe' in window)))
-        await page.addScriptTag({ path: axePath });
-    const results = await page.evaluate(() => window.axe.run(document));
-    return results.violations.flatMap((v) => v.nodes.map((n) => `${v.id} (${v.impact}): ${v.help} at ${n.target.join(' ')}: ${n.failureSummary.replace(/\s+/g, ' ')}`));
-}
 
 test('no accessibility violations in any state of the lesson', async (t) => {
     const page = await openPage(t);
