@@ -74,10 +74,22 @@ class InputMethodTest : public WindowFixture {
     void switchAnthyOnInTheProblemMemo() {
         platform::Memo *memo = app->mainWindow->problemMemo;
         click(memo);
+        // On a loaded machine the application's input context may reach the daemon only seconds after the
+        // window is shown, and keys typed before are lost: a plain letter must arrive before Anthy is
+        // switched on, or the switch itself may be the key that is lost.
+        bool ready = false;
+        for (int attempt = 0; attempt < 6 && !ready; ++attempt) {
+            type(QStringLiteral("x"));
+            ready = waitUntil([&] { return memo->Text().contains(QLatin1Char('x')); }, 5000);
+        }
+        ASSERT_TRUE(ready) << "no key reached the memo through the input method";
+        key(QStringLiteral("ctrl+a"));
+        key(QStringLiteral("BackSpace"));
+        ASSERT_TRUE(waitUntil([&] { return memo->Text().isEmpty(); }));
         key(QStringLiteral("Zenkaku_Hankaku"));
         type(QStringLiteral("a"));
         key(QStringLiteral("Return"));
-        ASSERT_TRUE(waitUntil([&] { return memo->Text().contains(qs("あ")); }))
+        ASSERT_TRUE(waitUntil([&] { return memo->Text().contains(qs("あ")); }, 15000))
             << "Anthy did not switch on: " << memo->Text().toStdString();
     }
 };
