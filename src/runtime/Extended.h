@@ -49,6 +49,21 @@ inline double RoundedSum(double a, double b) {
 #endif
     return RoundToDouble(static_cast<extended>(a) + b);
 }
+// A whole number of up to 127 bits as the nearest extended value (one rounding): exact sums of products
+// reach the extended format only at the end.
+inline extended FromWide(__int128 v) {
+#ifdef KESTRILA_EXTENDED_IN_SOFTWARE
+    if (v == 0)
+        return extended(0);
+    const bool negative = v < 0;
+    const unsigned __int128 magnitude =
+        negative ? static_cast<unsigned __int128>(0) - static_cast<unsigned __int128>(v)
+                 : static_cast<unsigned __int128>(v);
+    return SoftExtended::rounded(negative, magnitude, 0);
+#else
+    return static_cast<extended>(v);
+#endif
+}
 // Guards a length for a dynamic array: negative is the range check error.
 std::int64_t CheckedLength(std::int64_t n);
 

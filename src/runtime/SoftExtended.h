@@ -127,6 +127,42 @@ class SoftExtended {
         return away ? add(whole, SoftExtended(m_negative ? -1 : 1)) : whole;
     }
 
+    // The square root rounded once to nearest, as the hardware's fsqrt: the significand shifted so that
+    // the exponent halves exactly, its integer root, and the remainder deciding the last bit (an integer's
+    // root is never exactly halfway between two integers, so there is no tie). A negative operand is NaN.
+    constexpr SoftExtended squareRoot() const {
+        if (m_kind == Kind::NaN || m_kind == Kind::Zero)
+            return *this;
+        if (m_negative)
+            return special(Kind::NaN, true);
+        if (m_kind == Kind::Infinite)
+            return *this;
+        const int scale = m_exponent - 63; // the value is m_significand * 2^scale
+        const int shift = ((scale - 64) % 2 == 0) ? 64 : 63;
+        const Wide n = Wide(m_significand) << shift; // below 2^128, at least 2^126
+        Wide root = 0;
+        Wide rest = n;
+        for (Wide bit = Wide(1) << 126; bit != 0; bit >>= 2) {
+            if (rest >= root + bit) {
+                rest -= root + bit;
+                root = (root >> 1) + bit;
+            } else {
+                root >>= 1;
+            }
+        }
+        // root is in [2^63, 2^64) and rest = n - root^2; the exact root lies past root + 1/2 when rest >
+        // root.
+        int exponent = 63 + (scale - shift) / 2;
+        if (rest > root) {
+            ++root;
+            if ((root >> 64) != 0) {
+                root >>= 1;
+                ++exponent;
+            }
+        }
+        return fromParts(false, static_cast<std::uint64_t>(root), exponent);
+    }
+
   private:
     enum class Kind : std::uint8_t { Zero, Finite, Infinite, NaN };
     using Wide = unsigned __int128;
@@ -518,6 +554,9 @@ inline rt::SoftExtended round(rt::SoftExtended x) {
     if (!(fabs(x - whole) >= rt::SoftExtended(0.5)))
         return whole;
     return whole + rt::SoftExtended(x.isNegative() ? -1 : 1);
+}
+inline rt::SoftExtended sqrt(rt::SoftExtended x) {
+    return x.squareRoot();
 }
 inline long long llround(rt::SoftExtended x) {
     return static_cast<long long>(round(x));

@@ -230,6 +230,47 @@ TEST(SoftExtendedRandom, ArithmeticAgreesWithTheHardware) {
     }
 }
 
+// Square roots (standard deviations): the hardware's fsqrt rounds once; so must the software. Random
+// operands of every exponent, exact squares, squares' neighbours, and the special values.
+TEST(SoftExtendedRandom, SquareRootsAgreeWithTheHardware) {
+    Operands operands(20261218);
+    int failures = 0;
+    std::vector<Hard> values = {0.0L,      -0.0L,      1.0L, 2.0L,     4.0L,     0.25L,         -1.0L,
+                                kInfinity, -kInfinity, kNaN, LDBL_MAX, LDBL_MIN, LDBL_TRUE_MIN, 1e-4940L};
+    for (int i = 0; i < kRandomCases; ++i) {
+        const Hard v = std::fabs(operands.value());
+        values.push_back(v);
+        const Hard whole = std::trunc(std::sqrt(std::fmin(v, 1e18L)));
+        values.push_back(whole * whole);
+        values.push_back(std::nextafter(whole * whole, kInfinity));
+    }
+    for (const Hard v : values) {
+        if (failures >= 10)
+            break;
+        const testing::AssertionResult ok = same(std::sqrt(SoftExtended(v)), std::sqrt(v));
+        if (!ok) {
+            ++failures;
+            ADD_FAILURE() << "sqrt " << describe(v) << ": " << ok.message();
+        }
+    }
+}
+
+// Whole numbers of up to 127 bits (exact sums of squares) rounded once, as the hardware converts them.
+TEST(SoftExtendedConversions, WideIntegersRoundOnce) {
+    Operands operands(20261219);
+    for (int i = 0; i < kRandomCases; ++i) {
+        const int width = 1 + operands.below(127);
+        unsigned __int128 magnitude =
+            (static_cast<unsigned __int128>(operands.bits()) << 64) | operands.bits();
+        magnitude >>= 128 - width;
+        if (magnitude == 0)
+            continue;
+        const bool negative = (operands.bits() & 1) != 0;
+        const __int128 v = negative ? -static_cast<__int128>(magnitude) : static_cast<__int128>(magnitude);
+        ASSERT_TRUE(same(SoftExtended::rounded(negative, magnitude, 0), static_cast<Hard>(v))) << width;
+    }
+}
+
 // --- comparisons, whole parts, conversions ------------------------------------------------------------
 
 TEST(SoftExtendedRandom, ComparisonsAgreeWithTheHardware) {
