@@ -41,7 +41,7 @@ using platform::qs;
 
 namespace {
 
-constexpr int kSummaryRows = 10; // the heading and the nine quantities
+constexpr int kSummaryRows = 12; // the heading and the eleven quantities
 constexpr int kRowTop = 44;
 constexpr int kRowStep = 30;
 constexpr int kClientWidth = 1180;

@@ -28,7 +28,7 @@ using platform::qs;
 
 namespace {
 
-constexpr int kSummaryRows = 10; // the heading and the nine quantities
+constexpr int kSummaryRows = 12; // the heading and the eleven quantities
 
 // The classes of the main window's table as its build would make them now, or none when it builds no table
 // (no data, a field that does not convert, no class). The build's warnings are the main window's to show.

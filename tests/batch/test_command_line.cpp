@@ -357,7 +357,9 @@ TEST_F(CommandLine, SummaryPutsTheDataSetsSideBySide) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "項目\tnine\t1-10\n"
                      "データ数\t9\t10\n最小値\t2\t1\n第1四分位数\t4\t3\n中央値\t7\t5.5\n第3四分位数\t9.5\t8\n"
-                     "最大値\t12\t10\n範囲\t10\t9\n四分位範囲\t5.5\t5\n平均値\t6.88888888888889\t5.5\n");
+                     "最大値\t12\t10\n範囲\t10\t9\n四分位範囲\t5.5\t5\n平均値\t6.88888888888889\t5.5\n"
+                     // 764/81 and its square root; 8.25 and √8.25
+                     "分散\t9.4320987654321\t8.25\n標準偏差\t3.0711722135745\t2.87228132326901\n");
     // A tab or a line end in a file's name is named, so the heading stays one line of three cells.
     const std::string tabbed = write("a\tb\nc.dat", "1\n");
     r = batchtest::runBatch({"summary", nine, tabbed});

@@ -72,13 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "8.6"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(Summary, RowsInTheTablesOrderWithRangeAndMean) {
+TEST(Summary, RowsInTheTablesOrderWithRangeMeanAndSpread) {
     const data::Summary s = data::summarise(setOf({2, 3, 5, 6, 7, 8, 9, 10, 12}));
     const auto rows = data::summaryTableRows(s);
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"データ数", "9"}, {"最小値", "2"},        {"第1四分位数", "4"},
-        {"中央値", "7"},   {"第3四分位数", "9.5"}, {"最大値", "12"},
-        {"範囲", "10"},    {"四分位範囲", "5.5"},  {"平均値", "6.88888888888889"}};
+    const std::vector<std::pair<std::string, std::string>> expected{{"データ数", "9"},
+                                                                    {"最小値", "2"},
+                                                                    {"第1四分位数", "4"},
+                                                                    {"中央値", "7"},
+                                                                    {"第3四分位数", "9.5"},
+                                                                    {"最大値", "12"},
+                                                                    {"範囲", "10"},
+                                                                    {"四分位範囲", "5.5"},
+                                                                    {"平均値", "6.88888888888889"},
+                                                                    {"分散", "9.4320987654321"},
+                                                                    {"標準偏差", "3.0711722135745"}};
     EXPECT_EQ(rows, expected);
 }
 

@@ -1,5 +1,6 @@
 #include "data/core/Quartiles.h"
 
+#include "data/core/Spread.h"
 #include "data/core/Statistics.h"
 #include "data/core/StatisticsTexts.h"
 #include "runtime/Error.h"
@@ -52,8 +53,12 @@ Summary summarise(DataSet set, std::vector<double> *sorted) {
     std::vector<double> &w = set.values;
     if (w.empty())
         rt::raise(msg::RangeError);
+    // The spread's sums do not depend on the order: taken before the sort.
+    const Spread spread = spreadWithoutDeviations(w);
     rt::SortAscending(w);
     Summary s;
+    s.variance = spread.variance;
+    s.standardDeviation = spread.standardDeviation;
     s.count = w.size();
     s.minimum = set.minimum;
     s.maximum = set.maximum;
@@ -137,7 +142,9 @@ std::vector<std::pair<std::string, std::string>> summaryTableRows(const Summary 
             {text::Maximum, rt::FloatToStr(s.maximum)},
             {text::Range, rt::FloatToStr(s.range)},
             {text::InterquartileRange, rt::FloatToStr(s.iqr)},
-            {text::Mean, rt::FloatToStr(s.mean)}};
+            {text::Mean, rt::FloatToStr(s.mean)},
+            {text::Variance, rt::FloatToStr(s.variance)},
+            {text::StandardDeviation, rt::FloatToStr(s.standardDeviation)}};
 }
 
 } // namespace data

@@ -4,6 +4,7 @@
 // as the median is. With the range, the interquartile range and the mean, they make the summary of a data
 // set that box plots draw.
 #include "data/core/DataFile.h"
+#include "runtime/Extended.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,9 @@ struct Summary {
     double range = 0; // maximum - minimum, exact at the data's decimals
     double iqr = 0;   // q3 - q1, exact at one decimal more (a quartile may be a half-sum)
     double mean = 0;  // the representative values' mean
+    // 分散 and 標準偏差, divided by n (data::spreadOf).
+    rt::extended variance = 0;
+    rt::extended standardDeviation = 0;
     // The data's decimal scale d (-1 when the values have no exact decimal scale: more than 15 decimals, or
     // too many digits) and, when d >= 0, Q1 and Q3 as exact whole numbers of units of 10^-(d + 1): the
     // fences are compared with them in whole numbers, not in binary.
@@ -50,7 +54,7 @@ Whiskers whiskersOf(const Summary &s, const std::vector<double> &sorted, bool ou
 std::string dataSetName(const std::string &path);
 
 // The summary's rows as the summary table shows them: label and value text, in order (データ数, 最小値,
-// 第1四分位数, 中央値, 第3四分位数, 最大値, 範囲, 四分位範囲, 平均値).
+// 第1四分位数, 中央値, 第3四分位数, 最大値, 範囲, 四分位範囲, 平均値, 分散, 標準偏差).
 std::vector<std::pair<std::string, std::string>> summaryTableRows(const Summary &s);
 
 } // namespace data
