@@ -138,6 +138,8 @@ class Parser {
             r.table.detail = flag();
         else if (m_command == Command::Table && name == "--places")
             places(r, value(name, inline_));
+        else if (m_command == Command::Deviation && name == "--places")
+            r.table.deviationPlaces = placesOf(value(name, inline_));
         else if (chart && name == "--kind")
             kind(r, value(name, inline_));
         else if (chart && name == "--ystep")
@@ -178,11 +180,12 @@ class Parser {
         r.chart.yStep = n;
     }
 
-    void places(Request &r, const std::string &v) {
+    void places(Request &r, const std::string &v) { r.table.places = placesOf(v); }
+    int placesOf(const std::string &v) const {
         int n = 0;
         if (!parseInt(v, n) || n < 1 || n > 4)
             fail(text::BadPlaces, v);
-        r.table.places = n;
+        return n;
     }
 
     void size(Request &r, const std::string &v) {
@@ -318,6 +321,8 @@ Request parseArguments(const std::vector<std::string> &args) {
         return Parser(Command::Summary, args).run();
     if (first == "boxplot")
         return Parser(Command::Boxplot, args).run();
+    if (first == "deviation")
+        return Parser(Command::Deviation, args).run();
     if (first == "chart")
         return Parser(Command::Chart, args).run();
     // `kestrila heights.dat`, as a file manager or the menu starts the program for a file.
@@ -334,6 +339,8 @@ const char *usageText(Command c) {
         return text::SummaryUsage;
     case Command::Boxplot:
         return text::BoxplotUsage;
+    case Command::Deviation:
+        return text::DeviationUsage;
     case Command::Chart:
         return text::ChartUsage;
     default:

@@ -8,7 +8,7 @@
 
 namespace batch {
 
-enum class Command { Window, Help, Version, Stats, Table, Chart, Summary, Boxplot };
+enum class Command { Window, Help, Version, Stats, Table, Chart, Summary, Boxplot, Deviation };
 enum class Format { Png, Svg, Pdf };
 
 // The table's inputs beyond the data file; empty optionals take the load's values.
@@ -19,8 +19,9 @@ struct TableOptions {
     bool relative = false;
     std::string xunit;
     std::string yunit;
-    bool detail = false; // the detailed table (class marks, relative and cumulative frequencies)
-    int places = 2;      // decimals of its relative columns
+    bool detail = false;     // the detailed table (class marks, relative and cumulative frequencies)
+    int places = 2;          // decimals of its relative columns
+    int deviationPlaces = 0; // the deviation command's decimals; 0: the full number text
 };
 
 struct ChartOptions {

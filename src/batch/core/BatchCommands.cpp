@@ -2,6 +2,7 @@
 
 #include "data/core/DataFile.h"
 #include "data/core/Quartiles.h"
+#include "data/core/Spread.h"
 #include "data/core/Statistics.h"
 #include "data/core/StatisticsTexts.h"
 #include "runtime/Error.h"
@@ -42,6 +43,20 @@ data::Summary summaryOf(const std::string &path, std::vector<double> *sorted = n
     }
 }
 } // namespace
+
+void writeDeviationTable(const std::string &path, int places, std::ostream &out, std::ostream &err) {
+    const data::DeviationTable t = data::deviationTable(readData(path, false).values, places);
+    out << data::text::Value << '\t' << data::text::Deviation << '\t' << data::text::SquaredDeviation << '\t'
+        << data::text::StandardScore << '\n';
+    for (const data::DeviationLine &l : t.lines)
+        out << l.value << '\t' << l.deviation << '\t' << l.squared << '\t' << l.score << '\n';
+    for (const data::DeviationLine *l : {&t.total, &t.mean})
+        out << l->label << '\t' << l->value << '\t' << l->deviation << '\t' << l->squared << '\n';
+    out << data::text::Variance << '\t' << t.variance << '\n';
+    out << data::text::StandardDeviation << '\t' << t.standardDeviation << '\n';
+    if (!t.scores)
+        err << data::text::NoStandardScore << '\n';
+}
 
 BoxPlots loadBoxPlots(const Request &request) {
     BoxPlots b;

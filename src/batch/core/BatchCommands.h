@@ -75,6 +75,12 @@ struct BoxPlots {
 };
 BoxPlots loadBoxPlots(const Request &request);
 
+// `kestrila deviation`: the working table of variance and standard deviation, tab-separated: the heading,
+// a line per value, 合計 and 平均 (label first), then 分散 and 標準偏差. `places` 1 to 4 rounds the
+// deviations, their squares and the spread to so many decimals; 0 keeps the full number text. When every
+// value is equal the 偏差値 column stays empty and `err` says why. Throws rt::Error as the load fails.
+void writeDeviationTable(const std::string &path, int places, std::ostream &out, std::ostream &err);
+
 // `kestrila table`: builds the table and writes its cells. False when the build ended at the "no data"
 // warning (an empty first-class lower bound) and wrote nothing. Throws rt::Error.
 bool writeTable(const Request &request, std::ostream &out, std::ostream &err);

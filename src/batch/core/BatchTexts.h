@@ -12,6 +12,7 @@ inline constexpr const char *GeneralUsage =
     "  kestrila chart ファイル [オプション] -o 出力  グラフをファイルに書き出します\n"
     "  kestrila summary ファイル...                  四分位数などの要約を出力します\n"
     "  kestrila boxplot ファイル... -o 出力          箱ひげ図をファイルに書き出します\n"
+    "  kestrila deviation ファイル                   分散と標準偏差の計算表と偏差値を出力します\n"
     "  kestrila --version                            バージョンを表示します\n"
     "  kestrila --help                               この説明を表示します\n"
     "各コマンドの説明: kestrila コマンド --help\n";
@@ -55,6 +56,17 @@ inline constexpr const char *BoxplotUsage =
     "                   省略時は 480 x (48 + 48 × データの数)）\n"
     "  -o 出力ファイル  書き出すファイル（.png、.svg、.pdf）。- は標準出力\n"
     "  --format 形式    png、svg、pdf のどれか（省略時は拡張子から。-o - では png）\n"
+    "  --help           この説明を表示します\n";
+
+inline constexpr const char *DeviationUsage =
+    "使い方: kestrila deviation ファイル [オプション]\n"
+    "分散と標準偏差を求める表をタブ区切りで出力します。1行目は見出し（値、偏差、偏差の2乗、偏差値）、\n"
+    "続いてデータの順に1行ずつ、合計と平均の行（項目名のあとに値、偏差、偏差の2乗）、最後に分散と\n"
+    "標準偏差の行です。分散はデータの個数 n で割ったもの、偏差値は 50 + 10 ×（値 − 平均値）÷ 標準偏差を\n"
+    "小数第1位に四捨五入したものです。すべての値が等しいときは偏差値の列が空になり、標準エラー出力に\n"
+    "その旨が出ます。ファイルを - にすると標準入力から読みます。\n"
+    "  --places 数      偏差、偏差の2乗、分散、標準偏差を小数第何位まで示すか、1 から 4\n"
+    "                   （四捨五入。省略時は四捨五入せずに示します）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *ChartUsage =

@@ -30,6 +30,8 @@ const char *commandName(Command c) {
         return " summary";
     case Command::Boxplot:
         return " boxplot";
+    case Command::Deviation:
+        return " deviation";
     case Command::Chart:
         return " chart";
     default:
@@ -46,6 +48,9 @@ int run(const Request &r, std::ostream &out, std::ostream &err, const DrawComman
         return writeTable(r, out, err) ? kDone : kFailed;
     case Command::Summary:
         writeSummary(r.files, out);
+        return kDone;
+    case Command::Deviation:
+        writeDeviationTable(r.file, r.table.deviationPlaces, out, err);
         return kDone;
     case Command::Chart:
     case Command::Boxplot:

@@ -124,8 +124,11 @@ std::string standardScoreText(rt::extended deviation, rt::extended standardDevia
     return rt::FloatToStrFixed(score, 1);
 }
 
-DeviationTable deviationTable(const std::vector<double> &values) {
+DeviationTable deviationTable(const std::vector<double> &values, int places) {
     const Spread s = spreadOf(values);
+    const auto shown = [places](rt::extended v) {
+        return places > 0 ? rt::FloatToStrFixed(v, places) : rt::FloatToStr(v);
+    };
     DeviationTable t;
     t.scores = s.standardDeviation > 0;
     t.lines.reserve(values.size());
@@ -133,23 +136,16 @@ DeviationTable deviationTable(const std::vector<double> &values) {
         const rt::extended d = s.deviations[i];
         t.lines.push_back({{},
                            rt::FloatToStr(values[i]),
-                           rt::FloatToStr(d),
-                           rt::FloatToStr(s.squares[i]),
+                           shown(d),
+                           shown(s.squares[i]),
                            t.scores ? standardScoreText(d, s.standardDeviation) : std::string()});
     }
     const rt::extended n = static_cast<rt::extended>(static_cast<std::int64_t>(values.size()));
-    t.total = {text::Total,
-               rt::FloatToStr(s.sum),
-               rt::FloatToStr(s.deviationSum),
-               rt::FloatToStr(s.sumOfSquares),
-               {}};
-    t.mean = {text::Average,
-              rt::FloatToStr(s.mean),
-              rt::FloatToStr(rt::Divide(s.deviationSum, n)),
-              rt::FloatToStr(s.variance),
-              {}};
-    t.variance = rt::FloatToStr(s.variance);
-    t.standardDeviation = rt::FloatToStr(s.standardDeviation);
+    t.total = {text::Total, rt::FloatToStr(s.sum), shown(s.deviationSum), shown(s.sumOfSquares), {}};
+    t.mean = {
+        text::Average, rt::FloatToStr(s.mean), shown(rt::Divide(s.deviationSum, n)), shown(s.variance), {}};
+    t.variance = shown(s.variance);
+    t.standardDeviation = shown(s.standardDeviation);
     return t;
 }
 

@@ -44,6 +44,8 @@ struct DeviationTable {
     std::string variance, standardDeviation;
     bool scores = true;
 };
-DeviationTable deviationTable(const std::vector<double> &values);
+// `places` 1 to 4 writes the deviations, their squares and the spread rounded to so many decimals (halves
+// away from zero), as a textbook's exercise asks; 0 writes them in full.
+DeviationTable deviationTable(const std::vector<double> &values, int places = 0);
 
 } // namespace data
