@@ -147,14 +147,20 @@ void drawDotPlot(Canvas &canvas, const DotPlotData &data, ChartRect rect) {
         canvas.TextOut(rect.left + rect.width - sizes.clear - canvas.TextWidth(unit), axisY + sizes.tick + 1,
                        unit);
 
-    // The columns: values of one shown text go where the first of them does; columns on one pixel are one.
+    // The columns: values of one shown text go where the smallest of them does; columns on one pixel are
+    // one. Equal doubles show one text: each distinct double is shown once, however many values it has.
+    std::vector<double> sorted = data.values;
+    std::sort(sorted.begin(), sorted.end());
     std::map<std::string, int> columnOfText;
     std::map<int, std::int64_t> counts;
-    for (double v : data.values) {
-        const auto [at, added] = columnOfText.try_emplace(rt::FloatToStr(v), 0);
+    for (std::size_t i = 0, next = 0; i < sorted.size(); i = next) {
+        next = static_cast<std::size_t>(
+            std::upper_bound(sorted.begin() + static_cast<std::ptrdiff_t>(i), sorted.end(), sorted[i]) -
+            sorted.begin());
+        const auto [at, added] = columnOfText.try_emplace(rt::FloatToStr(sorted[i]), 0);
         if (added)
-            at->second = xOf(v);
-        ++counts[at->second];
+            at->second = xOf(sorted[i]);
+        counts[at->second] += static_cast<std::int64_t>(next - i);
     }
     std::int64_t tallest = 0;
     for (const auto &[x, n] : counts)
