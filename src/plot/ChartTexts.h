@@ -17,5 +17,7 @@ inline constexpr const char *Histogram = "ヒストグラム";
 inline constexpr const char *Polygon = "度数多角形";
 inline constexpr const char *RelativePolygon = "相対度数の多角形";
 inline constexpr const char *Cumulative = "累積相対度数の折れ線";
+inline constexpr const char *DotPlot = "ドットプロット";
+inline constexpr const char *Scatter = "散布図";
 
 } // namespace plot::text
