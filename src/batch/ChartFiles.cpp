@@ -1,9 +1,13 @@
 #include "batch/ChartFiles.h"
 
 #include "chart/ChartImage.h"
+#include "data/core/DataFile.h"
+#include "data/core/Statistics.h"
 #include "platform/Text.h"
+#include "plot/DotPlot.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
+#include "runtime/NumText.h"
 
 #include <algorithm>
 
@@ -53,8 +57,35 @@ void writeBoxPlotFile(const Request &request, std::ostream &out) {
         out);
 }
 
+namespace {
+
+// The dot plot of the loaded values, read back from the lines the load kept (every one of them converted
+// there already), with their statistics as the statistics table computes them.
+plot::DotPlotData dotPlotOf(const BatchInputs &in) {
+    plot::DotPlotData d;
+    d.values.reserve(in.lines.size());
+    for (const std::string &line : in.lines)
+        d.values.push_back(rt::StrToFloat(line));
+    const data::Statistics stats = data::computeStatistics(data::dataSetOf(d.values));
+    d.mean = stats.mean;
+    d.median = stats.median;
+    d.modes = stats.modes;
+    d.unit = in.xUnitText;
+    return d;
+}
+
+} // namespace
+
 void writeChartFile(const Request &request, BatchInputs &in, std::ostream &out, std::ostream &err) {
     const ChartOptions &c = request.chart;
+    if (c.kind == kDotPlot) {
+        const plot::DotPlotData dots = dotPlotOf(in);
+        writeImage(
+            c, c.height,
+            [&](plot::Canvas &canvas, const plot::ChartRect &rect) { plot::drawDotPlot(canvas, dots, rect); },
+            out);
+        return;
+    }
     writeImage(
         c, c.height,
         [&](plot::Canvas &canvas, const plot::ChartRect &rect) {

@@ -169,6 +169,8 @@ class Parser {
             r.chart.kind = 2;
         else if (v == "cumulative")
             r.chart.kind = 3;
+        else if (v == "dotplot")
+            r.chart.kind = kDotPlot;
         else
             fail(text::BadKind, v);
     }

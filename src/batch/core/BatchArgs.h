@@ -25,7 +25,7 @@ struct TableOptions {
 };
 
 struct ChartOptions {
-    int kind = 0;  // 0 histogram, 1 frequency polygon (the chart kind group's item index)
+    int kind = 0;  // 0 histogram, 1 frequency polygon (the chart kind group's item index), or kDotPlot
     int yStep = 5; // the options window's start value
     bool markers = false;
     bool title = false;
@@ -35,6 +35,9 @@ struct ChartOptions {
     std::string output; // "-": standard output
     Format format = Format::Png;
 };
+
+// The dot plot's kind: after the frequency table's charts, and drawn from the values, not from the table.
+inline constexpr int kDotPlot = 4;
 
 // A box plot's default size: this wide, and a frame plus a row per data set high.
 inline constexpr int kBoxPlotWidth = 480;

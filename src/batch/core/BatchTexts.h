@@ -81,7 +81,9 @@ inline constexpr const char *ChartUsage =
     "  --xunit 単位     X軸の単位\n"
     "  --yunit 単位     Y軸の単位\n"
     "  --kind 種類      histogram（ヒストグラム、省略時）、polygon（度数多角形）、\n"
-    "                   relative-polygon（相対度数の多角形）、cumulative（累積相対度数の折れ線）\n"
+    "                   relative-polygon（相対度数の多角形）、cumulative（累積相対度数の折れ線）、\n"
+    "                   dotplot（ドットプロット: 値ごとの点と、平均値・中央値・最頻値の印。\n"
+    "                   --xunit、--size、-o、--format 以外のオプションは使いません）\n"
     "  --ystep 数       Y軸の刻み幅、1 から 20（省略時は 5）\n"
     "  --markers        平均値と中央値を示します（代表値付き）\n"
     "  --title          階級の最小値と幅をグラフの上に示します\n"
@@ -103,7 +105,7 @@ inline constexpr const char *BadExtension =
 inline constexpr const char *BadFormat = "--format には png、svg、pdf のどれかを指定してください: %s";
 inline constexpr const char *BadPlaces = "--places には 1 から 4 の整数を指定してください: %s";
 inline constexpr const char *BadKind =
-    "--kind には histogram、polygon、relative-polygon、cumulative のどれかを指定してください: %s";
+    "--kind には histogram、polygon、relative-polygon、cumulative、dotplot のどれかを指定してください: %s";
 inline constexpr const char *BadYStep = "--ystep には 1 から 20 の整数を指定してください: %s";
 inline constexpr const char *BadSize =
     "--size は 幅x高さ（幅は 100 から 4096、高さは 48 から 4096 の整数、例: 289x225）で指定してください: %s";
