@@ -8,6 +8,8 @@
 #include "runtime/TextFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <initializer_list>
 
 namespace data {
@@ -158,8 +160,30 @@ PairedTable parsePairedTable(const std::string &text, const std::string &fileNam
     return table;
 }
 
+namespace {
+// The whole file, opened as the command line's load opens a data file ("-" is standard input), with its
+// messages.
+std::string fileBytes(const std::string &path) {
+    int err = 0;
+    std::FILE *file = rt::openRegularFile(path, err, true);
+    if (!file)
+        rt::raise(rt::FileErrorMessageFor(err, path));
+    std::string bytes;
+    std::vector<char> buffer(1 << 16);
+    std::size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), file)) > 0)
+        bytes.append(buffer.data(), read);
+    const bool failed = std::ferror(file) != 0;
+    err = errno;
+    std::fclose(file);
+    if (failed)
+        rt::raise(rt::FileErrorMessageFor(err ? err : EIO, path));
+    return bytes;
+}
+} // namespace
+
 PairedTable readPairedTable(const std::string &path) {
-    return parsePairedTable(fileText(rt::ReadWholeFile(path)), path);
+    return parsePairedTable(fileText(fileBytes(path)), path);
 }
 
 PairedData choosePair(const PairedTable &table, const std::string &fileName, const std::string &xColumn,

@@ -32,7 +32,8 @@ struct PairedData {
 // length than the first, and a file of fewer than two columns.
 PairedTable parsePairedTable(const std::string &text, const std::string &fileName);
 
-// The same from the file's bytes, UTF-8 or CP932. Throws rt::Error on file errors too.
+// The same from the file's bytes, UTF-8 or CP932; "-" is standard input. Throws rt::Error with the load's
+// file errors too.
 PairedTable readPairedTable(const std::string &path);
 
 // The pairs of two columns, each chosen by its name or by its number from 1; an empty choice takes the first
