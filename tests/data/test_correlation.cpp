@@ -218,6 +218,15 @@ TEST(Correlation, ValuesWithoutAnExactScaleStillGiveThePerfectLine) {
               (std::vector<std::string>{"3", "2E-20", "2", "8.16496580927726E-21", "0.816496580927726",
                                         "6.66666666666667E-21", "1"}));
     EXPECT_EQ(coefficient(pairs({1e15, 2e15, 3e15}, {3, 2, 1})), "-1");
+    // Fifteen decimals in 20000 pairs: the sums of squared deviations pass 128 bits.
+    std::vector<double> x, y;
+    for (int i = 0; i < 20000; ++i) {
+        x.push_back(i % 2 ? 0.900000000000001 : 0.100000000000001);
+        y.push_back(i % 2 ? 0.100000000000001 : 0.900000000000001);
+    }
+    EXPECT_EQ(figures(pairs(x, y)),
+              (std::vector<std::string>{"20000", "0.500000000000001", "0.500000000000001", "0.4", "0.4",
+                                        "-0.16", "-1"}));
 }
 
 TEST(Correlation, SquareRootIsCorrectlyRounded) {

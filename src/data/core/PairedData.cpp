@@ -196,7 +196,7 @@ PairedData choosePair(const PairedTable &table, const std::string &fileName, con
         y = columnIndex(table, yColumn, fileName);
     else if (!xColumn.empty())
         y = other(x);
-    if (yColumn.empty() == false && xColumn.empty())
+    if (!yColumn.empty() && xColumn.empty())
         x = other(y);
     PairedData pairs{table.columns[x].name, table.columns[y].name, table.columns[x].values,
                      table.columns[y].values};
