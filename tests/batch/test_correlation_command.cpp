@@ -101,6 +101,13 @@ TEST(CorrelationCommand, ErrorsGiveTheMessageAndStatusOne) {
     }
 }
 
+TEST(CorrelationCommand, HelpIsItsUsageAndTheGeneralUsageNamesIt) {
+    const Outcome help = batchtest::runBatch({"correlation", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, batch::text::CorrelationUsage);
+    EXPECT_NE(batchtest::runBatch({"--help"}).out.find("kestrila correlation ファイル"), std::string::npos);
+}
+
 TEST(CorrelationCommand, UsageErrorsGiveTheUsageAndStatusTwo) {
     const struct {
         std::vector<std::string> args;
