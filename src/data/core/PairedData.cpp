@@ -129,7 +129,8 @@ PairedTable parsePairedTable(const std::string &text, const std::string &fileNam
                 rt::raise(fill(text::PairedTooFewColumns, {fileName}));
             table.columns.resize(fields.size());
             first = false;
-            if (isHeading(fields)) {
+            const bool heading = isHeading(fields);
+            if (heading) {
                 for (std::size_t i = 0; i < fields.size(); ++i)
                     table.columns[i].name = std::string(trimmed(fields[i]));
             }
@@ -137,7 +138,7 @@ PairedTable parsePairedTable(const std::string &text, const std::string &fileNam
             for (std::size_t i = 0; i < fields.size(); ++i)
                 if (table.columns[i].name.empty())
                     table.columns[i].name = text::PairedColumnPrefix + number(i + 1);
-            if (isHeading(fields))
+            if (heading)
                 continue;
         }
         const std::vector<std::string_view> fields = fieldsOf(line, separator);
@@ -150,8 +151,8 @@ PairedTable parsePairedTable(const std::string &text, const std::string &fileNam
                 table.columns[i].values.push_back(rt::StrToFloat(fields[i]));
             } catch (const rt::Error &e) {
                 // The load's own message (no number, or beyond the double range), placed in the file.
-                rt::raise(fill(text::PairedFieldNotANumber,
-                               {fileName, number(lineNumber), number(i + 1), e.message()}));
+                rt::raise(
+                    fill(text::PairedFieldError, {fileName, number(lineNumber), number(i + 1), e.message()}));
             }
         }
     }

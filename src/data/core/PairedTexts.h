@@ -3,8 +3,9 @@
 
 namespace data::text {
 
-// Reading a file of paired values. "%s" is the file, "%d" line and column numbers, in that order.
-inline constexpr const char *PairedFieldNotANumber = "ファイル \"%s\" の %d 行目、%d 列目: %s";
+// Reading a file of paired values. "%s" is the file, "%d" line and column numbers, in that order; a field's
+// error ends with the load's own message for it (no number, or beyond the double range).
+inline constexpr const char *PairedFieldError = "ファイル \"%s\" の %d 行目、%d 列目: %s";
 inline constexpr const char *PairedTooFewFields =
     "ファイル \"%s\" の %d 行目は値が %d 個しかありません（%d 列必要です）";
 inline constexpr const char *PairedTooManyFields =
