@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"unknown_kind",
                   {"chart", "a.dat", "--kind", "pie", "-o", "a.png"},
                   usageError("kestrila chart",
-                             "--kind には histogram、polygon、relative-polygon、cumulative "
+                             "--kind には histogram、polygon、relative-polygon、cumulative、dotplot "
                              "のどれかを指定してください: pie",
                              ChartUsage)},
         UsageCase{"bad_size",

@@ -64,6 +64,10 @@ class Parser {
             fail(text::MissingFile);
         if (m_command == Command::Chart || m_command == Command::Boxplot)
             output(r);
+        // Two data files pair line by line: there are no columns to choose.
+        if (m_command == Command::Correlation && r.files.size() == 2 &&
+            (!r.xColumn.empty() || !r.yColumn.empty()))
+            fail(text::ColumnsOfOneFile);
         // Box plots default to a row of about 48 pixels per data set.
         if (m_command == Command::Boxplot && !m_sizeGiven) {
             r.chart.width = kBoxPlotWidth;
@@ -83,7 +87,10 @@ class Parser {
         // point at the wrong mistake.
         if (a.empty())
             fail(text::EmptyFileName);
-        if (m_command == Command::Summary || m_command == Command::Boxplot) {
+        if (m_command == Command::Correlation && r.files.size() == 2)
+            fail(text::ExtraArgument, a);
+        if (m_command == Command::Summary || m_command == Command::Boxplot ||
+            m_command == Command::Correlation) {
             if (r.files.empty())
                 r.file = a;
             r.files.push_back(a);
@@ -148,6 +155,10 @@ class Parser {
             r.chart.markers = flag();
         else if (chart && name == "--title")
             r.chart.title = flag();
+        else if (m_command == Command::Correlation && name == "--x")
+            r.xColumn = value(name, inline_);
+        else if (m_command == Command::Correlation && name == "--y")
+            r.yColumn = value(name, inline_);
         else if (m_command == Command::Boxplot && name == "--outliers")
             r.chart.outliers = flag();
         else if (image && name == "--size")
@@ -310,11 +321,23 @@ Request parseArguments(const std::vector<std::string> &args) {
         return {};
     const std::string &first = args[0];
     if (first == "--help" || first == "-h")
-        return Request{
-            .command = Command::Help, .help = false, .file = {}, .files = {}, .table = {}, .chart = {}};
+        return Request{.command = Command::Help,
+                       .help = false,
+                       .file = {},
+                       .files = {},
+                       .table = {},
+                       .chart = {},
+                       .xColumn = {},
+                       .yColumn = {}};
     if (first == "--version")
-        return Request{
-            .command = Command::Version, .help = false, .file = {}, .files = {}, .table = {}, .chart = {}};
+        return Request{.command = Command::Version,
+                       .help = false,
+                       .file = {},
+                       .files = {},
+                       .table = {},
+                       .chart = {},
+                       .xColumn = {},
+                       .yColumn = {}};
     if (first == "stats")
         return Parser(Command::Stats, args).run();
     if (first == "table")
@@ -325,6 +348,8 @@ Request parseArguments(const std::vector<std::string> &args) {
         return Parser(Command::Boxplot, args).run();
     if (first == "deviation")
         return Parser(Command::Deviation, args).run();
+    if (first == "correlation")
+        return Parser(Command::Correlation, args).run();
     if (first == "chart")
         return Parser(Command::Chart, args).run();
     // `kestrila heights.dat`, as a file manager or the menu starts the program for a file.
@@ -339,6 +364,8 @@ const char *usageText(Command c) {
         return text::TableUsage;
     case Command::Summary:
         return text::SummaryUsage;
+    case Command::Correlation:
+        return text::CorrelationUsage;
     case Command::Boxplot:
         return text::BoxplotUsage;
     case Command::Deviation:

@@ -8,7 +8,7 @@
 
 namespace batch {
 
-enum class Command { Window, Help, Version, Stats, Table, Chart, Summary, Boxplot, Deviation };
+enum class Command { Window, Help, Version, Stats, Table, Chart, Summary, Boxplot, Deviation, Correlation };
 enum class Format { Png, Svg, Pdf };
 
 // The table's inputs beyond the data file; empty optionals take the load's values.
@@ -51,6 +51,9 @@ struct Request {
     std::vector<std::string> files; // summary, boxplot: every data file named (file is the first)
     TableOptions table;
     ChartOptions chart;
+    // correlation: the columns of a file of pairs, by name or number from 1; empty takes the first two
+    std::string xColumn;
+    std::string yColumn;
 };
 
 // A command line that does not say what to do: exit status 2 with the command's usage.

@@ -13,6 +13,7 @@ inline constexpr const char *GeneralUsage =
     "  kestrila summary ファイル...                  四分位数などの要約を出力します\n"
     "  kestrila boxplot ファイル... -o 出力          箱ひげ図をファイルに書き出します\n"
     "  kestrila deviation ファイル                   分散と標準偏差の計算表と偏差値を出力します\n"
+    "  kestrila correlation ファイル [オプション]    相関係数などを出力します\n"
     "  kestrila --version                            バージョンを表示します\n"
     "  kestrila --help                               この説明を表示します\n"
     "各コマンドの説明: kestrila コマンド --help\n";
@@ -44,6 +45,17 @@ inline constexpr const char *SummaryUsage =
     "各データの名前（ファイル名から .dat を除いたもの）、続いてデータ数、最小値、第1四分位数、\n"
     "中央値、第3四分位数、最大値、範囲、四分位範囲、平均値、分散、標準偏差の行です（分散と標準偏差は\n"
     "データの個数 n で割ったもの）。ファイルを - にすると標準入力から読みます。\n"
+    "  --help           この説明を表示します\n";
+
+inline constexpr const char *CorrelationUsage =
+    "使い方: kestrila correlation ファイル [--x 列] [--y 列]\n"
+    "       kestrila correlation ファイル1.dat ファイル2.dat\n"
+    "2つの変量のデータ数、平均値、標準偏差、共分散、相関係数を「項目<TAB>値」の形で1行ずつ出力します。\n"
+    "ファイルが1つのときは、カンマ、タブ、空白のどれかで区切った2列以上の表です（1行目は列の名前でも\n"
+    "かまいません）。データファイルが2つのときは、同じ行どうしを組にします。\n"
+    "標準偏差と共分散はデータ数で割ったものです。\n"
+    "  --x 列           xにする列の名前か番号（1から、省略時は1列目）\n"
+    "  --y 列           yにする列の名前か番号（省略時はxでない最初の列）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *BoxplotUsage =
@@ -109,6 +121,8 @@ inline constexpr const char *BadKind =
 inline constexpr const char *BadYStep = "--ystep には 1 から 20 の整数を指定してください: %s";
 inline constexpr const char *BadSize =
     "--size は 幅x高さ（幅は 100 から 4096、高さは 48 から 4096 の整数、例: 289x225）で指定してください: %s";
+inline constexpr const char *ColumnsOfOneFile =
+    "--x と --y は列のあるファイルを1つ指定したときに使います（データファイル2つは同じ行どうしを組にします）";
 inline constexpr const char *OneFileOnly = "ウィンドウで開けるファイルは1つだけです: %s";
 
 } // namespace batch::text

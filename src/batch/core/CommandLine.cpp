@@ -1,6 +1,7 @@
 #include "batch/core/CommandLine.h"
 
 #include "batch/core/BatchCommands.h"
+#include "batch/core/CorrelationCommand.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 #include "runtime/TextFile.h"
@@ -28,6 +29,8 @@ const char *commandName(Command c) {
         return " table";
     case Command::Summary:
         return " summary";
+    case Command::Correlation:
+        return " correlation";
     case Command::Boxplot:
         return " boxplot";
     case Command::Deviation:
@@ -51,6 +54,9 @@ int run(const Request &r, std::ostream &out, std::ostream &err, const DrawComman
         return kDone;
     case Command::Deviation:
         writeDeviationTable(r.file, r.table.deviationPlaces, out, err);
+        return kDone;
+    case Command::Correlation:
+        writeCorrelation(r, out);
         return kDone;
     case Command::Chart:
     case Command::Boxplot:

@@ -1,0 +1,17 @@
+#include "batch/core/CorrelationCommand.h"
+
+#include "data/core/Correlation.h"
+#include "data/core/PairedData.h"
+
+namespace batch {
+
+void writeCorrelation(const Request &request, std::ostream &out) {
+    const data::PairedData pairs = request.files.size() == 2
+                                       ? data::readPairedDataFiles(request.files[0], request.files[1])
+                                       : data::choosePair(data::readPairedTable(request.file), request.file,
+                                                          request.xColumn, request.yColumn);
+    for (const data::CorrelationRow &row : data::correlationRows(data::correlate(pairs)))
+        out << row.label << '\t' << row.value << '\n';
+}
+
+} // namespace batch
