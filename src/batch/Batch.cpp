@@ -50,6 +50,10 @@ int RunBatch(int argc, char **argv, std::ostream &out, std::ostream &err) {
             batch::writeBoxPlotFile(r, out);
             return batch::kDone;
         }
+        if (r.command == batch::Command::Scatter) {
+            batch::writeScatterPlotFile(r, out);
+            return batch::kDone;
+        }
         batch::BatchInputs in = batch::loadInputs(r, true);
         batch::writeChartFile(r, in, out, err);
         return batch::kDone;

@@ -1,10 +1,12 @@
 #include "batch/ChartFiles.h"
 
+#include "batch/core/CorrelationCommand.h"
 #include "chart/ChartImage.h"
 #include "data/core/DataFile.h"
 #include "data/core/Statistics.h"
 #include "platform/Text.h"
 #include "plot/DotPlot.h"
+#include "plot/ScatterPlot.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 #include "runtime/NumText.h"
@@ -53,6 +55,18 @@ void writeBoxPlotFile(const Request &request, std::ostream &out) {
         c, std::min(c.height, chart::kMaxImageSide),
         [&](plot::Canvas &canvas, const plot::ChartRect &rect) {
             plot::drawBoxPlots(canvas, plots.sets, plots.scale, rect);
+        },
+        out);
+}
+
+void writeScatterPlotFile(const Request &request, std::ostream &out) {
+    data::PairedData pairs = readPairs(request);
+    const plot::ScatterData scatter{std::move(pairs.x), std::move(pairs.y), std::move(pairs.xName),
+                                    std::move(pairs.yName)};
+    writeImage(
+        request.chart, request.chart.height,
+        [&](plot::Canvas &canvas, const plot::ChartRect &rect) {
+            plot::drawScatterPlot(canvas, scatter, rect);
         },
         out);
 }

@@ -16,4 +16,7 @@ void writeChartFile(const Request &request, BatchInputs &in, std::ostream &out, 
 // Throws rt::Error.
 void writeBoxPlotFile(const Request &request, std::ostream &out);
 
+// `kestrila scatter`: the scatter plot of the request's pairs, written as the chart command writes images.
+void writeScatterPlotFile(const Request &request, std::ostream &out);
+
 } // namespace batch

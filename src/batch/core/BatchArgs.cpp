@@ -62,11 +62,10 @@ class Parser {
         }
         if (r.file.empty())
             fail(text::MissingFile);
-        if (m_command == Command::Chart || m_command == Command::Boxplot)
+        if (m_command == Command::Chart || m_command == Command::Boxplot || m_command == Command::Scatter)
             output(r);
         // Two data files pair line by line: there are no columns to choose.
-        if (m_command == Command::Correlation && r.files.size() == 2 &&
-            (!r.xColumn.empty() || !r.yColumn.empty()))
+        if (paired() && r.files.size() == 2 && (!r.xColumn.empty() || !r.yColumn.empty()))
             fail(text::ColumnsOfOneFile);
         // Box plots default to a row of about 48 pixels per data set.
         if (m_command == Command::Boxplot && !m_sizeGiven) {
@@ -78,6 +77,8 @@ class Parser {
 
   private:
     [[noreturn]] void fail(const std::string &message) const { throw UsageError(m_command, message); }
+    // The commands of two-variable data: a file of pairs with its columns, or two data files.
+    bool paired() const { return m_command == Command::Correlation || m_command == Command::Scatter; }
     [[noreturn]] void fail(const char *pattern, const std::string &arg) const {
         fail(rt::format(pattern, arg));
     }
@@ -87,10 +88,9 @@ class Parser {
         // point at the wrong mistake.
         if (a.empty())
             fail(text::EmptyFileName);
-        if (m_command == Command::Correlation && r.files.size() == 2)
+        if (paired() && r.files.size() == 2)
             fail(text::ExtraArgument, a);
-        if (m_command == Command::Summary || m_command == Command::Boxplot ||
-            m_command == Command::Correlation) {
+        if (m_command == Command::Summary || m_command == Command::Boxplot || paired()) {
             if (r.files.empty())
                 r.file = a;
             r.files.push_back(a);
@@ -123,7 +123,7 @@ class Parser {
         }
         const bool table = m_command == Command::Table || m_command == Command::Chart;
         const bool chart = m_command == Command::Chart;
-        const bool image = chart || m_command == Command::Boxplot;
+        const bool image = chart || m_command == Command::Boxplot || m_command == Command::Scatter;
         const auto flag = [&] {
             if (inline_)
                 fail(text::UnknownOption, a);
@@ -155,9 +155,9 @@ class Parser {
             r.chart.markers = flag();
         else if (chart && name == "--title")
             r.chart.title = flag();
-        else if (m_command == Command::Correlation && name == "--x")
+        else if (paired() && name == "--x")
             r.xColumn = value(name, inline_);
-        else if (m_command == Command::Correlation && name == "--y")
+        else if (paired() && name == "--y")
             r.yColumn = value(name, inline_);
         else if (m_command == Command::Boxplot && name == "--outliers")
             r.chart.outliers = flag();
@@ -350,6 +350,8 @@ Request parseArguments(const std::vector<std::string> &args) {
         return Parser(Command::Deviation, args).run();
     if (first == "correlation")
         return Parser(Command::Correlation, args).run();
+    if (first == "scatter")
+        return Parser(Command::Scatter, args).run();
     if (first == "chart")
         return Parser(Command::Chart, args).run();
     // `kestrila heights.dat`, as a file manager or the menu starts the program for a file.
@@ -366,6 +368,8 @@ const char *usageText(Command c) {
         return text::SummaryUsage;
     case Command::Correlation:
         return text::CorrelationUsage;
+    case Command::Scatter:
+        return text::ScatterUsage;
     case Command::Boxplot:
         return text::BoxplotUsage;
     case Command::Deviation:

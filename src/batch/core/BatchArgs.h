@@ -8,7 +8,19 @@
 
 namespace batch {
 
-enum class Command { Window, Help, Version, Stats, Table, Chart, Summary, Boxplot, Deviation, Correlation };
+enum class Command {
+    Window,
+    Help,
+    Version,
+    Stats,
+    Table,
+    Chart,
+    Summary,
+    Boxplot,
+    Deviation,
+    Correlation,
+    Scatter
+};
 enum class Format { Png, Svg, Pdf };
 
 // The table's inputs beyond the data file; empty optionals take the load's values.

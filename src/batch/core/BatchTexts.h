@@ -14,6 +14,7 @@ inline constexpr const char *GeneralUsage =
     "  kestrila boxplot ファイル... -o 出力          箱ひげ図をファイルに書き出します\n"
     "  kestrila deviation ファイル                   分散と標準偏差の計算表と偏差値を出力します\n"
     "  kestrila correlation ファイル [オプション]    相関係数などを出力します\n"
+    "  kestrila scatter ファイル [オプション] -o 出力 散布図をファイルに書き出します\n"
     "  kestrila --version                            バージョンを表示します\n"
     "  kestrila --help                               この説明を表示します\n"
     "各コマンドの説明: kestrila コマンド --help\n";
@@ -56,6 +57,20 @@ inline constexpr const char *CorrelationUsage =
     "標準偏差と共分散はデータ数で割ったものです。\n"
     "  --x 列           xにする列の名前か番号（1から、省略時は1列目）\n"
     "  --y 列           yにする列の名前か番号（省略時はxでない最初の列）\n"
+    "  --help           この説明を表示します\n";
+
+inline constexpr const char *ScatterUsage =
+    "使い方: kestrila scatter ファイル [--x 列] [--y 列] [オプション] -o 出力ファイル\n"
+    "       kestrila scatter ファイル1.dat ファイル2.dat [オプション] -o 出力ファイル\n"
+    "2つの変量の散布図を書き出します。ファイルと列の選び方は correlation と同じです。同じ位置に重なる点は\n"
+    "少し大きな点で1つに描き、右に個数を書きます。形式は出力ファイルの拡張子（または "
+    "--format）で決まります。\n"
+    "  --x 列           xにする列の名前か番号（1から、省略時は1列目）\n"
+    "  --y 列           yにする列の名前か番号（省略時はxでない最初の列）\n"
+    "  --size 幅x高さ   描く大きさ（ピクセル、幅は 100 から 4096、高さは 48 から 4096、\n"
+    "                   省略時は 289x225）\n"
+    "  -o 出力ファイル  書き出すファイル（.png、.svg、.pdf）。- は標準出力\n"
+    "  --format 形式    png、svg、pdf のどれか（省略時は拡張子から。-o - では png）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *BoxplotUsage =

@@ -35,6 +35,8 @@ const char *commandName(Command c) {
         return " boxplot";
     case Command::Deviation:
         return " deviation";
+    case Command::Scatter:
+        return " scatter";
     case Command::Chart:
         return " chart";
     default:
@@ -60,6 +62,7 @@ int run(const Request &r, std::ostream &out, std::ostream &err, const DrawComman
         return kDone;
     case Command::Chart:
     case Command::Boxplot:
+    case Command::Scatter:
         return draw(r);
     default:
         return kDone;
@@ -87,7 +90,9 @@ int runCommandLine(const std::vector<std::string> &args, std::ostream &out, std:
         out << usageText(request.command);
         return kDone;
     }
-    if ((request.command == Command::Chart || request.command == Command::Boxplot) && !draw)
+    if ((request.command == Command::Chart || request.command == Command::Boxplot ||
+         request.command == Command::Scatter) &&
+        !draw)
         return kNeedsWindowLibrary;
     try {
         const int status = run(request, out, err, draw);

@@ -5,12 +5,14 @@
 
 namespace batch {
 
+data::PairedData readPairs(const Request &request) {
+    return request.files.size() == 2 ? data::readPairedDataFiles(request.files[0], request.files[1])
+                                     : data::choosePair(data::readPairedTable(request.file), request.file,
+                                                        request.xColumn, request.yColumn);
+}
+
 void writeCorrelation(const Request &request, std::ostream &out) {
-    const data::PairedData pairs = request.files.size() == 2
-                                       ? data::readPairedDataFiles(request.files[0], request.files[1])
-                                       : data::choosePair(data::readPairedTable(request.file), request.file,
-                                                          request.xColumn, request.yColumn);
-    for (const data::CorrelationRow &row : data::correlationRows(data::correlate(pairs)))
+    for (const data::CorrelationRow &row : data::correlationRows(data::correlate(readPairs(request))))
         out << row.label << '\t' << row.value << '\n';
 }
 
