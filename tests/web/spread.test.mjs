@@ -168,6 +168,9 @@ test('both views: no accessibility violations, empty and with data; printed with
         const run = (tool, ...args) => execFileSync(tool, [...args, pdf, ...(tool === 'pdftotext' ? ['-'] : [])], { encoding: 'utf8' });
         if (onePage)
             assert.match(run('pdfinfo'), /^Pages:\s+1$/m, `${view}: one page`);
+        // The first sheet starts the table under the heading, not a sheet with the heading alone.
+        const firstSheet = execFileSync('pdftotext', ['-f', '1', '-l', '1', pdf, '-'], { encoding: 'utf8' });
+        assert.ok(firstSheet.includes(view === 'ドットプロット' ? '平均値' : '162.5'), `${view}: the first sheet shows it`);
         const text = run('pdftotext', '-layout').replace(/\s+/g, '');
         assert.ok(text.includes((await page.locator(lastLine).textContent()).replace(/\s+/g, '')), `${view}: its last line is printed`);
         for (const control of ['クリップボードへコピー', 'PNGで保存', 'CSVで保存'])
