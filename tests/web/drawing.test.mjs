@@ -70,7 +70,7 @@ function nativeDrawing(kind, width, height, scale, names, settings) {
     return { answer: JSON.parse(answer), calls: context.calls, count: ops.length };
 }
 
-const loadedKinds = ['histogram', 'polygon', 'relative-polygon', 'cumulative', 'boxplot-histogram'];
+const loadedKinds = ['histogram', 'polygon', 'relative-polygon', 'cumulative', 'boxplot-histogram', 'dotplot'];
 const cases = [];
 for (const name of ['examples/heights.dat', 'examples/sprint50m.dat', 'examples/books.dat', 'tests/fixtures/load/one_value.dat']) {
     for (const kind of loadedKinds) {

@@ -1,5 +1,6 @@
 // The command line in WebAssembly gives the native program's bytes and exit status: every data fixture and
-// every example, for stats, table (several class settings, relative, detailed with 1 to 4 places) and summary.
+// every example, for stats, table (several class settings, relative, detailed with 1 to 4 places), summary and
+// deviation (in full and rounded).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { dataFiles, loadCore, runNative } from './support.mjs';
@@ -29,6 +30,7 @@ for (const name of dataNames) {
     for (const settings of tableSettings)
         cases.push(['table', name, ...settings]);
     cases.push(['summary', name, 'examples/heights.dat']);
+    cases.push(['deviation', name], ['deviation', name, '--places', '2']);
 }
 cases.push(['summary', ...Object.keys(examples).filter((n) => n.endsWith('.dat'))]);
 // Usage errors and help texts come from the same parser.

@@ -87,6 +87,10 @@ EMSCRIPTEN_KEEPALIVE void kestrilaSummary(const char *paths, int count) {
     g_output[0] = web::summaryOfSets(textsOf(paths, count));
 }
 
+EMSCRIPTEN_KEEPALIVE void kestrilaDeviation(const char *path) {
+    g_output[0] = web::deviationTableOf(path);
+}
+
 EMSCRIPTEN_KEEPALIVE const char *kestrilaOutputData(int stream) {
     return g_output[stream].data();
 }

@@ -1,11 +1,13 @@
-// What the pages call: the window's load of a data file, the frequency table, the detailed table and the
-// summary of several sets, each answered as JSON text (cells as the windows show them, messages as the
-// error box shows them) in standard output's slot.
+// What the pages call: the window's load of a data file, the frequency table, the detailed table, the
+// summary of several sets and the working table of the variance, each answered as JSON text (cells as the
+// windows show them, messages as the error box shows them) in standard output's slot.
 #include "web/core/PageApi.h"
 
 #include "batch/core/BatchCommands.h"
 #include "data/core/DataFile.h"
+#include "data/core/Spread.h"
 #include "data/core/Statistics.h"
+#include "data/core/StatisticsTexts.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 #include "runtime/NumText.h"
@@ -123,6 +125,38 @@ std::string summaryOfSets(const std::vector<std::string> &paths) {
         for (const auto &cells : table.rows)
             json.value(cells);
         json.endArray();
+    });
+    json.endObject();
+    return json.text();
+}
+
+std::string deviationTableOf(const std::string &path) {
+    Json json;
+    json.beginObject();
+    catchingErrors(json, [&] {
+        data::DataSet set;
+        data::readDataValues(path, set, 0, rt::TextReader::Pipes::Refused, data::Texts::Drop);
+        const data::DeviationTable t = data::deviationTable(set.values);
+        json.key("heading")
+            .beginArray()
+            .value(data::text::Value)
+            .value(data::text::Deviation)
+            .value(data::text::SquaredDeviation)
+            .value(data::text::StandardScore)
+            .endArray();
+        json.key("rows").beginArray();
+        long long number = 0;
+        for (const data::DeviationLine &l : t.lines)
+            json.value(
+                std::vector<std::string>{rt::IntToStr(++number), l.value, l.deviation, l.squared, l.score});
+        for (const data::DeviationLine *l : {&t.total, &t.mean})
+            json.value(std::vector<std::string>{l->label, l->value, l->deviation, l->squared, l->score});
+        json.endArray();
+        json.field("variance", t.variance);
+        json.field("standardDeviation", t.standardDeviation);
+        json.field("scores", t.scores);
+        if (!t.scores)
+            json.field("message", data::text::NoStandardScore);
     });
     json.endObject();
     return json.text();

@@ -1,6 +1,7 @@
 #pragma once
 // The pages' questions to the core, each answered as JSON text: the window's load of a data file, the
-// frequency or detailed table of the loaded file, the summary of several files.
+// frequency or detailed table of the loaded file, the summary of several files, the working table of the
+// variance.
 #include "batch/core/BatchArgs.h"
 
 #include <string>
@@ -20,5 +21,11 @@ std::string buildTable(const batch::Request &request);
 
 // The summary table of the files: {heading, rows: [[label, value...]...]} or {error}.
 std::string summaryOfSets(const std::vector<std::string> &paths);
+
+// The working table of the variance of the file at `path`, as `kestrila deviation` writes it:
+// {heading: [値, 偏差, 偏差の2乗, 偏差値], rows: [[label, value, deviation, squared, score]...] (the values'
+// rows labelled by their number, then 合計 and 平均), variance, standardDeviation, scores, message?} or
+// {error}. message: why there are no 偏差値 (every value the same).
+std::string deviationTableOf(const std::string &path);
 
 } // namespace web

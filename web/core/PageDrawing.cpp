@@ -5,9 +5,12 @@
 #include "data/core/ChartDescriptions.h"
 #include "data/core/DataFile.h"
 #include "data/core/Quartiles.h"
+#include "data/core/Statistics.h"
+#include "data/core/StatisticsTexts.h"
 #include "plot/AnalysisCharts.h"
 #include "plot/BoxPlots.h"
 #include "plot/ChartTexts.h"
+#include "plot/DotPlot.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 #include "runtime/NumText.h"
@@ -137,6 +140,29 @@ plot::Comparison comparisonOf(const batch::Request &request, bool withClasses, s
     return c;
 }
 
+// The dot plot of the file's values with the marks the statistics table computes, as `kestrila chart --kind
+// dotplot` draws it. `description`: its kind and the marked values in the statistics table's texts.
+bool drawDotPlot(plot::Canvas &canvas, const batch::Request &request, plot::ChartRect rect,
+                 std::string &description) {
+    plot::DotPlotData d;
+    d.values = valuesOf(request.file);
+    const data::Statistics stats = data::computeStatistics(data::dataSetOf(d.values));
+    d.mean = stats.mean;
+    d.median = stats.median;
+    d.modes = stats.modes;
+    d.unit = request.table.xunit;
+    description = std::string(plot::text::DotPlot) + "、データ数 " +
+                  rt::IntToStr(static_cast<long long>(d.values.size())) + "、" + data::text::Mean + " " +
+                  rt::FloatToStr(d.mean) + "、" + data::text::Median + " " + rt::FloatToStr(d.median) + "、" +
+                  data::text::Mode;
+    for (std::size_t i = 0; i < d.modes.size(); ++i)
+        description += (i == 0 ? " " : "、") + rt::FloatToStr(d.modes[i]);
+    if (d.modes.empty())
+        description += " なし";
+    plot::drawDotPlot(canvas, d, rect);
+    return true;
+}
+
 } // namespace
 
 std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch::Request &request,
@@ -171,6 +197,8 @@ std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch
         } else if (kind == "comparison-polygons") {
             plot::drawComparisonPolygons(canvas, comparisonOf(request, true, description), rect);
             drawn = true;
+        } else if (kind == "dotplot") {
+            drawn = drawDotPlot(canvas, request, rect, description);
         }
     } catch (const rt::Error &e) {
         json.field("error", rt::errorBoxText(e.message()));

@@ -13,7 +13,8 @@ namespace web {
 // and chart settings (as `kestrila chart`); "boxplots" of request.files (as `kestrila boxplot`);
 // "boxplot-histogram", the box plot of request.file over its table's histogram (the box plot window);
 // "polygons", the relative-frequency polygons of request.files on classes from request.table's start and
-// width; "comparison-boxplots" and "comparison-polygons", the comparison window's charts of request.files.
+// width; "comparison-boxplots" and "comparison-polygons", the comparison window's charts of request.files;
+// "dotplot", the dot plot of request.file with its mean, median and modes marked (the X unit on its axis).
 // Answers JSON: {warnings, drawn, description?, error?}; description, the analysis window's chart in words.
 std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch::Request &request,
                       plot::ChartRect rect);

@@ -98,6 +98,14 @@ class KestrilaCore {
         }
     }
 
+    // The working table of the variance of the loaded file, as `kestrila deviation` writes it:
+    // { heading: [値, 偏差, 偏差の2乗, 偏差値], rows: [[label, cell...]...] (the values' rows numbered, then
+    // 合計 and 平均), variance, standardDeviation, scores, message? } or { error }.
+    deviationTable() {
+        this.#callWithText('_kestrilaDeviation', this.loadedPath ?? `${loadFolder}/`);
+        return JSON.parse(this.#output(0));
+    }
+
     #table(settings, detail) {
         const texts = this.#settingsTexts({ ...settings, detail }, [this.loadedPath ?? `${loadFolder}/`]);
         this.#callWithTexts('_kestrilaTable', texts);
@@ -107,7 +115,7 @@ class KestrilaCore {
     // Draws a chart onto a canvas 2D context, `width` x `height` pixels of the page, at `scale` device
     // pixels per page pixel (the device pixel ratio). Kinds: 'histogram', 'polygon', 'relative-polygon',
     // 'cumulative' and 'boxplot-histogram' of the loaded file with the table settings (and ystep, title,
-    // markers, outliers); 'boxplots' and 'polygons' of `files` (name -> bytes; polygons on classes from start
+    // markers, outliers), 'dotplot' of the loaded file with its xunit; 'boxplots' and 'polygons' of `files` (name -> bytes; polygons on classes from start
     // and width), and the comparison's 'comparison-boxplots' and 'comparison-polygons' of them (one scale,
     // each set in the colour and line of its folder's number, 0 to 7, or else of its place). Gives { drawn,
     // warnings, rows?, error? }: rows, the table a histogram or polygon was drawn from, as frequencyTable

@@ -1,8 +1,8 @@
-// The analysis views: the detailed frequency table, the box plot with the quartiles, and the comparison of
-// several data sets. Numbers and charts come from the core, as the desktop's windows show them; the texts
+// The analysis views: the detailed frequency table, the box plot with the quartiles, the comparison of
+// several data sets, the dot plot, and the variance with its working table. Numbers and charts come from the core, as the desktop's windows show them; the texts
 // are the desktop's.
 import * as exporter from './export';
-import type { ChartSettings, KestrilaCore, SummaryAnswer } from './kestrila-core.mjs';
+import type { ChartSettings, DeviationAnswer, KestrilaCore, SummaryAnswer } from './kestrila-core.mjs';
 import { currentView, onViewShown } from './views';
 
 // What the views need of the lesson page.
@@ -13,6 +13,8 @@ export interface AnalysisHost {
     loadedData(): { name: string; bytes: Uint8Array } | null;
     // The lesson's table and chart settings as its fields hold them now.
     chartSettings(): ChartSettings;
+    // The representative values the lesson's statistics show for the loaded data: [label, value] rows.
+    statistics(): readonly [string, string][];
     // Puts the classes into the lesson's fields (its sliders follow).
     setClasses(start: string, width: string): void;
     samples: readonly [file: string, title: string][];
@@ -628,9 +630,83 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
     };
 }
 
-// Starts the three views; gives what the page's drop handling asks of them.
+// ---- ドットプロット ----
+
+function startDotPlot(host: AnalysisHost): void {
+    const marks = byId<HTMLElement>('dotplot-marks');
+    const chart = new ChartCanvas(byId('dotplot-canvas'), byId('dotplot-chart-box'), 600, 280);
+    chartTools(host, chart, 'ドットプロットのコピーと保存', () => fileName(host, 'ドットプロット'));
+    // The marked values right under the chart, before its tools.
+    chart.canvas.after(marks);
+
+    // The marked values in the lesson's statistics' texts: 「平均値 155.2　中央値 155　最頻値 150、160」.
+    function markedValues(): string {
+        const rows = host.statistics();
+        const value = (label: string) => rows.find(([l]) => l === label)?.[1] ?? '';
+        const modes = rows.filter(([label]) => label.startsWith('最頻値')).map(([, v]) => v);
+        return `平均値 ${value('平均値')}　中央値 ${value('中央値')}　最頻値 ${modes.length > 0 ? modes.join('、') : 'なし'}`;
+    }
+
+    function draw(): void {
+        if (host.loadedData() === null) {
+            chart.request(noDataYet);
+            marks.textContent = '';
+            marks.hidden = true;
+            return;
+        }
+        const answer = chart.draw(host.core, 'dotplot', { xunit: host.chartSettings().xunit });
+        if (!answer?.drawn) {
+            chart.request(answer?.error ?? noDataYet);
+            marks.hidden = true;
+            return;
+        }
+        chart.canvas.setAttribute('aria-label', answer.description ?? '');
+        marks.textContent = markedValues();
+        marks.hidden = false;
+    }
+
+    onViewShown('dotplot', draw);
+    redrawOnResize(chart.box, draw);
+}
+
+// ---- 分散と標準偏差 ----
+
+function startDeviation(host: AnalysisHost): void {
+    const ui = {
+        empty: byId<HTMLElement>('deviation-empty'),
+        status: byId<HTMLElement>('deviation-status'),
+        table: byId<HTMLTableElement>('deviation-table'),
+        spread: byId<HTMLElement>('deviation-spread'),
+        variance: byId<HTMLElement>('deviation-variance'),
+        deviation: byId<HTMLElement>('deviation-sd'),
+    };
+    tableTools(host, ui.table, '分散と標準偏差のコピーと保存', byId('deviation-scroll'), () => fileName(host, '分散と標準偏差'));
+
+    function show(answer: DeviationAnswer | null): void {
+        const shown = answer !== null && answer.error === undefined;
+        ui.empty.textContent = answer === null ? noDataYet : answer.error ?? '';
+        ui.empty.hidden = shown;
+        ui.table.hidden = !shown;
+        ui.spread.hidden = !shown;
+        ui.status.textContent = shown ? answer.message ?? '' : '';
+        ui.status.hidden = ui.status.textContent === '';
+        if (!shown) {
+            ui.table.tBodies[0].replaceChildren();
+            return;
+        }
+        fillTable(ui.table, ['番号', ...(answer.heading ?? [])], answer.rows ?? []);
+        ui.variance.textContent = `分散 s² = ${answer.variance ?? ''}`;
+        ui.deviation.textContent = `標準偏差 s = ${answer.standardDeviation ?? ''}`;
+    }
+
+    onViewShown('deviation', () => show(host.loadedData() === null ? null : host.core.deviationTable()));
+}
+
+// Starts the views; gives what the page's drop handling asks of them.
 export function startAnalysis(host: AnalysisHost): { takeFiles(files: readonly File[]): boolean } {
     startDetailed(host);
     startQuartiles(host);
+    startDotPlot(host);
+    startDeviation(host);
     return startComparison(host);
 }

@@ -44,6 +44,16 @@ export interface SummaryAnswer {
     error?: string;
 }
 
+export interface DeviationAnswer {
+    heading?: string[];
+    rows?: string[][]; // label, 値, 偏差, 偏差の2乗, 偏差値
+    variance?: string;
+    standardDeviation?: string;
+    scores?: boolean; // false when every value is the same
+    message?: string; // why there are no 偏差値
+    error?: string;
+}
+
 export interface DrawAnswer {
     drawn: boolean;
     rows?: string[][]; // the table a histogram or polygon was drawn from
@@ -63,6 +73,7 @@ export interface KestrilaCore {
     frequencyTable(settings: TableSettings): TableAnswer;
     detailedTable(settings: TableSettings & { places?: number }): DetailedTableAnswer;
     summary(files: Record<string, Uint8Array | string>): SummaryAnswer;
+    deviationTable(): DeviationAnswer;
     draw(context: CanvasRenderingContext2D | SvgPainter, kind: string, settings: ChartSettings,
          size: { width: number; height: number; scale: number }): DrawAnswer;
     utf8ToCp932(text: string): Uint8Array | null;

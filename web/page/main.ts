@@ -598,6 +598,7 @@ async function start(): Promise<void> {
         showMessage,
         samples,
         loadedData: () => loadedFile,
+        statistics: () => loaded?.statistics ?? [],
         chartSettings: () => ({
             ...tableSettings(),
             ystep: Math.max(0, Math.min(20, Math.trunc(Number(ui.yStep.value) || 0))),
