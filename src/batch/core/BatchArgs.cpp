@@ -320,24 +320,16 @@ Request parseArguments(const std::vector<std::string> &args) {
     if (args.empty())
         return {};
     const std::string &first = args[0];
+    // Help and the version need nothing but the command.
+    const auto only = [](Command c) {
+        Request r;
+        r.command = c;
+        return r;
+    };
     if (first == "--help" || first == "-h")
-        return Request{.command = Command::Help,
-                       .help = false,
-                       .file = {},
-                       .files = {},
-                       .table = {},
-                       .chart = {},
-                       .xColumn = {},
-                       .yColumn = {}};
+        return only(Command::Help);
     if (first == "--version")
-        return Request{.command = Command::Version,
-                       .help = false,
-                       .file = {},
-                       .files = {},
-                       .table = {},
-                       .chart = {},
-                       .xColumn = {},
-                       .yColumn = {}};
+        return only(Command::Version);
     if (first == "stats")
         return Parser(Command::Stats, args).run();
     if (first == "table")
