@@ -81,10 +81,11 @@ ScatterWindow::ScatterWindow(QWidget *parent)
     QFont bold = readingLabel->font();
     bold.setBold(true);
     readingLabel->setFont(bold);
-    errorLabel = makeNote(this, QString(), notesTop + 30, 72);
+    // Where r would be read: a window shows one or the other.
+    errorLabel = makeNote(this, QString(), notesTop, 48);
     errorLabel->setStyleSheet(QStringLiteral("color: #c00000;"));
-    thresholdsLabel = makeNote(this, qs(data::text::CorrelationThresholds), notesTop + 108, 64);
-    divisorLabel = makeNote(this, qs(text::DividedByCount), notesTop + 176, 44);
+    thresholdsLabel = makeNote(this, qs(data::text::CorrelationThresholds), notesTop + 60, 44);
+    divisorLabel = makeNote(this, qs(text::DividedByCount), notesTop + 112, 24);
 
     popup = new AnalysisPopup(
         this, correlationGrid, qs(text::ScatterFileName), [this] { return chartArea->size(); },
