@@ -6,6 +6,7 @@
 #include "data/DataEntryWindow.h"
 #include "data/LoadData.h"
 #include "data/QuartilesWindow.h"
+#include "data/ScatterWindow.h"
 #include "guide/GuideTopicWindow.h"
 #include "guide/GuideWindow.h"
 #include "platform/Dialogs.h"
@@ -34,11 +35,13 @@ Application::Application() {
     detailedTableWindow = new DetailedTableWindow(*mainWindow, *optionsWindow);
     quartilesWindow = new QuartilesWindow(workspace, *mainWindow, *optionsWindow);
     comparisonWindow = new ComparisonWindow(*mainWindow);
+    scatterWindow = new ScatterWindow;
     connectMainWindow();
     connectAnnouncements();
 }
 
 Application::~Application() {
+    delete scatterWindow;
     delete comparisonWindow;
     delete quartilesWindow;
     delete detailedTableWindow;
@@ -71,6 +74,7 @@ void Application::connectMainWindow() {
     onTrigger(w.detailedTableAction, [this] { openDetailedTable(); });
     onTrigger(w.quartilesAction, [this] { openQuartiles(); });
     onTrigger(w.comparisonAction, [this] { openComparison(); });
+    onTrigger(w.scatterAction, [this] { openScatter(); });
     onTrigger(w.guideAction, [this] { openGuide(); });
     onTrigger(w.aboutAction, [this] { showAbout(); });
     onTrigger(w.copyChartAction, [this] { chart::copyChart(*mainWindow); });
@@ -150,6 +154,12 @@ void Application::openComparison() {
     if (!comparisonWindow->isVisible())
         moveInsideScreen(comparisonWindow);
     comparisonWindow->showInFront();
+}
+
+void Application::openScatter() {
+    if (!scatterWindow->isVisible())
+        moveInsideScreen(scatterWindow);
+    scatterWindow->showInFront();
 }
 
 void Application::showAbout() {

@@ -1,5 +1,5 @@
 #pragma once
-// The window program's one place of wiring: the workspace the windows share, the nine windows created in
+// The window program's one place of wiring: the workspace the windows share, the ten windows created in
 // their fixed order, each handed what it needs, and the buttons, menu items and announcements connected to
 // the commands of data/, table/ and chart/.
 #include "shell/Workspace.h"
@@ -15,11 +15,13 @@ class GuideWindow;
 class MainWindow;
 class OptionsWindow;
 class QuartilesWindow;
+class ScatterWindow;
 
 class Application {
   public:
     // Creates the windows (main, guide, guide topic, data entry, options, chart copy, detailed table, box
-    // plot and quartiles, comparison); only the main window is shown, by the caller.
+    // plot and quartiles, comparison, scatter plot and correlation); only the main window is shown, by the
+    // caller.
     Application();
     // Destroys the windows in the reverse order, so that none outlives one it reads.
     ~Application();
@@ -36,6 +38,7 @@ class Application {
     DetailedTableWindow *detailedTableWindow = nullptr;
     QuartilesWindow *quartilesWindow = nullptr;
     ComparisonWindow *comparisonWindow = nullptr;
+    ScatterWindow *scatterWindow = nullptr;
 
     // The load of `path` as if the file dialog had chosen it (the command line's file, a dropped file).
     void loadFile(const QString &path);
@@ -50,6 +53,7 @@ class Application {
     void openDetailedTable();
     void openQuartiles();
     void openComparison();
+    void openScatter();
     void showAbout();
 
   private:

@@ -2,6 +2,7 @@
 
 #include "chart/ChartCommandTexts.h"
 #include "data/AnalysisTexts.h"
+#include "data/ScatterTexts.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
@@ -259,6 +260,7 @@ void MainWindow::createMenus() {
 
     quartilesAction = analysisMenu->addAction(qs(analysis::text::QuartilesCaption));
     comparisonAction = analysisMenu->addAction(qs(analysis::text::ComparisonCaption));
+    scatterAction = analysisMenu->addAction(qs(analysis::text::ScatterCaption));
     helpMenu = bar->addMenu(qs("ヘルプ"));
     guideAction = helpMenu->addAction(qs("使い方"));
     aboutAction = helpMenu->addAction(qs("バージョン情報"));
