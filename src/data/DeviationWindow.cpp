@@ -25,9 +25,9 @@ using platform::qs;
 namespace {
 
 constexpr int kClientWidth = 620;
-constexpr int kClientHeight = 600;
-constexpr int kGridHeight = 400;
-constexpr int kColumns = 5; // the line's number or label, 値, 偏差, 偏差の2乗, 偏差値
+constexpr int kClientHeight = 596;
+constexpr int kGridHeight = 440; // the heading and 17 lines
+constexpr int kColumns = 5;      // the line's number or label, 値, 偏差, 偏差の2乗, 偏差値
 
 void addLine(std::vector<std::string> &cells, std::string label, const data::DeviationLine &line) {
     cells.push_back(std::move(label));
@@ -70,10 +70,11 @@ DeviationWindow::DeviationWindow(const Workspace &workspace, QWidget *parent)
     standardDeviationLabel = platform::makeLabel(this, QString(), 8, top + 26, kClientWidth - 16, 22);
     for (QLabel *label : {varianceLabel, standardDeviationLabel})
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    top += 56;
-    messageLabel = makeNote(this, QString(), top, 38);
-    spreadRuleLabel = makeNote(this, qs(text::SpreadRule), top + 44, 38);
-    scoreRuleLabel = makeNote(this, qs(text::StandardScoreRule), top + 88, 38);
+    top += 50;
+    spreadRuleLabel = makeNote(this, qs(text::SpreadRule), top, 20);
+    scoreRuleLabel = makeNote(this, qs(text::StandardScoreRule), top + 22, 20);
+    // Last, so that the lines above stay where they are whether it shows or not; room for a long error.
+    messageLabel = makeNote(this, QString(), top + 46, 36);
 
     tablePopup = new QMenu(this);
     copyTableAction = tablePopup->addAction(qs(text::CopyTable));
