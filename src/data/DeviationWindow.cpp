@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,13 @@ void DeviationWindow::showTable(std::vector<std::string> cells) {
 
 void DeviationWindow::refresh() {
     namespace text = analysis::text;
+    // A million values take seconds to write out: coming back to the window with the values it shows keeps
+    // them. Compared by their bits, since -0 and 0 read differently.
+    const std::vector<double> &values = m_workspace.values;
+    if (!values.empty() && values.size() == m_shownValues.size() &&
+        std::memcmp(values.data(), m_shownValues.data(), values.size() * sizeof(double)) == 0)
+        return;
+    m_shownValues = values;
     std::vector<std::string> cells{{},
                                    text::ValueHeading,
                                    text::DeviationHeading,

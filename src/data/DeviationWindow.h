@@ -36,5 +36,6 @@ class DeviationWindow : public LoadedValuesWindow {
     // The grid's cells become `cells`, row by row, five to a row: one bulk fill however many values.
     void showTable(std::vector<std::string> cells);
 
+    std::vector<double> m_shownValues; // the values of the table shown, none while it shows none
     const Workspace &m_workspace;
 };

@@ -88,6 +88,9 @@ TEST_F(DeviationWindowTest, EqualValuesHaveNoStandardScoresAndTheWindowSaysWhy) 
     load(writeFile(QStringLiteral("two.dat"), "1\n3\n"));
     EXPECT_EQ(row(1), (Row{"1", "1", "-1", "1", "40.0"}));
     EXPECT_EQ(window().messageLabel->text(), QString());
+    // As many values again, in another order: a new table, though it sums alike.
+    load(writeFile(QStringLiteral("two_swapped.dat"), "3\n1\n"));
+    EXPECT_EQ(row(1), (Row{"1", "3", "1", "1", "60.0"}));
 }
 
 TEST_F(DeviationWindowTest, WithNothingLoadedItAsksForData) {
