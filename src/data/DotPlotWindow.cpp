@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/PaintBox.h"
 #include "platform/Text.h"
+#include "platform/ValueLabel.h"
 #include "plot/AnalysisCharts.h"
 #include "plot/ChartTexts.h"
 #include "runtime/Error.h"
@@ -17,7 +18,6 @@
 #include "shell/Workspace.h"
 #include "table/core/TableMessages.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 using platform::qs;
@@ -50,12 +50,12 @@ DotPlotWindow::DotPlotWindow(const Workspace &workspace, OptionsWindow &options,
       m_workspace(workspace), m_options(options) {
     using platform::place;
     setFont(platform::uiFont(12));
-    // Beside the main window's chart, a little below the box plot window, which it may stand beside.
+    // Over the main window's chart, down and right of the box plot window, so that both show when open.
     move(200, 150);
     chartArea = place(new platform::PaintBox(this), 8, 8, kClientWidth - 16, kChartHeight);
     chartArea->setAccessibleName(qs(plot::text::DotPlot));
-    marksLabel = place(new QLabel(this), 8, kChartHeight + 16, kClientWidth - 16, 24);
-    marksLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    marksLabel = platform::makeValueLabel(this, 8, kChartHeight + 16, kClientWidth - 16, 24);
+    marksLabel->setAccessibleName(qs("代表値"));
 
     // The window has no summary table: its copy is neither offered nor printed under the picture.
     popup = new AnalysisPopup(
@@ -91,7 +91,7 @@ void DotPlotWindow::refresh() {
     const QString said = qs(m_shown           ? m_marks
                             : m_error.empty() ? std::string(table::msg::NoDataYet)
                                               : m_error);
-    marksLabel->setText(said);
+    marksLabel->setValue(said);
     chartArea->setAccessibleDescription(m_shown ? qs(plot::text::DotPlot) + qs("、") + said : said);
     chartArea->Invalidate();
 }

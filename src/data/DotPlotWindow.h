@@ -4,17 +4,16 @@
 #include "data/LoadedValuesWindow.h"
 #include "plot/DotPlot.h"
 
-#include <QString>
 #include <optional>
 #include <string>
 
 class AnalysisPopup;
 class OptionsWindow;
-class QLabel;
 class Workspace;
 namespace platform {
 class PaintBox;
-}
+class ValueLabel;
+} // namespace platform
 
 class DotPlotWindow : public LoadedValuesWindow {
     Q_OBJECT
@@ -23,7 +22,8 @@ class DotPlotWindow : public LoadedValuesWindow {
     DotPlotWindow(const Workspace &workspace, OptionsWindow &options, QWidget *parent = nullptr);
 
     platform::PaintBox *chartArea = nullptr;
-    QLabel *marksLabel = nullptr; // 平均値 …　中央値 …　最頻値 …
+    // 平均値 …　中央値 …　最頻値 …, cut with … where many modes make it too long (the whole as its tip).
+    platform::ValueLabel *marksLabel = nullptr;
     AnalysisPopup *popup = nullptr;
 
     void refresh() override;

@@ -10,6 +10,7 @@
 #include "platform/PaintBox.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
+#include "platform/ValueLabel.h"
 #include "plot/DotPlot.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
@@ -66,8 +67,8 @@ TEST_F(DotPlotWindowTest, ShowsTheLoadedValuesAndTheStatisticsTablesNumbers) {
         open();
         ASSERT_TRUE(window().isVisible());
         EXPECT_EQ(window().windowTitle(), qs("ドットプロット"));
-        EXPECT_EQ(window().marksLabel->text(), qs(c.line));
-        EXPECT_EQ(window().marksLabel->text(), lineOfStatisticsGrid());
+        EXPECT_EQ(window().marksLabel->value(), qs(c.line));
+        EXPECT_EQ(window().marksLabel->value(), lineOfStatisticsGrid());
         // A dot for every value, and the marks' names under the line.
         const RecordingCanvas canvas = drawing();
         std::size_t dots = 0;
@@ -81,9 +82,22 @@ TEST_F(DotPlotWindowTest, ShowsTheLoadedValuesAndTheStatisticsTablesNumbers) {
     // A class's heights: the numbers are the statistics table's, several modes among them.
     load(testData(QStringLiteral("../../examples/heights.dat")));
     open();
-    EXPECT_EQ(window().marksLabel->text(), lineOfStatisticsGrid());
-    EXPECT_TRUE(window().chartArea->accessibleDescription().contains(window().marksLabel->text()));
+    EXPECT_EQ(window().marksLabel->value(), lineOfStatisticsGrid());
+    EXPECT_TRUE(window().chartArea->accessibleDescription().contains(window().marksLabel->value()));
     EXPECT_TRUE(scripted.boxes.empty());
+}
+
+TEST_F(DotPlotWindowTest, ALineTooLongForTheWindowEndsInAnEllipsisAndTipsTheWhole) {
+    // Thirty modes, 1 to 30, each twice.
+    std::string bytes;
+    for (int i = 1; i <= 30; ++i)
+        bytes += std::to_string(i) + "\n" + std::to_string(i) + "\n";
+    load(writeFile(QStringLiteral("thirty_modes.dat"), bytes));
+    open();
+    EXPECT_EQ(window().marksLabel->value(), lineOfStatisticsGrid());
+    EXPECT_TRUE(window().marksLabel->value().endsWith(qs("、30")));
+    EXPECT_TRUE(window().marksLabel->text().endsWith(qs("…")));
+    EXPECT_EQ(window().marksLabel->toolTip(), window().marksLabel->value());
 }
 
 TEST_F(DotPlotWindowTest, TheAxisAndTheNumbersCarryTheOptionsUnit) {
@@ -93,19 +107,19 @@ TEST_F(DotPlotWindowTest, TheAxisAndTheNumbersCarryTheOptionsUnit) {
     QTest::mouseClick(app->optionsWindow->okButton, Qt::LeftButton);
     QApplication::processEvents();
     open();
-    EXPECT_EQ(window().marksLabel->text(), qs("平均値 2.2 cm\u3000中央値 2 cm\u3000最頻値 1 cm、2 cm"));
+    EXPECT_EQ(window().marksLabel->value(), qs("平均値 2.2 cm\u3000中央値 2 cm\u3000最頻値 1 cm、2 cm"));
     EXPECT_NE(drawing().textOut("(cm)"), nullptr);
 }
 
 TEST_F(DotPlotWindowTest, WithNothingLoadedItAsksForData) {
     open();
     ASSERT_TRUE(window().isVisible());
-    EXPECT_EQ(window().marksLabel->text(), qs("まず保存データを選んでください"));
+    EXPECT_EQ(window().marksLabel->value(), qs("まず保存データを選んでください"));
     EXPECT_NE(drawing().textOut("まず保存データを選んでください"), nullptr);
     EXPECT_TRUE(scripted.boxes.empty());
     // The open window follows a load at once.
     load(writeFile(QStringLiteral("later.dat"), "1\n2\n2\n"));
-    EXPECT_EQ(window().marksLabel->text(), qs("平均値 1.66666666666667\u3000中央値 2\u3000最頻値 2"));
+    EXPECT_EQ(window().marksLabel->value(), qs("平均値 1.66666666666667\u3000中央値 2\u3000最頻値 2"));
 }
 
 TEST_F(DotPlotWindowTest, ThePopupMenuCopiesThePictureOnScreen) {

@@ -9,6 +9,7 @@
 #include "data/QuartilesWindow.h"
 #include "platform/StringGrid.h"
 #include "platform/Text.h"
+#include "platform/ValueLabel.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -101,7 +102,7 @@ TEST_F(AnalysisActivationTest, NoWindowRaisesABoxWhenActivated) {
     EXPECT_EQ(closer.closed, 0);
     platform::setDialogs(&scripted);
     // The two windows that can show the values show them after all those activations.
-    EXPECT_EQ(app->dotPlotWindow->marksLabel->text(), qs("平均値 0\u3000中央値 0\u3000最頻値 なし"));
+    EXPECT_EQ(app->dotPlotWindow->marksLabel->value(), qs("平均値 0\u3000中央値 0\u3000最頻値 なし"));
     EXPECT_EQ(app->deviationWindow->tableGrid->CellText(1, 1), "1E308");
     EXPECT_EQ(app->deviationWindow->standardDeviationLabel->text(), qs("標準偏差 s = 1E308"));
 }
