@@ -7,6 +7,8 @@
 #include "chart/ChartCopyWindow.h"
 #include "data/ComparisonWindow.h"
 #include "data/DataEntryWindow.h"
+#include "data/DeviationWindow.h"
+#include "data/DotPlotWindow.h"
 #include "data/QuartilesWindow.h"
 #include "guide/GuideTopicWindow.h"
 #include "guide/GuideWindow.h"
@@ -154,6 +156,17 @@ int main(int argc, char **argv) {
         ok = save(windows->comparisonWindow, out, "comparison.png") && ok;
         windows->comparisonWindow->hide();
     }
+
+    // The dot plot of the heights in their unit, and their working table of deviations.
+    windows->mainWindow->optionsAction->trigger();
+    typeInto(windows->optionsWindow->xUnitEdit, QStringLiteral("cm"));
+    click(windows->optionsWindow->okButton);
+    windows->mainWindow->dotPlotAction->trigger();
+    ok = save(windows->dotPlotWindow, out, "dotplot.png") && ok;
+    windows->dotPlotWindow->hide();
+    windows->mainWindow->deviationAction->trigger();
+    ok = save(windows->deviationWindow, out, "deviation.png") && ok;
+    windows->deviationWindow->hide();
 
     for (const platform::BoxRecord &box : scripted.boxes)
         std::fprintf(stderr, "box: %s\n", box.text.toUtf8().constData());

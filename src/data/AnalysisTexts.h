@@ -1,10 +1,12 @@
 #pragma once
-// Captions and messages of the box plot and comparison windows (UTF-8).
+// Captions and messages of the analysis windows: box plot, comparison, dot plot, variance (UTF-8).
 
 namespace analysis::text {
 
 inline constexpr const char *QuartilesCaption = "箱ひげ図と四分位数";
 inline constexpr const char *ComparisonCaption = "データの比較";
+inline constexpr const char *DotPlotCaption = "ドットプロット";
+inline constexpr const char *DeviationCaption = "分散と標準偏差";
 inline constexpr const char *ShowOutliers = "外れ値を示す";
 // The charts' names, as their descriptions for screen readers begin.
 inline constexpr const char *BoxPlot = "箱ひげ図";
@@ -37,8 +39,27 @@ inline constexpr const char *SetsWithSmallerAndLargerData =
 inline constexpr const char *TooManySets =
     "比較できるデータは %d 個までです。次のファイルは追加していません:";
 
+// The dot plot window: the marked values under the chart, each name with its number (and the unit), the
+// names apart by an ideographic space and several modes by 、.
+inline constexpr const char *MarkSeparator = "\u3000";
+inline constexpr const char *ModeSeparator = "、";
+inline constexpr const char *NoMode = "なし";
+
+// The variance window: the working table's headings, the spread under it and how both are found.
+inline constexpr const char *ValueHeading = "値 x";
+inline constexpr const char *DeviationHeading = "偏差 x − x̄";
+inline constexpr const char *SquaredDeviationHeading = "偏差の2乗 (x − x̄)²";
+inline constexpr const char *VarianceIs = "分散 s² = %s";
+inline constexpr const char *StandardDeviationIs = "標準偏差 s = %s";
+inline constexpr const char *SpreadRule =
+    "分散は偏差の2乗の平均（データの個数 n で割る）、標準偏差は分散の正の平方根です。";
+inline constexpr const char *StandardScoreRule =
+    "偏差値 = 50 + 10 ×（値 − 平均値）÷ 標準偏差。小数第1位に四捨五入しています。";
+inline constexpr const char *CopyTable = "表をタブ区切りでコピー";
+
 // File names proposed by the save dialogs (the format's suffix is added).
 inline constexpr const char *BoxPlotFileName = "箱ひげ図";
 inline constexpr const char *ComparisonFileName = "データの比較";
+inline constexpr const char *DotPlotFileName = "ドットプロット";
 
 } // namespace analysis::text

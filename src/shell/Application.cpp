@@ -4,6 +4,8 @@
 #include "chart/ChartCopyWindow.h"
 #include "data/ComparisonWindow.h"
 #include "data/DataEntryWindow.h"
+#include "data/DeviationWindow.h"
+#include "data/DotPlotWindow.h"
 #include "data/LoadData.h"
 #include "data/QuartilesWindow.h"
 #include "data/ScatterWindow.h"
@@ -25,6 +27,31 @@
 
 using platform::qs;
 
+namespace {
+
+// Shows an analysis window with the loaded values read again; a hidden one is first placed inside the screen.
+template <class Window> void openRefreshed(Window *window) {
+    window->refresh();
+    if (!window->isVisible())
+        moveInsideScreen(window);
+    window->showInFront();
+}
+
+// An open analysis window follows the workspace's announcement at once; a hidden one reads the values when
+// it is opened.
+template <class Window, class Signal>
+void refreshWhenAnnounced(Workspace &workspace, Signal signal, Window *window) {
+    QObject::connect(
+        &workspace, signal, window,
+        [window] {
+            if (window->isVisible())
+                platform::dispatch([window] { window->refresh(); });
+        },
+        Qt::DirectConnection);
+}
+
+} // namespace
+
 Application::Application() {
     mainWindow = new MainWindow;
     guideWindow = new GuideWindow;
@@ -35,6 +62,8 @@ Application::Application() {
     detailedTableWindow = new DetailedTableWindow(*mainWindow, *optionsWindow);
     quartilesWindow = new QuartilesWindow(workspace, *mainWindow, *optionsWindow);
     comparisonWindow = new ComparisonWindow(*mainWindow);
+    dotPlotWindow = new DotPlotWindow(workspace, *optionsWindow);
+    deviationWindow = new DeviationWindow(workspace);
     scatterWindow = new ScatterWindow;
     connectMainWindow();
     connectAnnouncements();
@@ -42,6 +71,8 @@ Application::Application() {
 
 Application::~Application() {
     delete scatterWindow;
+    delete deviationWindow;
+    delete dotPlotWindow;
     delete comparisonWindow;
     delete quartilesWindow;
     delete detailedTableWindow;
@@ -74,6 +105,8 @@ void Application::connectMainWindow() {
     onTrigger(w.detailedTableAction, [this] { openDetailedTable(); });
     onTrigger(w.quartilesAction, [this] { openQuartiles(); });
     onTrigger(w.comparisonAction, [this] { openComparison(); });
+    onTrigger(w.dotPlotAction, [this] { openDotPlot(); });
+    onTrigger(w.deviationAction, [this] { openDeviation(); });
     onTrigger(w.scatterAction, [this] { openScatter(); });
     onTrigger(w.guideAction, [this] { openGuide(); });
     onTrigger(w.aboutAction, [this] { showAbout(); });
@@ -97,15 +130,11 @@ void Application::connectMainWindow() {
 void Application::connectAnnouncements() {
     QObject::connect(&workspace, &Workspace::chartShownChanged, mainWindow->saveChartImageAction,
                      &QAction::setEnabled, Qt::DirectConnection);
-    // An open box plot window follows the loaded data and the classes just built at once.
-    const auto refreshQuartiles = [this] {
-        if (quartilesWindow->isVisible())
-            platform::dispatch([this] { quartilesWindow->refresh(); });
-    };
-    QObject::connect(&workspace, &Workspace::dataLoaded, quartilesWindow, refreshQuartiles,
-                     Qt::DirectConnection);
-    QObject::connect(&workspace, &Workspace::tableBuilt, quartilesWindow, refreshQuartiles,
-                     Qt::DirectConnection);
+    // Open analysis windows follow each load; the box plot also follows the classes just built.
+    refreshWhenAnnounced(workspace, &Workspace::dataLoaded, quartilesWindow);
+    refreshWhenAnnounced(workspace, &Workspace::tableBuilt, quartilesWindow);
+    refreshWhenAnnounced(workspace, &Workspace::dataLoaded, dotPlotWindow);
+    refreshWhenAnnounced(workspace, &Workspace::dataLoaded, deviationWindow);
 }
 
 void Application::loadFile(const QString &path) {
@@ -143,10 +172,7 @@ void Application::openDetailedTable() {
 }
 
 void Application::openQuartiles() {
-    quartilesWindow->refresh();
-    if (!quartilesWindow->isVisible())
-        moveInsideScreen(quartilesWindow);
-    quartilesWindow->showInFront();
+    openRefreshed(quartilesWindow);
 }
 
 void Application::openComparison() {
@@ -154,6 +180,14 @@ void Application::openComparison() {
     if (!comparisonWindow->isVisible())
         moveInsideScreen(comparisonWindow);
     comparisonWindow->showInFront();
+}
+
+void Application::openDotPlot() {
+    openRefreshed(dotPlotWindow);
+}
+
+void Application::openDeviation() {
+    openRefreshed(deviationWindow);
 }
 
 void Application::openScatter() {

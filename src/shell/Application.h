@@ -1,5 +1,5 @@
 #pragma once
-// The window program's one place of wiring: the workspace the windows share, the ten windows created in
+// The window program's one place of wiring: the workspace the windows share, the twelve windows created in
 // their fixed order, each handed what it needs, and the buttons, menu items and announcements connected to
 // the commands of data/, table/ and chart/.
 #include "shell/Workspace.h"
@@ -10,6 +10,8 @@ class ChartCopyWindow;
 class ComparisonWindow;
 class DataEntryWindow;
 class DetailedTableWindow;
+class DeviationWindow;
+class DotPlotWindow;
 class GuideTopicWindow;
 class GuideWindow;
 class MainWindow;
@@ -20,8 +22,8 @@ class ScatterWindow;
 class Application {
   public:
     // Creates the windows (main, guide, guide topic, data entry, options, chart copy, detailed table, box
-    // plot and quartiles, comparison, scatter plot and correlation); only the main window is shown, by the
-    // caller.
+    // plot and quartiles, comparison, dot plot, variance, scatter plot and correlation); only the main window
+    // is shown, by the caller.
     Application();
     // Destroys the windows in the reverse order, so that none outlives one it reads.
     ~Application();
@@ -38,6 +40,8 @@ class Application {
     DetailedTableWindow *detailedTableWindow = nullptr;
     QuartilesWindow *quartilesWindow = nullptr;
     ComparisonWindow *comparisonWindow = nullptr;
+    DotPlotWindow *dotPlotWindow = nullptr;
+    DeviationWindow *deviationWindow = nullptr;
     ScatterWindow *scatterWindow = nullptr;
 
     // The load of `path` as if the file dialog had chosen it (the command line's file, a dropped file).
@@ -53,6 +57,8 @@ class Application {
     void openDetailedTable();
     void openQuartiles();
     void openComparison();
+    void openDotPlot();
+    void openDeviation();
     void openScatter();
     void showAbout();
 

@@ -260,6 +260,8 @@ void MainWindow::createMenus() {
 
     quartilesAction = analysisMenu->addAction(qs(analysis::text::QuartilesCaption));
     comparisonAction = analysisMenu->addAction(qs(analysis::text::ComparisonCaption));
+    dotPlotAction = analysisMenu->addAction(qs(analysis::text::DotPlotCaption));
+    deviationAction = analysisMenu->addAction(qs(analysis::text::DeviationCaption));
     scatterAction = analysisMenu->addAction(qs(analysis::text::ScatterCaption));
     helpMenu = bar->addMenu(qs("ヘルプ"));
     guideAction = helpMenu->addAction(qs("使い方"));

@@ -73,6 +73,8 @@ class MainWindow : public QMainWindow {
     QAction *detailedTableAction = nullptr; // 詳しい度数分布表
     QAction *quartilesAction = nullptr;     // 箱ひげ図と四分位数
     QAction *comparisonAction = nullptr;    // データの比較
+    QAction *dotPlotAction = nullptr;       // ドットプロット
+    QAction *deviationAction = nullptr;     // 分散と標準偏差
     QAction *scatterAction = nullptr;       // 散布図と相関係数
     QMenu *helpMenu = nullptr;              // ヘルプ
     QAction *guideAction = nullptr;         // 使い方: opens the guide menu (guideButton stays hidden)
