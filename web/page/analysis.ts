@@ -1,8 +1,9 @@
 // The analysis views: the detailed frequency table, the box plot with the quartiles, the comparison of
-// several data sets, the dot plot, and the variance with its working table. Numbers and charts come from the core, as the desktop's windows show them; the texts
+// several data sets, the dot plot, the variance with its working table, and the scatter plot with the
+// correlation coefficient. Numbers and charts come from the core, as the desktop's windows show them; the texts
 // are the desktop's.
 import * as exporter from './export';
-import type { ChartSettings, DeviationAnswer, KestrilaCore, SummaryAnswer } from './kestrila-core.mjs';
+import type { ChartSettings, CorrelationAnswer, DeviationAnswer, KestrilaCore, SummaryAnswer } from './kestrila-core.mjs';
 import { currentView, onViewShown } from './views';
 
 // What the views need of the lesson page.
@@ -702,11 +703,95 @@ function startDeviation(host: AnalysisHost): void {
     onViewShown('deviation', () => show(host.loadedData() === null ? null : host.core.deviationTable()));
 }
 
+// ---- 散布図と相関係数 ----
+
+const noPairsYet = '2列のデータファイルを選んでください';
+
+function startScatter(host: AnalysisHost): void {
+    const ui = {
+        file: byId<HTMLInputElement>('scatter-file'),
+        fileName: byId<HTMLElement>('scatter-file-name'),
+        x: byId<HTMLSelectElement>('scatter-x'),
+        y: byId<HTMLSelectElement>('scatter-y'),
+        status: byId<HTMLElement>('scatter-status'),
+        table: byId<HTMLTableElement>('scatter-table'),
+        reading: byId<HTMLElement>('scatter-reading'),
+        thresholds: byId<HTMLElement>('scatter-thresholds'),
+    };
+    const chart = new ChartCanvas(byId('scatter-canvas'), byId('scatter-chart-box'), 600, 420);
+    // The file's own name, for the saved table and chart.
+    let pairs: { name: string; bytes: Uint8Array } | null = null;
+    const saveName = (what: string): string => `${exporter.baseName(pairs?.name, 'kestrila')}_${what}`;
+    tableTools(host, ui.table, '相関係数のコピーと保存', byId('scatter-scroll'), () => saveName('相関係数'));
+    chartTools(host, chart, '散布図のコピーと保存', () => saveName('散布図'));
+
+    // The columns by their number from 1, so that two columns of one name stay apart.
+    const choice = (select: HTMLSelectElement): string => select.value;
+    const files = (): Record<string, Uint8Array> =>
+        pairs === null ? {} : { [pairs.name.replaceAll('/', '／')]: pairs.bytes };
+
+    function offerColumns(names: readonly string[]): void {
+        for (const [select, chosen] of [[ui.x, 0], [ui.y, 1]] as const) {
+            select.replaceChildren(...names.map((name, i) => new Option(name, String(i + 1), false, i === chosen)));
+            select.disabled = names.length < 2;
+        }
+    }
+
+    function show(): void {
+        if (pairs === null) {
+            chart.request(noPairsYet);
+            return;
+        }
+        const settings = { xcolumn: choice(ui.x), ycolumn: choice(ui.y) };
+        const answer: CorrelationAnswer = host.core.correlation(files(), settings);
+        const shown = answer.error === undefined;
+        ui.thresholds.textContent = answer.thresholds ?? '';
+        ui.status.textContent = answer.error ?? '';
+        ui.table.hidden = !shown;
+        ui.reading.hidden = !shown;
+        if (shown) {
+            fillTable(ui.table, [], answer.rows ?? []);
+            ui.reading.textContent = `相関係数 r = ${answer.coefficient ?? ''}（${answer.reading ?? ''}）`;
+        } else {
+            ui.table.tBodies[0].replaceChildren();
+        }
+        // The points also when r is undefined: they show why.
+        const drawn = chart.draw(host.core, 'scatter', { files: files(), ...settings });
+        if (!drawn?.drawn)
+            chart.request(drawn?.error ?? noPairsYet);
+        else
+            chart.canvas.setAttribute('aria-label', drawn.description ?? '');
+    }
+
+    async function take(file: File): Promise<void> {
+        pairs = { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
+        ui.fileName.textContent = file.name;
+        // The first two columns until the pupil chooses others.
+        ui.x.replaceChildren();
+        ui.y.replaceChildren();
+        const answer = host.core.correlation(files(), {});
+        offerColumns(answer.columns ?? []);
+        show();
+    }
+
+    ui.file.addEventListener('change', () => {
+        const file = ui.file.files?.[0];
+        ui.file.value = '';
+        if (file !== undefined)
+            void take(file);
+    });
+    ui.x.addEventListener('change', show);
+    ui.y.addEventListener('change', show);
+    onViewShown('scatter', show);
+    redrawOnResize(chart.box, show);
+}
+
 // Starts the views; gives what the page's drop handling asks of them.
 export function startAnalysis(host: AnalysisHost): { takeFiles(files: readonly File[]): boolean } {
     startDetailed(host);
     startQuartiles(host);
     startDotPlot(host);
     startDeviation(host);
+    startScatter(host);
     return startComparison(host);
 }
