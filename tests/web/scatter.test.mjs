@@ -1,10 +1,11 @@
 // The scatter plot and the correlation coefficient in Debian's chromium, with a file of pairs chosen as a
 // pupil chooses it: the table must be what `kestrila correlation` prints for the same file, line for line,
-// in either choice of the columns, and a file the core cannot read must say why in the view.
+// in either choice of the columns or of two data files paired, and a file the core cannot read must say why in the view.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 import { after, test } from 'node:test';
 import { axeViolations, button, fixture, lines, settle, tableCells, useBrowser } from './browser.mjs';
 import { runNative } from './support.mjs';
@@ -26,10 +27,13 @@ const openView = (page) => page.getByRole('link', { name: '散布図と相関係
 const fileInput = (page) => page.getByLabel('2列のデータファイル（CSV など）', { exact: true });
 const statusLine = (page) => page.locator('#scatter-status');
 
-async function choose(page, path) {
-    await fileInput(page).setInputFiles(path);
-    await page.waitForFunction(() => document.querySelector('#scatter-status').textContent !== ''
-        || !document.querySelector('#scatter-table').hidden);
+// Chooses the files and waits until the view shows them (the names are shown with the answer, in one task).
+async function choose(page, paths) {
+    // A different choice first, so that choosing the files shown already is seen too.
+    await page.locator('#scatter-file-name').evaluate((line) => { line.textContent = ''; });
+    await fileInput(page).setInputFiles(paths);
+    const names = [paths].flat().map((path) => basename(path)).join('、');
+    await page.waitForFunction((shown) => document.querySelector('#scatter-file-name').textContent === shown, names);
     await settle(page);
 }
 
@@ -89,6 +93,30 @@ test('the table is the native program\'s for either choice of the columns; r rea
     const [csv] = await Promise.all([page.waitForEvent('download'), button(tableTools, 'CSVで保存').click()]);
     assert.equal(csv.suggestedFilename(), 'heights_handspan_相関係数.csv');
     assert.equal(readFileSync(await csv.path(), 'utf8'), `\ufeff${swapped.map((r) => `${r.join(',')}\r\n`).join('')}`);
+});
+
+test('two data files are paired line by line, either one the x', async (t) => {
+    const page = await openPage(t);
+    await openView(page);
+    const [a, b] = ['tenths_x.dat', 'tenths_y.dat'].map((n) => fixture(`tests/fixtures/paired/${n}`));
+    await choose(page, [a, b]);
+    assert.deepEqual(await tableCells(page, '相関係数'), nativeCorrelation([a, b]));
+    assert.deepEqual(await page.getByLabel('x の列', { exact: true }).locator('option').allTextContents(), ['tenths_x.dat', 'tenths_y.dat']);
+    await page.getByLabel('x の列', { exact: true }).selectOption({ label: 'tenths_y.dat' });
+    await settle(page);
+    assert.equal(await statusLine(page).textContent(), 'x と y には別々のファイルを選んでください');
+    await page.getByLabel('y の列', { exact: true }).selectOption({ label: 'tenths_x.dat' });
+    await settle(page);
+    assert.deepEqual(await tableCells(page, '相関係数'), nativeCorrelation([b, a]));
+
+    // Files of different lengths: the native program's message.
+    const [c, d] = ['different_lengths_a.dat', 'different_lengths_b.dat'].map((n) => fixture(`tests/fixtures/paired/${n}`));
+    await choose(page, [c, d]);
+    const native = spawnSync(process.env.KESTRILA_NATIVE, ['correlation', 'different_lengths_a.dat', 'different_lengths_b.dat'],
+        { cwd: fixture('tests/fixtures/paired'), encoding: 'utf8' });
+    assert.notEqual(native.status, 0);
+    assert.equal(`${await statusLine(page).textContent()}\n`, native.stderr);
+    assert.equal(await page.getByRole('table', { name: '相関係数' }).isVisible(), false);
 });
 
 test('a file the core cannot use says why in the view; equal values still show their points', async (t) => {
