@@ -2,7 +2,7 @@
 // pupil chooses it: the table must be what `kestrila correlation` prints for the same file, line for line,
 // in either choice of the columns or of two data files paired, and a file the core cannot read must say why in the view.
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
@@ -119,7 +119,7 @@ test('two data files are paired line by line, either one the x', async (t) => {
     assert.equal(await page.getByRole('table', { name: '相関係数' }).isVisible(), false);
 });
 
-test('a file the core cannot use says why in the view; equal values still show their points', async (t) => {
+test('a file the core cannot use says why in the view; equal values still show their points; printed on one sheet', async (t) => {
     const page = await openPage(t);
     await openView(page);
     const found = { empty: await axeViolations(page) };
@@ -143,6 +143,20 @@ test('a file the core cannot use says why in the view; equal values still show t
     await choose(page, heights);
     assert.equal(await statusLine(page).textContent(), '');
     found.heights = await axeViolations(page);
+
+    // Printed on one sheet: the table, the reading and the scatter plot, without the controls.
+    const pdf = join(folder, 'view.pdf');
+    await page.pdf({ path: pdf, format: 'A4' });
+    const run = (tool, ...args) => execFileSync(tool, [...args, pdf, ...(tool === 'pdftotext' ? ['-'] : [])], { encoding: 'utf8' });
+    assert.match(run('pdfinfo'), /^Pages:\s+1$/m);
+    const text = run('pdftotext', '-layout').replace(/\s+/g, '');
+    for (const shown of ['0.711699310960714', '相関係数r=0.71（強い正の相関がある）', '標準偏差と共分散はデータの個数nで割っています。'])
+        assert.ok(text.includes(shown), `"${shown}" on paper`);
+    for (const control of ['クリップボードへコピー', 'PNGで保存', 'CSVで保存', '2列のデータファイル'])
+        assert.ok(!text.includes(control), `no "${control}" on paper`);
+    const images = run('pdfimages', '-list').split('\n').map((line) => line.trim().split(/\s+/))
+        .filter(([, , type, width]) => type === 'image' && Number(width) >= 200);
+    assert.equal(images.length, 1, 'the scatter plot is on the sheet');
     const report = Object.entries(found).flatMap(([state, l]) => l.map((line) => `${state}: ${line}`));
     assert.deepEqual(report, []);
 });
