@@ -88,7 +88,13 @@ cases.push(['polygons', examples.slice(0, 3), { start: '0', width: '10' }], ['po
 // The comparison's charts: the sets on one scale, in their colours; classes that cannot be made.
 cases.push(['comparison-boxplots', examples, { outliers: true }], ['comparison-polygons', examples.slice(0, 3), { start: '0', width: '10' }]);
 cases.push(['comparison-polygons', examples.slice(0, 2), { start: '0', width: '0' }]);
-const setKinds = ['boxplots', 'polygons', 'comparison-boxplots', 'comparison-polygons'];
+// The scatter plot of a file of pairs, its columns either way, of equal x values, and of two data files.
+const pairs = dataFiles('tests/fixtures/paired');
+Object.assign(files, pairs);
+cases.push(['scatter', ['examples/heights_handspan.csv'], {}], ['scatter', ['examples/heights_handspan.csv'], { xcolumn: '2', ycolumn: '1' }]);
+cases.push(['scatter', ['tests/fixtures/paired/all_x_equal.csv'], {}], ['scatter', ['tests/fixtures/paired/not_a_number.csv'], {}]);
+cases.push(['scatter', ['tests/fixtures/paired/tenths_x.dat', 'tests/fixtures/paired/tenths_y.dat'], {}]);
+const setKinds = ['boxplots', 'polygons', 'comparison-boxplots', 'comparison-polygons', 'scatter'];
 
 for (const [kind, names, settings] of cases) {
     test(`${kind} ${names.join(' ')} ${JSON.stringify(settings)}`, () => {

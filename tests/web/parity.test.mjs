@@ -1,9 +1,12 @@
 // The command line in WebAssembly gives the native program's bytes and exit status: every data fixture and
-// every example, for stats, table (several class settings, relative, detailed with 1 to 4 places), summary and
-// deviation (in full and rounded).
+// every example, for stats, table (several class settings, relative, detailed with 1 to 4 places), summary,
+// deviation (in full and rounded) and correlation of every file of pairs; the page's correlation answers
+// with the same rows and messages.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { dataFiles, loadCore, runNative } from './support.mjs';
+import { spawnSync } from 'node:child_process';
+import { join } from 'node:path';
+import { dataFiles, loadCore, native, runNative, source } from './support.mjs';
 
 const core = await loadCore();
 const examples = dataFiles('examples');
@@ -33,6 +36,16 @@ for (const name of dataNames) {
     cases.push(['deviation', name], ['deviation', name, '--places', '2']);
 }
 cases.push(['summary', ...Object.keys(examples).filter((n) => n.endsWith('.dat'))]);
+// Two-variable data: every file of pairs, the columns chosen both ways, two data files paired line by line.
+const paired = dataFiles('tests/fixtures/paired');
+const pairNames = [...Object.keys(paired), 'examples/heights_handspan.csv'];
+for (const name of pairNames)
+    cases.push(['correlation', name]);
+cases.push(['correlation', '--x', '2', '--y', '1', 'examples/heights_handspan.csv'],
+           ['correlation', '--x', '手の大きさ（cm）', 'examples/heights_handspan.csv'],
+           ['correlation', 'tests/fixtures/paired/tenths_x.dat', 'tests/fixtures/paired/tenths_y.dat'],
+           ['correlation', 'tests/fixtures/paired/different_lengths_a.dat', 'tests/fixtures/paired/different_lengths_b.dat']);
+Object.assign(files, paired);
 // Usage errors and help texts come from the same parser.
 cases.push(['table'], ['stats'], ['table', 'examples/heights.dat', '--places', '9'], ['table', '--help'], ['--version']);
 
@@ -47,4 +60,26 @@ for (const args of cases) {
         assert.deepEqual(bytes(0), expected.stdout);
         assert.deepEqual(bytes(1), expected.stderr);
     });
+}
+
+// The page's correlation of a file of pairs, run in the file's folder as the page runs it: the rows and the
+// message of `kestrila correlation` in that folder, and r with two decimals.
+for (const name of pairNames) {
+    for (const columns of [{}, { xcolumn: '2', ycolumn: '1' }]) {
+        test(`the page's correlation of ${name} ${JSON.stringify(columns)}`, () => {
+            const [folder, file] = [name.slice(0, name.lastIndexOf('/')), name.slice(name.lastIndexOf('/') + 1)];
+            const answer = core.correlation({ [file]: files[name] }, columns);
+            const args = columns.xcolumn === undefined ? [] : ['--x', columns.xcolumn, '--y', columns.ycolumn];
+            const expected = spawnSync(native, ['correlation', ...args, file], { cwd: join(source, folder) });
+            if (expected.status === 0) {
+                assert.equal(answer.error, undefined);
+                assert.deepEqual(answer.rows, expected.stdout.toString('utf8').trimEnd().split('\n').map((line) => line.split('\t')));
+                assert.match(answer.coefficient, /^-?[01]\.\d\d$/);
+                assert.equal(typeof answer.reading, 'string');
+            } else {
+                assert.equal(`${answer.error}\n`, expected.stderr.toString('utf8'));
+                assert.equal(answer.rows, undefined);
+            }
+        });
+    }
 }

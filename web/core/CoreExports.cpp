@@ -91,6 +91,11 @@ EMSCRIPTEN_KEEPALIVE void kestrilaDeviation(const char *path) {
     g_output[0] = web::deviationTableOf(path);
 }
 
+// The correlation of the pairs the settings (name and text pairs) name.
+EMSCRIPTEN_KEEPALIVE void kestrilaCorrelation(const char *texts, int count) {
+    g_output[0] = web::correlationOf(web::requestOf(textsOf(texts, count), 0));
+}
+
 EMSCRIPTEN_KEEPALIVE const char *kestrilaOutputData(int stream) {
     return g_output[stream].data();
 }

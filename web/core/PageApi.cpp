@@ -1,10 +1,15 @@
 // What the pages call: the window's load of a data file, the frequency table, the detailed table, the
-// summary of several sets and the working table of the variance, each answered as JSON text (cells as the
+// summary of several sets, the working table of the variance and the correlation of a file of pairs, each
+// answered as JSON text (cells as the
 // windows show them, messages as the error box shows them) in standard output's slot.
 #include "web/core/PageApi.h"
 
 #include "batch/core/BatchCommands.h"
+#include "batch/core/CorrelationCommand.h"
+#include "data/core/Correlation.h"
 #include "data/core/DataFile.h"
+#include "data/core/PairedData.h"
+#include "data/core/PairedTexts.h"
 #include "data/core/Spread.h"
 #include "data/core/Statistics.h"
 #include "data/core/StatisticsTexts.h"
@@ -157,6 +162,39 @@ std::string deviationTableOf(const std::string &path) {
         json.field("scores", t.scores);
         if (!t.scores)
             json.field("message", data::text::NoStandardScore);
+    });
+    json.endObject();
+    return json.text();
+}
+
+std::string correlationOf(const batch::Request &request) {
+    Json json;
+    json.beginObject();
+    json.field("thresholds", data::text::CorrelationThresholds);
+    catchingErrors(json, [&] {
+        data::PairedData pairs;
+        if (request.files.size() == 2) {
+            pairs = data::readPairedDataFiles(request.files[0], request.files[1]);
+        } else {
+            const data::PairedTable table = data::readPairedTable(request.file);
+            // The columns before the choice of two, so that the page can offer them even when that fails.
+            std::vector<std::string> names;
+            for (const data::PairedColumn &c : table.columns)
+                names.push_back(c.name);
+            json.field("columns", names);
+            pairs = data::choosePair(table, request.file, request.xColumn, request.yColumn);
+        }
+        json.field("xName", pairs.xName);
+        json.field("yName", pairs.yName);
+        json.field("pairs", rt::IntToStr(static_cast<long long>(pairs.x.size())));
+        const data::Correlation c = data::correlate(pairs);
+        json.key("rows").beginArray();
+        for (const data::CorrelationRow &row : data::correlationRows(c))
+            json.value(std::vector<std::string>{row.label, row.value});
+        json.endArray();
+        const std::string r = data::coefficientTwoDecimals(c.coefficient);
+        json.field("coefficient", r);
+        json.field("reading", data::correlationReading(r));
     });
     json.endObject();
     return json.text();

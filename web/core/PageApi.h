@@ -1,7 +1,7 @@
 #pragma once
 // The pages' questions to the core, each answered as JSON text: the window's load of a data file, the
 // frequency or detailed table of the loaded file, the summary of several files, the working table of the
-// variance.
+// variance, the correlation of two columns.
 #include "batch/core/BatchArgs.h"
 
 #include <string>
@@ -27,5 +27,11 @@ std::string summaryOfSets(const std::vector<std::string> &paths);
 // rows labelled by their number, then 合計 and 平均), variance, standardDeviation, scores, message?} or
 // {error}. message: why there are no 偏差値 (every value the same).
 std::string deviationTableOf(const std::string &path);
+
+// The correlation of the pairs the request names (its file's columns request.xColumn and request.yColumn,
+// or its two data files), as `kestrila correlation` writes it: {thresholds (how r reads), columns? (the
+// file's column names, given once the file is read), xName, yName, pairs, rows: [[label, value]...],
+// coefficient (r to two decimals), reading} or, as far as it got, with {error}.
+std::string correlationOf(const batch::Request &request);
 
 } // namespace web

@@ -1,6 +1,7 @@
 #include "web/core/PageDrawing.h"
 
 #include "batch/core/BatchCommands.h"
+#include "batch/core/CorrelationCommand.h"
 #include "data/AnalysisTexts.h"
 #include "data/core/ChartDescriptions.h"
 #include "data/core/DataFile.h"
@@ -11,6 +12,7 @@
 #include "plot/BoxPlots.h"
 #include "plot/ChartTexts.h"
 #include "plot/DotPlot.h"
+#include "plot/ScatterPlot.h"
 #include "runtime/Error.h"
 #include "runtime/Messages.h"
 #include "runtime/NumText.h"
@@ -163,6 +165,21 @@ bool drawDotPlot(plot::Canvas &canvas, const batch::Request &request, plot::Char
     return true;
 }
 
+// The scatter plot of the pairs the request names, as `kestrila scatter` draws it; drawn also when r is
+// undefined, as the points still show why. `description`: its kind, the number of pairs and the names.
+bool drawScatter(plot::Canvas &canvas, const batch::Request &request, plot::ChartRect rect,
+                 std::string &description) {
+    data::PairedData pairs = batch::readPairs(request);
+    description = std::string(plot::text::Scatter) + "、データ数 " +
+                  rt::IntToStr(static_cast<long long>(pairs.x.size())) + "、x " + pairs.xName + "、y " +
+                  pairs.yName;
+    plot::drawScatterPlot(canvas,
+                          plot::ScatterData{std::move(pairs.x), std::move(pairs.y), std::move(pairs.xName),
+                                            std::move(pairs.yName)},
+                          rect);
+    return true;
+}
+
 } // namespace
 
 std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch::Request &request,
@@ -199,6 +216,8 @@ std::string drawChart(plot::Canvas &canvas, const std::string &kind, const batch
             drawn = true;
         } else if (kind == "dotplot") {
             drawn = drawDotPlot(canvas, request, rect, description);
+        } else if (kind == "scatter") {
+            drawn = drawScatter(canvas, request, rect, description);
         }
     } catch (const rt::Error &e) {
         json.field("error", rt::errorBoxText(e.message()));

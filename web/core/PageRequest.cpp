@@ -20,6 +20,10 @@ batch::Request requestOf(const std::vector<std::string> &texts, std::size_t from
             table.xunit = value;
         else if (name == "yunit")
             table.yunit = value;
+        else if (name == "xcolumn")
+            request.xColumn = value;
+        else if (name == "ycolumn")
+            request.yColumn = value;
         else if (name == "places")
             table.places = std::stoi(value);
         else if (name == "ystep")

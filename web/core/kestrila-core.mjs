@@ -106,6 +106,27 @@ class KestrilaCore {
         return JSON.parse(this.#output(0));
     }
 
+    // The correlation of a file of pairs (name -> bytes; UTF-8 or CP932) or of two data files paired line by
+    // line, as `kestrila correlation` writes it, with settings { xcolumn, ycolumn } (a column's name or its
+    // number from 1; empty takes the first two): { columns?, xName, yName, pairs, rows: [[label, value]...],
+    // coefficient, reading, thresholds } or, as far as it got, with { error }.
+    correlation(files, settings = {}) {
+        const folder = '/pairs';
+        const written = this.#writeFiles(
+            Object.fromEntries(Object.entries(files).map(([name, bytes]) => [`${folder}/${name}`, bytes])));
+        // Run in their folder, so that a message names a file as the user knows it.
+        const FS = this.#engine.FS;
+        FS.chdir(folder);
+        try {
+            this.#callWithTexts('_kestrilaCorrelation', this.#settingsTexts(settings, Object.keys(files)));
+            return JSON.parse(this.#output(0));
+        } finally {
+            FS.chdir('/');
+            for (const path of written)
+                FS.unlink(path);
+        }
+    }
+
     #table(settings, detail) {
         const texts = this.#settingsTexts({ ...settings, detail }, [this.loadedPath ?? `${loadFolder}/`]);
         this.#callWithTexts('_kestrilaTable', texts);
@@ -115,7 +136,8 @@ class KestrilaCore {
     // Draws a chart onto a canvas 2D context, `width` x `height` pixels of the page, at `scale` device
     // pixels per page pixel (the device pixel ratio). Kinds: 'histogram', 'polygon', 'relative-polygon',
     // 'cumulative' and 'boxplot-histogram' of the loaded file with the table settings (and ystep, title,
-    // markers, outliers), 'dotplot' of the loaded file with its xunit; 'boxplots' and 'polygons' of `files` (name -> bytes; polygons on classes from start
+    // markers, outliers), 'dotplot' of the loaded file with its xunit; 'scatter' of `files` (one file of pairs
+    // with xcolumn and ycolumn, or two data files); 'boxplots' and 'polygons' of `files` (name -> bytes; polygons on classes from start
     // and width), and the comparison's 'comparison-boxplots' and 'comparison-polygons' of them (one scale,
     // each set in the colour and line of its folder's number, 0 to 7, or else of its place). Gives { drawn,
     // warnings, rows?, error? }: rows, the table a histogram or polygon was drawn from, as frequencyTable
@@ -149,7 +171,7 @@ class KestrilaCore {
         const texts = [...head];
         for (const file of files)
             texts.push('file', file);
-        for (const name of ['start', 'width', 'xmax', 'xunit', 'yunit', 'places', 'ystep'])
+        for (const name of ['start', 'width', 'xmax', 'xunit', 'yunit', 'places', 'ystep', 'xcolumn', 'ycolumn'])
             if (settings[name] !== undefined)
                 texts.push(name, String(settings[name]));
         for (const name of ['relative', 'detail', 'title', 'markers', 'outliers'])

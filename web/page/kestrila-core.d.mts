@@ -24,7 +24,9 @@ export interface ChartSettings extends TableSettings {
     markers?: boolean;
     places?: number; // the detailed table's decimals, 1 to 4
     outliers?: boolean;
-    files?: Record<string, Uint8Array | string>; // the sets of the box plots and the polygons
+    files?: Record<string, Uint8Array | string>; // the sets of the box plots and the polygons, the pairs
+    xcolumn?: string; // the scatter plot's columns of a file of pairs: a name, or a number from 1
+    ycolumn?: string;
 }
 
 export interface TableAnswer {
@@ -54,6 +56,18 @@ export interface DeviationAnswer {
     error?: string;
 }
 
+export interface CorrelationAnswer {
+    columns?: string[]; // the file's column names, once it was read
+    xName?: string;
+    yName?: string;
+    pairs?: string;
+    rows?: [string, string][]; // データ数, the means, the standard deviations, 共分散, 相関係数
+    coefficient?: string; // r to two decimals
+    reading?: string;
+    thresholds?: string;
+    error?: string;
+}
+
 export interface DrawAnswer {
     drawn: boolean;
     rows?: string[][]; // the table a histogram or polygon was drawn from
@@ -74,6 +88,7 @@ export interface KestrilaCore {
     detailedTable(settings: TableSettings & { places?: number }): DetailedTableAnswer;
     summary(files: Record<string, Uint8Array | string>): SummaryAnswer;
     deviationTable(): DeviationAnswer;
+    correlation(files: Record<string, Uint8Array | string>, settings: { xcolumn?: string; ycolumn?: string }): CorrelationAnswer;
     draw(context: CanvasRenderingContext2D | SvgPainter, kind: string, settings: ChartSettings,
          size: { width: number; height: number; scale: number }): DrawAnswer;
     utf8ToCp932(text: string): Uint8Array | null;

@@ -2,9 +2,9 @@
 // of the banner (each named as the desktop's menu item). The address's fragment names the view, so the
 // browser's back button and a bookmark both work.
 
-export type ViewName = 'lesson' | 'detailed' | 'quartiles' | 'comparison' | 'dotplot' | 'deviation' | 'entry' | 'guide';
+export type ViewName = 'lesson' | 'detailed' | 'quartiles' | 'comparison' | 'dotplot' | 'deviation' | 'scatter' | 'entry' | 'guide';
 
-const names: readonly ViewName[] = ['lesson', 'detailed', 'quartiles', 'comparison', 'dotplot', 'deviation', 'entry', 'guide'];
+const names: readonly ViewName[] = ['lesson', 'detailed', 'quartiles', 'comparison', 'dotplot', 'deviation', 'scatter', 'entry', 'guide'];
 const shownHandlers = new Map<ViewName, () => void>();
 let current: ViewName | null = null;
 let started = false;
