@@ -1,5 +1,5 @@
 // The summary of a data file as `summary` and the box plot windows make it: the values read by the load's
-// rules, the quartiles, the fences and outliers (with and without them) and the summary table's texts.
+// rules, the quartiles, the fences and outliers (with and without them), the spread and the summary table's texts.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "MemoryFile.h"
@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(w.low <= s.q1 && s.q3 <= w.high);
     }
     const auto rows = data::summaryTableRows(s);
-    FUZZ_CHECK(rows.size() == 9);
+    FUZZ_CHECK(rows.size() == 11);
+    FUZZ_CHECK(!(s.variance < 0) && !(s.standardDeviation < 0));
     for (const auto &[label, value] : rows)
         FUZZ_CHECK(!label.empty() && !value.empty());
     return 0;

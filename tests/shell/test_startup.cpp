@@ -75,7 +75,7 @@ TEST_F(StartupTest, MenusHoldTheirItemsInOrder) {
     for (QAction *a : app->mainWindow->analysisMenu->actions())
         analysis << a->text();
     EXPECT_EQ(analysis, (QStringList{qs("詳しい度数分布表"), qs("箱ひげ図と四分位数"), qs("データの比較"),
-                                     qs("ドットプロット"), qs("分散と標準偏差")}));
+                                     qs("ドットプロット"), qs("分散と標準偏差"), qs("散布図と相関係数")}));
     EXPECT_EQ(app->mainWindow->loadAction->text(), qs("データの読み込み"));
     EXPECT_EQ(app->mainWindow->copyChartAction->text(), qs("クリップボードへコピー"));
     EXPECT_EQ(app->mainWindow->copyTableAction->text(), qs("クリップボードへコピー"));
