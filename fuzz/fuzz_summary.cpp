@@ -1,5 +1,6 @@
 // The summary of a data file as `summary` and the box plot windows make it: the values read by the load's
-// rules, the quartiles, the fences and outliers (with and without them), the spread and the summary table's texts.
+// rules, the quartiles, the fences and outliers (with and without them), the spread and the summary table's
+// texts.
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "MemoryFile.h"
