@@ -10,6 +10,7 @@
 #include "data/DeviationWindow.h"
 #include "data/DotPlotWindow.h"
 #include "data/QuartilesWindow.h"
+#include "data/ScatterWindow.h"
 #include "guide/GuideTopicWindow.h"
 #include "guide/GuideWindow.h"
 #include "platform/Controls.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -167,6 +169,16 @@ int main(int argc, char **argv) {
     windows->mainWindow->deviationAction->trigger();
     ok = save(windows->deviationWindow, out, "deviation.png") && ok;
     windows->deviationWindow->hide();
+
+    // The scatter plot of the pairs kept beside the heights, when there are any.
+    const QString pairs = QFileInfo(data).dir().filePath(QStringLiteral("heights_handspan.csv"));
+    if (QFileInfo::exists(pairs)) {
+        windows->mainWindow->scatterAction->trigger();
+        scripted.fileAnswers.push_back(pairs);
+        click(windows->scatterWindow->openFileButton);
+        ok = save(windows->scatterWindow, out, "scatter.png") && ok;
+        windows->scatterWindow->hide();
+    }
 
     for (const platform::BoxRecord &box : scripted.boxes)
         std::fprintf(stderr, "box: %s\n", box.text.toUtf8().constData());

@@ -53,12 +53,8 @@ Summary summarise(DataSet set, std::vector<double> *sorted) {
     std::vector<double> &w = set.values;
     if (w.empty())
         rt::raise(msg::RangeError);
-    // The spread's sums do not depend on the order: taken before the sort.
-    const Spread spread = spreadWithoutDeviations(w);
     rt::SortAscending(w);
     Summary s;
-    s.variance = spread.variance;
-    s.standardDeviation = spread.standardDeviation;
     s.count = w.size();
     s.minimum = set.minimum;
     s.maximum = set.maximum;
@@ -75,6 +71,10 @@ Summary summarise(DataSet set, std::vector<double> *sorted) {
         s.iqr = rt::DecimalDifference(s.q3, s.q1);
     }
     s.mean = meanOf(set.sum, w.size());
+    // The decimal scale found for the range serves the spread too (-1: none, or too many digits for units).
+    const Spread spread = spreadWithoutDeviations(w, s.decimals);
+    s.variance = spread.variance;
+    s.standardDeviation = spread.standardDeviation;
     if (sorted)
         *sorted = std::move(w);
     return s;

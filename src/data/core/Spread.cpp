@@ -27,8 +27,7 @@ std::optional<Wide> product(Wide a, Wide b) {
 // (n u - S) / (n 10^d) and Σ(x - mean)² = Σ(n u - S)² / (n² 10^2d). Every sum is a whole number; the only
 // roundings are the final divisions (and the square root). Empty when the values have no exact scale or a
 // whole number would not fit in 127 bits.
-std::optional<Spread> exactSpread(const std::vector<double> &values, bool keepDeviations) {
-    const int places = rt::DataDecimals(values);
+std::optional<Spread> exactSpread(const std::vector<double> &values, bool keepDeviations, int places) {
     if (places < 0)
         return std::nullopt;
     const Wide n = static_cast<Wide>(values.size());
@@ -96,10 +95,11 @@ Spread extendedSpread(const std::vector<double> &values, bool keepDeviations) {
     return s;
 }
 
-Spread computeSpread(const std::vector<double> &values, bool keepDeviations) {
+Spread computeSpread(const std::vector<double> &values, bool keepDeviations, std::optional<int> places = {}) {
     if (values.empty())
         rt::raise(msg::RangeError);
-    std::optional<Spread> exact = exactSpread(values, keepDeviations);
+    std::optional<Spread> exact =
+        exactSpread(values, keepDeviations, places ? *places : rt::DataDecimals(values));
     Spread s = exact ? std::move(*exact) : extendedSpread(values, keepDeviations);
     if (!std::isfinite(s.variance))
         rt::raise(msg::Overflow);
@@ -115,6 +115,10 @@ Spread spreadOf(const std::vector<double> &values) {
 
 Spread spreadWithoutDeviations(const std::vector<double> &values) {
     return computeSpread(values, false);
+}
+
+Spread spreadWithoutDeviations(const std::vector<double> &values, int places) {
+    return computeSpread(values, false, places);
 }
 
 std::string standardScoreText(rt::extended deviation, rt::extended standardDeviation) {

@@ -26,6 +26,9 @@ struct Spread {
 Spread spreadOf(const std::vector<double> &values);
 // The same without the per-value columns (deviations and squares stay empty): the summary's rows.
 Spread spreadWithoutDeviations(const std::vector<double> &values);
+// The same for values whose decimal scale is known already (rt::DataDecimals; -1 for none): finding it again
+// would cost the summary of a million values as much as the rest of the spread.
+Spread spreadWithoutDeviations(const std::vector<double> &values, int places);
 
 // 偏差値 = 50 + 10 (x - mean) / s, as the text of one decimal rounded halves away from zero. Only for s > 0.
 std::string standardScoreText(rt::extended deviation, rt::extended standardDeviation);
