@@ -2,7 +2,7 @@
 // the values again when it becomes active, and never raises a box from there, so that closing a box can never
 // bring the next.
 #include "EventLoop.h"
-#include "WindowFixture.h"
+#include "WindowManagerFixture.h"
 
 #include "data/DeviationWindow.h"
 #include "data/DotPlotWindow.h"
@@ -26,53 +26,15 @@ using platform::qs;
 
 namespace {
 
-class AnalysisActivationTest : public WindowFixture {
+class AnalysisActivationTest : public WindowManagerFixture {
   protected:
-    void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X display";
-        for (const char *tool : {"openbox", "xdotool"})
-            if (QStandardPaths::findExecutable(QString::fromUtf8(tool)).isEmpty())
-                GTEST_SKIP() << "needs " << tool;
-        m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(m_wm.waitForStarted());
-        QTest::qWait(500); // openbox takes the screen over
-        WindowFixture::SetUp();
-        waitUntil([] { return QApplication::activeWindow() == app->mainWindow; });
-    }
-    void TearDown() override {
-        if (m_wm.state() != QProcess::NotRunning) {
-            WindowFixture::TearDown();
-            m_wm.terminate();
-            m_wm.waitForFinished(5000);
-        }
-    }
+    QStringList neededTools() const override { return {QStringLiteral("xdotool")}; }
     // An activation through the window manager, as a click on a window gives.
     static bool activate(QWidget *w) {
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("windowactivate"), QString::number(w->window()->winId())});
         return waitUntil([w] { return QApplication::activeWindow() == w; });
     }
-    QProcess m_wm;
-};
-
-// Counts the real message boxes that come up, closing each with OK as a user would.
-class BoxCloser {
-  public:
-    BoxCloser() {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                box && box->isVisible()) {
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-                ++closed;
-            }
-        });
-        m_timer.start(100);
-    }
-    int closed = 0;
-
-  private:
-    QTimer m_timer;
 };
 
 // Values whose range overflows the doubles: the box plot window cannot summarise them, the other two show

@@ -3,7 +3,7 @@
 // its frame goes up to the top of the screen, title bar and all, as far left of its designed place as it
 // must to fit across.
 #include "EventLoop.h"
-#include "WindowFixture.h"
+#include "WindowManagerFixture.h"
 
 #include "shell/MainWindow.h"
 
@@ -16,28 +16,14 @@
 
 namespace {
 
-class SmallScreenTest : public WindowFixture {
+class SmallScreenTest : public WindowManagerFixture {
   protected:
+    QStringList neededTools() const override { return {QStringLiteral("xwininfo"), QStringLiteral("xprop")}; }
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X display";
-        if (QGuiApplication::primaryScreen()->size() != QSize(1366, 768) / 1.25)
+        if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+            QGuiApplication::primaryScreen()->size() != QSize(1366, 768) / 1.25)
             GTEST_SKIP() << "needs the 1366 x 768 screen at 125 % (tests/support/with-x-screen.sh)";
-        for (const char *tool : {"openbox", "xwininfo", "xprop"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << "needs " << tool;
-        m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(m_wm.waitForStarted());
-        QTest::qWait(500); // openbox takes the screen over
-        WindowFixture::SetUp();
-        waitUntil([] { return QApplication::activeWindow() == app->mainWindow; });
-    }
-    void TearDown() override {
-        if (m_wm.state() != QProcess::NotRunning) {
-            WindowFixture::TearDown();
-            m_wm.terminate();
-            m_wm.waitForFinished(5000);
-        }
+        WindowManagerFixture::SetUp();
     }
     static QString run(const QString &program, const QStringList &args) {
         QProcess p;
@@ -66,7 +52,6 @@ class SmallScreenTest : public WindowFixture {
             return QPoint(-1000, -1000);
         return client - QPoint(numbers[0].trimmed().toInt(), numbers[2].trimmed().toInt());
     }
-    QProcess m_wm;
 };
 
 TEST_F(SmallScreenTest, TheMainWindowsTitleBarIsOnTheScreen) {

@@ -2,7 +2,7 @@
 // and who gets the activation back when a real message box closes.
 #include "EventLoop.h"
 #include "RecordingCanvas.h"
-#include "WindowFixture.h"
+#include "WindowManagerFixture.h"
 
 #include "data/QuartilesWindow.h"
 #include "platform/SpinField.h"
@@ -27,27 +27,9 @@ using platform::qs;
 
 namespace {
 
-class WindowManagerTest : public WindowFixture {
+class WindowManagerTest : public WindowManagerFixture {
   protected:
-    void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs an X display";
-        if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
-            GTEST_SKIP() << "needs openbox and xwininfo";
-        m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(m_wm.waitForStarted());
-        QTest::qWait(500); // openbox takes the screen over
-        WindowFixture::SetUp();
-        waitUntil([] { return QApplication::activeWindow() == app->mainWindow; });
-    }
-    void TearDown() override {
-        if (m_wm.state() != QProcess::NotRunning) {
-            WindowFixture::TearDown();
-            m_wm.terminate();
-            m_wm.waitForFinished(5000);
-        }
-    }
+    QStringList neededTools() const override { return {QStringLiteral("xwininfo")}; }
     // The absolute position of a window's client area as the X server has it, asked by another program.
     static QPoint clientPositionByXwininfo(QWidget *w) {
         QProcess p;
@@ -63,7 +45,6 @@ class WindowManagerTest : public WindowFixture {
         }
         return at;
     }
-    QProcess m_wm;
 };
 
 TEST_F(WindowManagerTest, AChartCopyOpensWithItsClientAreaAtItsDesignedCorner) {
@@ -104,26 +85,6 @@ TEST_F(WindowManagerTest, TheMainWindowKeepsItsDesignedPlaceWhereItFits) {
     waitUntil([] { return app->mainWindow->frameGeometry().topLeft() == QPoint(130, 192); });
     EXPECT_EQ(app->mainWindow->frameGeometry().topLeft(), QPoint(130, 192));
 }
-
-// Presses OK on every real message box that comes up, as a user would, from a timer that also runs in the
-// box's own event loop.
-class BoxCloser {
-  public:
-    BoxCloser() {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                box && box->isVisible()) {
-                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-                ++closed;
-            }
-        });
-        m_timer.start(100);
-    }
-    int closed = 0;
-
-  private:
-    QTimer m_timer;
-};
 
 TEST_F(WindowManagerTest, TypingIntoTheOptionsWindowAsItOpensReplacesTheStep) {
     // The spin takes the focus with the window's activation, the only way it gets it when the window opens.
