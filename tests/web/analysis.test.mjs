@@ -8,7 +8,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import {
-    axeViolations, button, field, fixture, lines, messageDialog, readMessages, settle, tableCells, typeInto, useBrowser,
+    axeViolations, button, field, fixture, lines, messageDialog, readClipboard, readMessages, settle, tableCells, typeInto,
+    useBrowser,
 } from './browser.mjs';
 import { runNative } from './support.mjs';
 
@@ -231,10 +232,7 @@ test('each view\'s tables and charts copy and save as shown, named after the dat
     await openView(page, '詳しい度数分布表');
     await button(tools('詳しい度数分布表のコピーと保存'), 'クリップボードへコピー').click();
     const cells = await tableCells(page, '詳しい度数分布表');
-    const copied = await page.evaluate(async () => {
-        const [item] = await navigator.clipboard.read();
-        return (await item.getType('text/plain')).text();
-    });
+    const copied = (await readClipboard(page, 'text/plain'))['text/plain'];
     assert.equal(copied, cells.map((row) => `${row.join('\t')}\r\n`).join(''));
 
     await openView(page, 'データの比較');

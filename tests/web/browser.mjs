@@ -135,3 +135,25 @@ export async function axeViolations(page) {
     const results = await page.evaluate(() => window.axe.run(document));
     return results.violations.flatMap((v) => v.nodes.map((n) => `${v.id} (${v.impact}): ${v.help} at ${n.target.join(' ')}: ${n.failureSummary.replace(/\s+/g, ' ')}`));
 }
+
+// What the clipboard holds once the copy has put `type` there (the write finishes after the click), each
+// type as text or (pictures) as base64. A read while the browser still writes fails, and is tried again at
+// the next frame.
+export const readClipboard = (page, type) => page.evaluate(async (wanted) => {
+    for (;;) {
+        try {
+            const found = {};
+            for (const item of await navigator.clipboard.read())
+                for (const type of item.types) {
+                    const blob = await item.getType(type);
+                    found[type] = type.startsWith('image/')
+                        ? btoa(String.fromCharCode(...new Uint8Array(await blob.arrayBuffer()))) : await blob.text();
+                }
+            if (wanted in found)
+                return found;
+        } catch {
+            // still being written
+        }
+        await new Promise((done) => requestAnimationFrame(done));
+    }
+}, type);

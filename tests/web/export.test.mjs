@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { axeViolations, button, useBrowser } from './browser.mjs';
+import { axeViolations, button, readClipboard, useBrowser } from './browser.mjs';
 import { source } from './support.mjs';
 
 const openPage = useBrowser();
@@ -14,28 +14,6 @@ const chartPanel = (page) => page.getByRole('region', { name: 'グラフ' });
 const exportButtons = (page) => [[tablePanel(page), 'クリップボードへコピー'], [tablePanel(page), 'CSVで保存'],
     [chartPanel(page), 'クリップボードへコピー'], [chartPanel(page), 'PNGで保存'], [chartPanel(page), 'SVGで保存']]
     .map(([panel, name]) => button(panel, name));
-
-// What the clipboard holds once the copy has put `type` there (the write finishes after the click), each
-// type as text or (pictures) as base64. A read while the browser still writes fails, and is tried again at
-// the next frame.
-const readClipboard = (page, type) => page.evaluate(async (wanted) => {
-    for (;;) {
-        try {
-            const found = {};
-            for (const item of await navigator.clipboard.read())
-                for (const type of item.types) {
-                    const blob = await item.getType(type);
-                    found[type] = type.startsWith('image/')
-                        ? btoa(String.fromCharCode(...new Uint8Array(await blob.arrayBuffer()))) : await blob.text();
-                }
-            if (wanted in found)
-                return found;
-        } catch {
-            // still being written
-        }
-        await new Promise((done) => requestAnimationFrame(done));
-    }
-}, type);
 
 // A download started by clicking `control`: its suggested name and its bytes.
 async function download(page, control) {

@@ -7,7 +7,9 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, describe, test } from 'node:test';
-import { axeViolations, button, field, fixture, lines, settle, tableCells, typeInto, useBrowser } from './browser.mjs';
+import {
+    axeViolations, button, field, fixture, lines, readClipboard, settle, tableCells, typeInto, useBrowser,
+} from './browser.mjs';
 import { runNative } from './support.mjs';
 
 const openPage = useBrowser();
@@ -89,10 +91,7 @@ describe('分散と標準偏差', () => {
         const tools = page.getByRole('group', { name: '分散と標準偏差のコピーと保存', exact: true });
         const cells = await tableCells(page, '分散と標準偏差');
         await button(tools, 'クリップボードへコピー').click();
-        const copied = await page.evaluate(async () => {
-            const [item] = await navigator.clipboard.read();
-            return (await item.getType('text/plain')).text();
-        });
+        const copied = (await readClipboard(page, 'text/plain'))['text/plain'];
         assert.equal(copied, cells.map((row) => `${row.join('\t')}\r\n`).join(''));
         const [file] = await Promise.all([page.waitForEvent('download'), button(tools, 'CSVで保存').click()]);
         assert.equal(file.suggestedFilename(), 'one_to_five_分散と標準偏差.csv');
