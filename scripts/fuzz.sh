@@ -22,7 +22,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DKESTRILA_FUZZ=ON -DCMAKE_BUILD_TYP
 cmake --build "$build" -j"$(nproc)"
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(numtext cp932 data_file table charts batch_args summary detailed_table shared_classes
-    analysis_charts paired)
+    analysis_charts paired data_table)
 for t in "${targets[@]}"; do
     corpus="$build/corpus/$t"
     artifacts="$build/artifacts/$t/"

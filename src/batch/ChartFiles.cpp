@@ -50,9 +50,12 @@ void writeImage(const ChartOptions &c, int height, const chart::ChartDrawing &dr
 void writeBoxPlotFile(const Request &request, std::ostream &out) {
     const ChartOptions &c = request.chart;
     const BoxPlots plots = loadBoxPlots(request);
-    // A row per file makes the default height grow without end; a size given is already within the limit.
+    // A row per data set (a file, or a group of a table's rows) makes the default height grow without end; a
+    // size given is already within the limit.
+    const int rows = static_cast<int>(std::min<std::size_t>(plots.sets.size(), chart::kMaxImageSide));
+    const int height = c.sizeGiven ? c.height : kBoxPlotFrame + kBoxPlotRow * rows;
     writeImage(
-        c, std::min(c.height, chart::kMaxImageSide),
+        c, std::min(height, chart::kMaxImageSide),
         [&](plot::Canvas &canvas, const plot::ChartRect &rect) {
             plot::drawBoxPlots(canvas, plots.sets, plots.scale, rect);
         },

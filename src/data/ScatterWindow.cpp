@@ -204,13 +204,13 @@ void ScatterWindow::pairChosenColumns() {
     if (x < 0 || y < 0)
         return;
     // By position: two columns may carry the same heading, and a heading may look like a column's number.
-    const data::PairedColumn &xColumn = m_table->columns[static_cast<std::size_t>(x)];
-    const data::PairedColumn &yColumn = m_table->columns[static_cast<std::size_t>(y)];
-    if (xColumn.values.size() < 2) {
-        m_error = rt::format(data::text::PairedTooFewPairs, m_tableFileName);
+    try {
+        m_pairs = data::pairColumns(*m_table, static_cast<std::size_t>(x), static_cast<std::size_t>(y),
+                                    m_tableFileName);
+    } catch (const rt::Error &e) {
+        m_error = e.message();
         return;
     }
-    m_pairs = data::PairedData{xColumn.name, yColumn.name, xColumn.values, yColumn.values};
     computeCorrelation();
 }
 

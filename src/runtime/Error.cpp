@@ -33,6 +33,20 @@ std::string format(const char *pattern, long long arg) {
     return replaceFirst(pattern, std::to_string(arg));
 }
 
+std::string fill(const char *pattern, std::initializer_list<std::string> args) {
+    std::string out;
+    auto arg = args.begin();
+    for (const char *p = pattern; *p; ++p) {
+        if (p[0] == '%' && (p[1] == 's' || p[1] == 'd') && arg != args.end()) {
+            out += *arg++;
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
 std::string errorBoxText(const std::string &message) {
     // UTF-8: a character beyond ASCII ends in a byte of 0x80 or more, as its UTF-16 unit is beyond '.'.
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')

@@ -1,5 +1,6 @@
 #pragma once
 // The program's exception: a run-time error with the Japanese message the error box shows.
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,9 @@ class Error : public std::runtime_error {
 std::string format(const char *pattern, const std::string &arg);
 std::string format(const char *pattern, const std::string &arg1, const std::string &arg2);
 std::string format(const char *pattern, long long arg);
+// A message pattern with its "%s" and "%d" filled in order, in one pass: an argument that holds "%s" (a file
+// name) stays as it is.
+std::string fill(const char *pattern, std::initializer_list<std::string> args);
 
 // A message as the error box shows it: a full stop added when it ends in a character after '.' (any letter,
 // digit or Japanese character; "。" and ")" endings are left as they are).

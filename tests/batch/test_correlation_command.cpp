@@ -82,8 +82,7 @@ TEST(CorrelationCommand, ErrorsGiveTheMessageAndStatusOne) {
         std::string message;
     } cases[] = {
         {{"correlation", fixture("not_a_number.csv")},
-         "ファイル \"" + fixture("not_a_number.csv") +
-             "\" の 3 行目、2 列目: 'abc' は浮動小数点数ではありません.\n"},
+         "列 \"b\" は数値の列ではありません（カテゴリの列です）。数値の列を選んでください.\n"},
         {{"correlation", fixture("all_x_equal.csv")},
          "x（x）の値がすべて等しいため、相関係数を求められません.\n"},
         {{"correlation", fixture("different_lengths_a.dat"), fixture("different_lengths_b.dat")},

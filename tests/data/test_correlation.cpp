@@ -114,6 +114,23 @@ TEST(PairedDataFiles, PairLineByLineWithTheDataSetsNames) {
     EXPECT_EQ(p.y, (std::vector<double>{0.3, 0.1, 0.2}));
 }
 
+// A row of a table with x or y missing is left out of the pairs and counted; a category column is passed over
+// by the default choice.
+TEST(PairedFiles, LeaveOutAndCountRowsWithAMissingValue) {
+    const data::PairedData p =
+        data::choosePair(data::readPairedTable(fixture("short_row.csv")), "short_row.csv");
+    EXPECT_EQ(p.x, (std::vector<double>{1, 4}));
+    EXPECT_EQ(p.y, (std::vector<double>{2, 5}));
+    EXPECT_EQ(p.leftOut, 1u);
+    const data::PairedData survey = data::choosePair(
+        data::parsePairedTable("組,身長,体重\n1組,150,40\n2組,NA,45\n1組,160,\n2組,170,60\n", "s.csv"),
+        "s.csv");
+    EXPECT_EQ(survey.xName, "身長");
+    EXPECT_EQ(survey.yName, "体重");
+    EXPECT_EQ(survey.x, (std::vector<double>{150, 170}));
+    EXPECT_EQ(survey.leftOut, 2u);
+}
+
 // --- errors: each names what a pupil must fix --------------------------------------------------------------
 
 struct ErrorCase {
@@ -140,25 +157,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PairedErrors,
     ::testing::Values(
         ErrorCase{"not_a_number", [] { readFile("not_a_number.csv"); },
-                  in("not_a_number.csv") + "の 3 行目、2 列目: 'abc' は浮動小数点数ではありません"},
-        ErrorCase{"short_row", [] { readFile("short_row.csv"); },
-                  in("short_row.csv") + "の 4 行目は値が 1 個しかありません（2 列必要です）"},
+                  "列 \"b\" は数値の列ではありません（カテゴリの列です）。数値の列を選んでください"},
         ErrorCase{"long_row", [] { readFile("long_row.csv"); },
-                  in("long_row.csv") + "の 3 行目は値が 3 個あります（2 列のはずです）"},
+                  in("long_row.csv") + "の 3 行目は値が 3 個あります（見出しは 2 列です）"},
         ErrorCase{"one_column", [] { readFile("one_column.csv"); },
                   in("one_column.csv") +
                       "には列が 2 つ以上必要です（カンマ、タブ、空白のどれかで区切ってください）"},
         ErrorCase{"one_pair", [] { readFile("one_pair.csv"); },
                   in("one_pair.csv") + "には組になったデータが 2 組以上必要です"},
         ErrorCase{"unknown_column_name", [] { readFile("spaces.txt", "w"); },
-                  in("spaces.txt") +
-                      "に列 \"w\" はありません（列の名前か、1 から始まる列の番号で指定してください）"},
+                  in("spaces.txt") + "に列 \"w\" はありません（列: x、y、z）"},
         ErrorCase{"unknown_column_number", [] { readFile("spaces.txt", "", "4"); },
-                  in("spaces.txt") +
-                      "に列 \"4\" はありません（列の名前か、1 から始まる列の番号で指定してください）"},
+                  in("spaces.txt") + "に列 \"4\" はありません（列: x、y、z）"},
         ErrorCase{"column_zero", [] { readFile("spaces.txt", "0"); },
-                  in("spaces.txt") +
-                      "に列 \"0\" はありません（列の名前か、1 から始まる列の番号で指定してください）"},
+                  in("spaces.txt") + "に列 \"0\" はありません（列: x、y、z）"},
         ErrorCase{"different_lengths",
                   [] {
                       data::readPairedDataFiles(fixture("different_lengths_a.dat"),

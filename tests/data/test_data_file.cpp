@@ -134,6 +134,13 @@ TEST(ProblemFile, PathReplacesEveryDatInExactCase) {
         EXPECT_EQ(data::problemPath(data), problem) << data;
 }
 
+TEST(ProblemFile, OfATableTakesThePlaceOfItsExtension) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/data/survey.csv", "/data/survey.prob"}, {"/a.dat/x.TSV", "/a.dat/x.prob"}, {"x.txt", "x.prob"}};
+    for (const auto &[data, problem] : cases)
+        EXPECT_EQ(data::problemPath(data), problem) << data;
+}
+
 TEST(ProblemFile, TextIsCp932UnlessItIsUtf8) {
     const std::pair<std::string, std::string> cases[] = {
         {"\x96\xe2\x91\xe8\r\n\x81\x60", "問題\r\n～"}, // CP932, 0x8160 is the full-width tilde

@@ -14,6 +14,7 @@ namespace {
 constexpr int kMinYStep = 1;  // a step of 0 would divide the axis by zero
 constexpr int kMaxYStep = 20; // the options window's spin field
 constexpr int kMaxSide = 4096;
+constexpr int kMaxHeaderRows = 1000;
 
 bool isOption(const std::string &a) {
     return a.size() > 1 && a[0] == '-';
@@ -124,6 +125,8 @@ class Parser {
         const bool table = m_command == Command::Table || m_command == Command::Chart;
         const bool chart = m_command == Command::Chart;
         const bool image = chart || m_command == Command::Boxplot || m_command == Command::Scatter;
+        const bool groups = m_command == Command::Summary || m_command == Command::Boxplot;
+        const bool columns = !paired() && m_command != Command::Columns;
         const auto flag = [&] {
             if (inline_)
                 fail(text::UnknownOption, a);
@@ -155,6 +158,12 @@ class Parser {
             r.chart.markers = flag();
         else if (chart && name == "--title")
             r.chart.title = flag();
+        else if (name == "--header-rows")
+            headerRows(r, value(name, inline_));
+        else if (columns && name == "--column")
+            r.column = nonEmpty(name, value(name, inline_));
+        else if (groups && name == "--by")
+            r.by = nonEmpty(name, value(name, inline_));
         else if (paired() && name == "--x")
             r.xColumn = value(name, inline_);
         else if (paired() && name == "--y")
@@ -169,6 +178,19 @@ class Parser {
             format(value(name, inline_));
         else
             fail(text::UnknownOption, a);
+    }
+
+    void headerRows(Request &r, const std::string &v) {
+        int n = 0;
+        if (!parseInt(v, n) || n < 0 || n > kMaxHeaderRows)
+            fail(text::BadHeaderRows, v);
+        r.headerRows = static_cast<std::size_t>(n);
+    }
+
+    std::string nonEmpty(const std::string &name, const std::string &v) const {
+        if (v.empty())
+            fail(text::MissingValue, name);
+        return v;
     }
 
     void kind(Request &r, const std::string &v) {
@@ -209,6 +231,7 @@ class Parser {
             fail(text::BadSize, v);
         r.chart.width = w;
         r.chart.height = h;
+        r.chart.sizeGiven = true;
         m_sizeGiven = true;
     }
 
@@ -346,6 +369,8 @@ Request parseArguments(const std::vector<std::string> &args) {
         return Parser(Command::Scatter, args).run();
     if (first == "chart")
         return Parser(Command::Chart, args).run();
+    if (first == "columns")
+        return Parser(Command::Columns, args).run();
     // `kestrila heights.dat`, as a file manager or the menu starts the program for a file.
     return windowRequest(args);
 }
@@ -368,6 +393,8 @@ const char *usageText(Command c) {
         return text::DeviationUsage;
     case Command::Chart:
         return text::ChartUsage;
+    case Command::Columns:
+        return text::ColumnsUsage;
     default:
         return text::GeneralUsage;
     }

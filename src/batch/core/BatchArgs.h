@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the batch commands (stats, table, chart): what was asked for, with the defaults a
 // fresh load leaves in the windows.
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,7 +20,8 @@ enum class Command {
     Boxplot,
     Deviation,
     Correlation,
-    Scatter
+    Scatter,
+    Columns
 };
 enum class Format { Png, Svg, Pdf };
 
@@ -44,7 +46,8 @@ struct ChartOptions {
     bool outliers = false; // box plots: outliers beyond the 1.5 IQR fences
     int width = 289;       // the chart area's size
     int height = 225;
-    std::string output; // "-": standard output
+    bool sizeGiven = false; // --size; else box plots grow by a row per data set
+    std::string output;     // "-": standard output
     Format format = Format::Png;
 };
 
@@ -66,6 +69,12 @@ struct Request {
     // correlation: the columns of a file of pairs, by name or number from 1; empty takes the first two
     std::string xColumn;
     std::string yColumn;
+    // A table's column to analyse (--column), by name or number from 1; empty takes the first number column
+    std::string column;
+    // The column whose values split the rows into groups (--by: summary, boxplot); empty for none
+    std::string by;
+    // The rows before a table's data (--header-rows); none: found from the table
+    std::optional<std::size_t> headerRows;
 };
 
 // A command line that does not say what to do: exit status 2 with the command's usage.

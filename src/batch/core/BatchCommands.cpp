@@ -1,6 +1,9 @@
 #include "batch/core/BatchCommands.h"
 
+#include "batch/core/TableSource.h"
 #include "data/core/DataFile.h"
+#include "data/core/DataTable.h"
+#include "data/core/DataTableTexts.h"
 #include "data/core/Quartiles.h"
 #include "data/core/Spread.h"
 #include "data/core/Statistics.h"
@@ -14,38 +17,43 @@
 
 namespace batch {
 
-namespace {
-
-// Reads the data file by the load's rules, once: a pipe cannot be read again, and the table build reads the
-// lines kept here. Statistics alone need no texts.
-data::DataSet readData(const std::string &path, bool keepTexts) {
-    data::DataSet set;
-    data::readDataValues(path, set, 0, rt::TextReader::Pipes::Allowed,
-                         keepTexts ? data::Texts::Keep : data::Texts::Drop);
-    return set;
-}
-
-} // namespace
-
-void writeStatistics(const std::string &path, std::ostream &out) {
-    data::DataSet set = readData(path, false);
+void writeStatistics(const Request &request, std::ostream &out) {
+    data::DataSet set = sourceSet(request, data::Texts::Drop);
     for (const data::StatRow &row : data::statisticsRows(data::computeStatistics(std::move(set))))
         out << row.label << '\t' << row.value << '\n';
 }
 
 namespace {
-// A file's summary; a file that fails gives the load's message after its name.
-data::Summary summaryOf(const std::string &path, std::vector<double> *sorted = nullptr) {
-    try {
-        return data::summarise(readData(path, false), sorted);
-    } catch (const rt::Error &e) {
-        rt::raise(path + ": " + e.message());
+// Every file's sets with their summaries, in order; a file that fails gives the load's message after its
+// name.
+struct SummarisedSet {
+    SourceSet source;
+    data::Summary summary;
+    std::vector<double> sorted;
+};
+std::vector<SummarisedSet> summarised(const Request &request) {
+    std::vector<SummarisedSet> out;
+    for (const std::string &path : request.files) {
+        std::vector<SourceSet> sets;
+        try {
+            sets = sourceSets(request, path, data::Texts::Drop, request.files.size() > 1);
+        } catch (const rt::Error &e) {
+            rt::raise(path + ": " + e.message());
+        }
+        for (SourceSet &set : sets) {
+            SummarisedSet s;
+            s.summary = data::summarise(std::move(set.set), &s.sorted);
+            s.source = std::move(set);
+            out.push_back(std::move(s));
+        }
     }
+    return out;
 }
 } // namespace
 
-void writeDeviationTable(const std::string &path, int places, std::ostream &out, std::ostream &err) {
-    const data::DeviationTable t = data::deviationTable(readData(path, false).values, places);
+void writeDeviationTable(const Request &request, std::ostream &out, std::ostream &err) {
+    const data::DeviationTable t =
+        data::deviationTable(sourceSet(request, data::Texts::Drop).values, request.table.deviationPlaces);
     out << data::text::Value << '\t' << data::text::Deviation << '\t' << data::text::SquaredDeviation << '\t'
         << data::text::StandardScore << '\n';
     for (const data::DeviationLine &l : t.lines)
@@ -61,11 +69,10 @@ void writeDeviationTable(const std::string &path, int places, std::ostream &out,
 BoxPlots loadBoxPlots(const Request &request) {
     BoxPlots b;
     double lowest = 0, highest = 0;
-    for (const std::string &path : request.files) {
-        std::vector<double> sorted;
-        const data::Summary s = summaryOf(path, &sorted);
-        const data::Whiskers w = data::whiskersOf(s, sorted, request.chart.outliers);
-        b.sets.push_back({data::dataSetName(path), s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers});
+    for (const SummarisedSet &set : summarised(request)) {
+        const data::Summary &s = set.summary;
+        const data::Whiskers w = data::whiskersOf(s, set.sorted, request.chart.outliers);
+        b.sets.push_back({set.source.name, s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers});
         lowest = b.sets.size() == 1 ? s.minimum : std::min(lowest, s.minimum);
         highest = b.sets.size() == 1 ? s.maximum : std::max(highest, s.maximum);
     }
@@ -73,15 +80,24 @@ BoxPlots loadBoxPlots(const Request &request) {
     return b;
 }
 
-SummaryTable summaryTable(const std::vector<std::string> &paths) {
+SummaryTable summaryTable(const Request &request) {
+    const std::vector<SummarisedSet> sets = summarised(request);
+    // A table's missing values follow the count of its values; a data file has none.
+    const bool missing =
+        std::any_of(sets.begin(), sets.end(), [](const SummarisedSet &s) { return s.source.fromTable; });
     std::vector<std::vector<std::pair<std::string, std::string>>> columns;
-    for (const std::string &path : paths)
-        columns.push_back(data::summaryTableRows(summaryOf(path)));
+    for (const SummarisedSet &set : sets) {
+        columns.push_back(data::summaryTableRows(set.summary));
+        if (missing)
+            columns.back().insert(
+                columns.back().begin() + 1,
+                {data::text::MissingCount, rt::IntToStr(static_cast<long long>(set.source.missing))});
+    }
     SummaryTable table;
     table.heading.emplace_back(data::text::SummaryHeading);
     // A tab or a line end in a file's name would split the tab-separated heading: such characters are named.
-    for (const std::string &path : paths)
-        table.heading.push_back(rt::controlsNamed(data::dataSetName(path)));
+    for (const SummarisedSet &set : sets)
+        table.heading.push_back(rt::controlsNamed(set.source.name));
     for (std::size_t row = 0; row < columns.front().size(); ++row) {
         std::vector<std::string> cells{columns.front()[row].first};
         for (const auto &column : columns)
@@ -91,8 +107,14 @@ SummaryTable summaryTable(const std::vector<std::string> &paths) {
     return table;
 }
 
-void writeSummary(const std::vector<std::string> &paths, std::ostream &out) {
-    const SummaryTable table = summaryTable(paths);
+SummaryTable summaryTable(const std::vector<std::string> &paths) {
+    Request request;
+    request.files = paths;
+    return summaryTable(request);
+}
+
+void writeSummary(const Request &request, std::ostream &out) {
+    const SummaryTable table = summaryTable(request);
     const auto writeRow = [&out](const std::vector<std::string> &cells) {
         for (std::size_t i = 0; i < cells.size(); ++i)
             out << (i > 0 ? "\t" : "") << cells[i];
@@ -103,8 +125,25 @@ void writeSummary(const std::vector<std::string> &paths, std::ostream &out) {
         writeRow(row);
 }
 
+void writeSummary(const std::vector<std::string> &paths, std::ostream &out) {
+    Request request;
+    request.files = paths;
+    writeSummary(request, out);
+}
+
+void writeColumns(const Request &request, std::ostream &out) {
+    const data::DataTable t = data::readDataTable(request.file, request.headerRows);
+    out << data::text::ColumnsHeading << '\n';
+    for (std::size_t i = 0; i < t.columns.size(); ++i) {
+        const data::TableColumn &c = t.columns[i];
+        out << i + 1 << '\t' << rt::controlsNamed(c.name) << '\t'
+            << (c.kind == data::ColumnKind::Number ? data::text::NumberKind : data::text::CategoryKind)
+            << '\t' << c.valueCount() << '\t' << c.missingCount() << '\n';
+    }
+}
+
 BatchInputs loadInputs(const Request &request, bool withMedian) {
-    data::DataSet set = readData(request.file, true);
+    data::DataSet set = sourceSet(request, data::Texts::Keep);
     const std::size_t count = set.values.size();
     // The statistics grid's texts, which the table build and the chart command convert back.
     const std::vector<data::StatRow> summary =

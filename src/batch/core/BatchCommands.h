@@ -44,7 +44,7 @@ class BatchInputs : public chart::ChartInputs {
 
 // `kestrila stats`: the statistics rows of the file as "label<TAB>value" lines. Throws rt::Error as the load
 // fails.
-void writeStatistics(const std::string &path, std::ostream &out);
+void writeStatistics(const Request &request, std::ostream &out);
 
 // Loads the request's file as the load does and fills the inputs from it and from the options. The median
 // is computed only when `withMedian` (the chart reads it, the table does not). Throws rt::Error.
@@ -63,10 +63,16 @@ struct SummaryTable {
     std::vector<std::string> heading;
     std::vector<std::vector<std::string>> rows;
 };
+SummaryTable summaryTable(const Request &request);
 SummaryTable summaryTable(const std::vector<std::string> &paths);
 
 // `kestrila summary`: the summary table's cells, tab-separated, one row a line. Throws rt::Error.
+void writeSummary(const Request &request, std::ostream &out);
 void writeSummary(const std::vector<std::string> &paths, std::ostream &out);
+
+// `kestrila columns`: the heading, then each column's number from 1, name, kind, values and missing values,
+// tab-separated. Throws rt::Error.
+void writeColumns(const Request &request, std::ostream &out);
 
 // The box plots of the request's files, loaded as the summary loads them, and their shared scale.
 struct BoxPlots {
@@ -79,7 +85,7 @@ BoxPlots loadBoxPlots(const Request &request);
 // a line per value, 合計 and 平均 (label first), then 分散 and 標準偏差. `places` 1 to 4 rounds the
 // deviations, their squares and the spread to so many decimals; 0 keeps the full number text. When every
 // value is equal the 偏差値 column stays empty and `err` says why. Throws rt::Error as the load fails.
-void writeDeviationTable(const std::string &path, int places, std::ostream &out, std::ostream &err);
+void writeDeviationTable(const Request &request, std::ostream &out, std::ostream &err);
 
 // `kestrila table`: builds the table and writes its cells. False when the build ended at the "no data"
 // warning (an empty first-class lower bound) and wrote nothing. Throws rt::Error.

@@ -15,6 +15,7 @@ inline constexpr const char *GeneralUsage =
     "  kestrila deviation ファイル                   分散と標準偏差の計算表と偏差値を出力します\n"
     "  kestrila correlation ファイル [オプション]    相関係数などを出力します\n"
     "  kestrila scatter ファイル [オプション] -o 出力 散布図をファイルに書き出します\n"
+    "  kestrila columns ファイル                     表の列の名前、種類、値の数、欠測値の数を出力します\n"
     "  kestrila --version                            バージョンを表示します\n"
     "  kestrila --help                               この説明を表示します\n"
     "各コマンドの説明: kestrila コマンド --help\n";
@@ -23,6 +24,8 @@ inline constexpr const char *StatsUsage =
     "使い方: kestrila stats ファイル\n"
     "データファイルを読み込み、代表値を「項目<TAB>値」の形で1行ずつ出力します\n"
     "（最小値、最大値、平均値、中央値、最頻値）。ファイルを - にすると標準入力から読みます。\n"
+    "  --column 列      表（.csv、.tsv、.txt）の分析する列の名前か番号（1から、省略時は最初の数値の列）\n"
+    "  --header-rows 数 表の見出しの行数（省略時は表から判断します）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *TableUsage =
@@ -38,6 +41,8 @@ inline constexpr const char *TableUsage =
     "  --detail         詳しい度数分布表（階級値、相対度数、累積度数、累積相対度数）と、\n"
     "                   その下に範囲・最頻値（階級値）・平均値（度数分布表から）を出力します\n"
     "  --places 数      --detail の相対度数の小数の桁数、1 から 4（省略時は 2）\n"
+    "  --column 列      表（.csv、.tsv、.txt）の分析する列の名前か番号（1から、省略時は最初の数値の列）\n"
+    "  --header-rows 数 表の見出しの行数（省略時は表から判断します）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *SummaryUsage =
@@ -46,6 +51,9 @@ inline constexpr const char *SummaryUsage =
     "各データの名前（ファイル名から .dat を除いたもの）、続いてデータ数、最小値、第1四分位数、\n"
     "中央値、第3四分位数、最大値、範囲、四分位範囲、平均値、分散、標準偏差の行です（分散と標準偏差は\n"
     "データの個数 n で割ったもの）。ファイルを - にすると標準入力から読みます。\n"
+    "  --column 列      表（.csv、.tsv、.txt）の分析する列の名前か番号（1から、省略時は最初の数値の列）\n"
+    "  --by 列          この列の値でグループに分け、グループごとに示します（20 グループまで）\n"
+    "  --header-rows 数 表の見出しの行数（省略時は表から判断します）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *CorrelationUsage =
@@ -57,6 +65,7 @@ inline constexpr const char *CorrelationUsage =
     "標準偏差と共分散はデータ数で割ったものです。\n"
     "  --x 列           xにする列の名前か番号（1から、省略時は1列目）\n"
     "  --y 列           yにする列の名前か番号（省略時はxでない最初の列）\n"
+    "  --header-rows 数 表の見出しの行数（省略時は表から判断します）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *ScatterUsage =
@@ -71,6 +80,7 @@ inline constexpr const char *ScatterUsage =
     "                   省略時は 289x225）\n"
     "  -o 出力ファイル  書き出すファイル（.png、.svg、.pdf）。- は標準出力\n"
     "  --format 形式    png、svg、pdf のどれか（省略時は拡張子から。-o - では png）\n"
+    "  --header-rows 数 表の見出しの行数（省略時は表から判断します）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *BoxplotUsage =
@@ -83,6 +93,9 @@ inline constexpr const char *BoxplotUsage =
     "                   省略時は 480 x (48 + 48 × データの数)）\n"
     "  -o 出力ファイル  書き出すファイル（.png、.svg、.pdf）。- は標準出力\n"
     "  --format 形式    png、svg、pdf のどれか（省略時は拡張子から。-o - では png）\n"
+    "  --column 列      表（.csv、.tsv、.txt）の分析する列の名前か番号（1から、省略時は最初の数値の列）\n"
+    "  --by 列          この列の値でグループに分け、グループごとに示します（20 グループまで）\n"
+    "  --header-rows 数 表の見出しの行数（省略時は表から判断します）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *DeviationUsage =
@@ -94,6 +107,8 @@ inline constexpr const char *DeviationUsage =
     "その旨が出ます。ファイルを - にすると標準入力から読みます。\n"
     "  --places 数      偏差、偏差の2乗、分散、標準偏差を小数第何位まで示すか、1 から 4\n"
     "                   （四捨五入。省略時は四捨五入せずに示します）\n"
+    "  --column 列      表（.csv、.tsv、.txt）の分析する列の名前か番号（1から、省略時は最初の数値の列）\n"
+    "  --header-rows 数 表の見出しの行数（省略時は表から判断します）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *ChartUsage =
@@ -118,6 +133,17 @@ inline constexpr const char *ChartUsage =
     "                   省略時は 289x225）\n"
     "  -o 出力ファイル  書き出すファイル（.png、.svg、.pdf）。- は標準出力\n"
     "  --format 形式    png、svg、pdf のどれか（省略時は拡張子から。-o - では png）\n"
+    "  --column 列      表（.csv、.tsv、.txt）の分析する列の名前か番号（1から、省略時は最初の数値の列）\n"
+    "  --header-rows 数 表の見出しの行数（省略時は表から判断します）\n"
+    "  --help           この説明を表示します\n";
+
+inline constexpr const char *ColumnsUsage =
+    "使い方: kestrila columns ファイル [--header-rows 数]\n"
+    "表（カンマ、タブ、空白のどれかで区切ったファイル .csv、.tsv、.txt）の列を、1行目の見出し\n"
+    "「番号<TAB>名前<TAB>種類<TAB>値の数<TAB>欠測値の数」に続けて1列ずつ出力します。種類は、\n"
+    "欠測値でないすべての値が数値なら「数値」、そうでなければ「カテゴリ」です。空のセルと NA、N/A、\n"
+    "-、－、―、*、＊、欠測、欠損 は欠測値です。データファイル（.dat）は見出しのない1列の表です。\n"
+    "  --header-rows 数 見出しの行数（省略時は表から判断します）\n"
     "  --help           この説明を表示します\n";
 
 inline constexpr const char *UnknownCommand = "不明なコマンドです: %s";
@@ -138,6 +164,7 @@ inline constexpr const char *BadSize =
     "--size は 幅x高さ（幅は 100 から 4096、高さは 48 から 4096 の整数、例: 289x225）で指定してください: %s";
 inline constexpr const char *ColumnsOfOneFile =
     "--x と --y は列のあるファイルを1つ指定したときに使います（データファイル2つは同じ行どうしを組にします）";
+inline constexpr const char *BadHeaderRows = "--header-rows には 0 から 1000 の整数を指定してください: %s";
 inline constexpr const char *OneFileOnly = "ウィンドウで開けるファイルは1つだけです: %s";
 
 } // namespace batch::text

@@ -39,6 +39,8 @@ const char *commandName(Command c) {
         return " scatter";
     case Command::Chart:
         return " chart";
+    case Command::Columns:
+        return " columns";
     default:
         return "";
     }
@@ -47,18 +49,21 @@ const char *commandName(Command c) {
 int run(const Request &r, std::ostream &out, std::ostream &err, const DrawCommand &draw) {
     switch (r.command) {
     case Command::Stats:
-        writeStatistics(r.file, out);
+        writeStatistics(r, out);
         return kDone;
     case Command::Table:
         return writeTable(r, out, err) ? kDone : kFailed;
     case Command::Summary:
-        writeSummary(r.files, out);
+        writeSummary(r, out);
         return kDone;
     case Command::Deviation:
-        writeDeviationTable(r.file, r.table.deviationPlaces, out, err);
+        writeDeviationTable(r, out, err);
         return kDone;
     case Command::Correlation:
         writeCorrelation(r, out);
+        return kDone;
+    case Command::Columns:
+        writeColumns(r, out);
         return kDone;
     case Command::Chart:
     case Command::Boxplot:

@@ -9,6 +9,8 @@
 #include "runtime/TextFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 namespace data {
 
@@ -87,8 +89,40 @@ double meanOf(double sum, std::size_t count) {
     return rt::RoundToDouble(rt::Divide(sum, static_cast<rt::extended>(count)));
 }
 
+bool isTableFile(const std::string &path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return false;
+    std::string ext = path.substr(dot + 1);
+    for (char &c : ext)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return ext == "csv" || ext == "tsv" || ext == "txt";
+}
+
 std::string problemPath(const std::string &dataPath) {
+    if (isTableFile(dataPath))
+        return dataPath.substr(0, dataPath.find_last_of('.')) + ".prob";
     return rt::StringReplaceAll(dataPath, ".dat", ".prob");
+}
+
+std::string readFileBytes(const std::string &path) {
+    int err = 0;
+    std::FILE *file = rt::openRegularFile(path, err, true);
+    if (!file)
+        rt::raise(rt::FileErrorMessageFor(err, path));
+    std::string bytes;
+    std::vector<char> buffer(1 << 16);
+    std::size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), file)) > 0)
+        bytes.append(buffer.data(), read);
+    const bool failed = std::ferror(file) != 0;
+    err = errno;
+    std::fclose(file);
+    if (failed)
+        rt::raise(rt::FileErrorMessageFor(err ? err : EIO, path));
+    return bytes;
 }
 
 bool isAscii(std::string_view bytes) {

@@ -43,7 +43,12 @@ DataSet dataSetOf(std::vector<double> values);
 // The mean of `count` values whose sum is `sum`, rounded to a double.
 double meanOf(double sum, std::size_t count);
 
-// The problem file of a data file: every ".dat" (exact case) in the path becomes ".prob".
+// Whether the file is read as a table (.csv, .tsv, .txt, any case); everything else, standard input
+// included, is a data file of one value a line.
+bool isTableFile(const std::string &path);
+
+// The problem file of a data file: every ".dat" (exact case) in the path becomes ".prob". A table's is its
+// name with ".prob" for its extension (survey.csv, survey.prob).
 std::string problemPath(const std::string &dataPath);
 
 // Bytes of a text file as UTF-8 text: kept when they are valid UTF-8 (ASCII included), as editors on Linux
@@ -61,6 +66,10 @@ std::string boundedProblemText(std::string bytes, bool more);
 // The problem file read so, without reading more of it than the memo can show (a data file that is its own
 // problem file may be gigabytes without a line end). Throws the file errors of ReadWholeFile.
 std::string readProblemText(const std::string &path);
+
+// The whole file's bytes, opened as the command line's load opens a data file ("-" is standard input), with
+// the load's file errors.
+std::string readFileBytes(const std::string &path);
 
 bool isAscii(std::string_view bytes);
 bool isValidUtf8(const std::string &bytes);

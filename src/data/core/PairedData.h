@@ -1,14 +1,17 @@
 #pragma once
-// Two-variable data: the columns of a file of pairs (comma, tab or space separated, an optional heading
-// row), the two columns chosen from it, or two data files paired line by line.
+// Two-variable data: the columns of a table (as data tables read them: separators, quotes, heading rows,
+// missing values), the two columns chosen from it, or two data files paired line by line.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace data {
 
 struct PairedColumn {
-    std::string name; // from the heading row, else 列1, 列2, ...
-    std::vector<double> values;
+    std::string name;           // from the heading row, else 列1, 列2, ...
+    std::vector<double> values; // a row's value; NaN where it is missing
+    bool number = true;         // a category column has no values to pair
 };
 
 // Every column of a file, all of equal length.
@@ -22,23 +25,25 @@ struct PairedData {
     std::string yName;
     std::vector<double> x;
     std::vector<double> y;
+    std::size_t leftOut = 0; // rows of a table left out because x or y is missing there
 };
 
-// The columns of a file's text (already UTF-8, as fileText() gives it); `fileName` names the file in the
-// messages. The separator is decided from the first non-empty line: a comma if it has one, else a tab, else
-// runs of spaces. The first row is a heading when any of its fields is no number. Blank lines are skipped;
-// a UTF-8 byte-order mark and CRs before line ends are dropped. Fields are numbers by the load's rules.
-// Throws rt::Error naming the file, the line and the column of a field that is no number, a row of another
-// length than the first, and a file of fewer than two columns.
-PairedTable parsePairedTable(const std::string &text, const std::string &fileName);
+// The columns of a table's text (UTF-8 or CP932, as data tables read it); `fileName` names the file in the
+// messages. Throws rt::Error as the table's reader does, and for a table of fewer than two columns.
+PairedTable parsePairedTable(const std::string &text, const std::string &fileName,
+                             std::optional<std::size_t> headerRows = std::nullopt);
 
-// The same from the file's bytes, UTF-8 or CP932; "-" is standard input. Throws rt::Error with the load's
+// The same from the file's bytes, whatever its name; "-" is standard input. Throws rt::Error with the load's
 // file errors too.
-PairedTable readPairedTable(const std::string &path);
+PairedTable readPairedTable(const std::string &path, std::optional<std::size_t> headerRows = std::nullopt);
+
+// The pairs of two columns by position, rows where either is missing left out and counted. Throws rt::Error
+// for a category column and for fewer than two pairs.
+PairedData pairColumns(const PairedTable &table, std::size_t x, std::size_t y, const std::string &fileName);
 
 // The pairs of two columns, each chosen by its name or by its number from 1; an empty choice takes the first
-// column that the other does not take. Throws rt::Error for a column the table does not have and for fewer
-// than two pairs.
+// number column that the other does not take. Throws rt::Error as pairColumns() does and for a column the
+// table does not have.
 PairedData choosePair(const PairedTable &table, const std::string &fileName, const std::string &xColumn = {},
                       const std::string &yColumn = {});
 

@@ -3,32 +3,23 @@
 
 namespace data::text {
 
-// Reading a file of paired values. "%s" is the file, "%d" line and column numbers, in that order; a field's
-// error ends with the load's own message for it (no number, or beyond the double range).
-inline constexpr const char *PairedFieldError = "ファイル \"%s\" の %d 行目、%d 列目: %s";
-inline constexpr const char *PairedTooFewFields =
-    "ファイル \"%s\" の %d 行目は値が %d 個しかありません（%d 列必要です）";
-inline constexpr const char *PairedTooManyFields =
-    "ファイル \"%s\" の %d 行目は値が %d 個あります（%d 列のはずです）";
+// Reading a file of paired values. "%s" is the file.
 inline constexpr const char *PairedTooFewColumns =
     "ファイル \"%s\" には列が 2 つ以上必要です（カンマ、タブ、空白のどれかで区切ってください）";
 inline constexpr const char *PairedTooFewPairs = "ファイル \"%s\" には組になったデータが 2 組以上必要です";
-inline constexpr const char *PairedUnknownColumn =
-    "ファイル \"%s\" に列 \"%s\" はありません（列の名前か、1 から始まる列の番号で指定してください）";
 inline constexpr const char *PairedDifferentLengths =
     "ファイル \"%s\" と \"%s\" のデータの数が違います（%d 個と %d 個）。1 行目どうし、2 "
     "行目どうしを組にするので、"
     "同じ数にしてください";
 inline constexpr const char *PairedTooFewDataPairs =
     "ファイル \"%s\" と \"%s\" には 2 組以上のデータが必要です";
-// Columns of a file without a heading row: 列1, 列2, ...
-inline constexpr const char *PairedColumnPrefix = "列";
-
 // The correlation coefficient.
 inline constexpr const char *CorrelationXAllEqual = "x（%s）の値がすべて等しいため、相関係数を求められません";
 inline constexpr const char *CorrelationYAllEqual = "y（%s）の値がすべて等しいため、相関係数を求められません";
 
 inline constexpr const char *PairCount = "データ数";
+// Rows of a table left out of the pairs because x or y is missing there.
+inline constexpr const char *LeftOutRows = "欠測値のため除いた行数";
 inline constexpr const char *MeanX = "xの平均値";
 inline constexpr const char *MeanY = "yの平均値";
 inline constexpr const char *DeviationX = "xの標準偏差";
