@@ -2,6 +2,7 @@
 // several data sets, the dot plot, the variance with its working table, and the scatter plot with the
 // correlation coefficient. Numbers and charts come from the core, as the desktop's windows show them; the texts
 // are the desktop's.
+import { byId, fillTable } from './dom';
 import * as exporter from './export';
 import type { ChartSettings, CorrelationAnswer, DeviationAnswer, KestrilaCore, SummaryAnswer } from './kestrila-core.mjs';
 import { currentView, onViewShown } from './views';
@@ -31,13 +32,6 @@ const tooManySets = `比較できるデータは ${mostSets} 個までです。�
 const setsWithSmallerData = (names: string) => `${names}には、階級の範囲よりも小さなデータがあります`;
 const tooManyClassesForChart = '階級が多すぎるため，グラフは描けません。';
 
-const byId = <T extends HTMLElement>(id: string): T => {
-    const element = document.getElementById(id);
-    if (element === null)
-        throw new Error(`#${id} is missing`);
-    return element as T;
-};
-
 // As the program names a set after its file.
 const setName = (fileName: string): string => {
     const base = fileName.split(/[\\/]/).pop() ?? fileName;
@@ -49,29 +43,6 @@ const withoutBoxPeriod = (text: string): string =>
     text.length > 1 && text.endsWith('.') && text.charCodeAt(text.length - 2) > 0x7f ? text.slice(0, -1) : text;
 
 // ---- Tables and canvases ----
-
-// A table's heading and rows; each row headed by its first cell.
-function fillTable(table: HTMLTableElement, heading: string[], rows: string[][]): void {
-    const headRow = document.createElement('tr');
-    for (const text of heading) {
-        const cell = document.createElement('th');
-        cell.scope = 'col';
-        cell.textContent = text;
-        headRow.append(cell);
-    }
-    table.tHead?.replaceChildren(headRow);
-    table.tBodies[0].replaceChildren(...rows.map((cells) => {
-        const row = document.createElement('tr');
-        cells.forEach((text, i) => {
-            const cell = document.createElement(i === 0 ? 'th' : 'td');
-            if (i === 0)
-                cell.scope = 'row';
-            cell.textContent = text;
-            row.append(cell);
-        });
-        return row;
-    }));
-}
 
 // A chart drawn by the core at the desktop window's size, magnified to the width of its box (at most a
 // quarter larger), sharp at the device's pixel ratio.

@@ -1,6 +1,7 @@
 // データの作成: a data set and its problem typed or pasted, saved as the desktop's data entry window saves
 // them (NAME.dat and NAME.prob in CP932 with CR LF, byte for byte), handed to the browser's downloads, and
 // opened in the lesson when the pupil wants to use them at once.
+import { byId } from './dom';
 import type { KestrilaCore } from './kestrila-core.mjs';
 
 // The desktop's texts.
@@ -17,8 +18,6 @@ export interface EntryNeeds {
     loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | null): void;
     showMessage(text: string): void;
 }
-
-const byId = <T extends HTMLElement>(id: string): T => document.getElementById(id) as T;
 
 // A save's result kept for the downloads and for opening it in the lesson.
 interface Saved {

@@ -3,6 +3,7 @@
 import createKestrilaCore, { type ChartSettings, type KestrilaCore, type TableSettings } from './kestrila-core.mjs';
 import { decimalPlaces, formatScaled, parseScaled } from './decimal';
 import { startAnalysis } from './analysis';
+import { byId, fillTable } from './dom';
 import { startEntry } from './entry';
 import * as exporter from './export';
 import { startGuide } from './guide';
@@ -18,13 +19,6 @@ const samples: [file: string, title: string][] = [
     ['temperature', 'ある町の6月の最高気温'],
     ['books', '1か月に読んだ本の冊数'],
 ];
-
-const byId = <T extends HTMLElement>(id: string): T => {
-    const element = document.getElementById(id);
-    if (element === null)
-        throw new Error(`#${id} is missing`);
-    return element as T;
-};
 
 const ui = {
     lesson: byId<HTMLElement>('lesson'),
@@ -275,25 +269,7 @@ function clearTable(): void {
 
 function showTable(rows: string[][]): void {
     const [heading, ...body] = rows;
-    const headRow = document.createElement('tr');
-    for (const text of heading ?? []) {
-        const cell = document.createElement('th');
-        cell.scope = 'col';
-        cell.textContent = text;
-        headRow.append(cell);
-    }
-    ui.table.tHead?.replaceChildren(headRow);
-    ui.table.tBodies[0].replaceChildren(...body.map((cells) => {
-        const row = document.createElement('tr');
-        cells.forEach((text, i) => {
-            const cell = document.createElement(i === 0 ? 'th' : 'td');
-            if (i === 0)
-                (cell as HTMLTableCellElement).scope = 'row';
-            cell.textContent = text;
-            row.append(cell);
-        });
-        return row;
-    }));
+    fillTable(ui.table, heading ?? [], body);
     ui.table.hidden = false;
     ui.tableCopy.disabled = ui.tableCsv.disabled = false;
 }
