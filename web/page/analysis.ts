@@ -5,24 +5,20 @@
 import { byId, fillTable } from './dom';
 import * as exporter from './export';
 import type { ChartSettings, CorrelationAnswer, DeviationAnswer, KestrilaCore, SummaryAnswer } from './kestrila-core.mjs';
+import { showMessage } from './messages';
+import { samples } from './samples';
 import { currentView, onViewShown } from './views';
+import { noDataYet, workspace } from './workspace';
 
 // What the views need of the lesson page.
 export interface AnalysisHost {
     core: KestrilaCore;
-    showMessage(text: string): void;
-    // The data file the lesson loaded without an error, or null.
-    loadedData(): { name: string; bytes: Uint8Array } | null;
     // The lesson's table and chart settings as its fields hold them now.
     chartSettings(): ChartSettings;
-    // The representative values the lesson's statistics show for the loaded data: [label, value] rows.
-    statistics(): readonly [string, string][];
     // Puts the classes into the lesson's fields (its sliders follow).
     setClasses(start: string, width: string): void;
-    samples: readonly [file: string, title: string][];
 }
 
-const noDataYet = 'まず保存データを選んでください';
 const noSetsYet = '「データを追加…」でデータファイルを選んでください';
 const cannotLoad = (name: string, message: string) => `「${name}」を読み込めません: ${message}`;
 const mostSets = 8;
@@ -135,12 +131,12 @@ function toolButton(group: HTMLElement, text: string): HTMLButtonElement {
 }
 
 // A table's copy and CSV, after `place`; usable while the table shows rows.
-function tableTools(host: AnalysisHost, table: HTMLTableElement, label: string, place: Element, name: () => string): void {
+function tableTools(table: HTMLTableElement, label: string, place: Element, name: () => string): void {
     const group = toolGroup(label, place);
     const copy = toolButton(group, 'クリップボードへコピー');
     const csv = toolButton(group, 'CSVで保存');
-    exporter.onExport(copy, () => exporter.copyTable(table), exporter.copyFailed, host.showMessage);
-    exporter.onExport(csv, () => exporter.saveTableCsv(table, name()), exporter.saveFailed, host.showMessage);
+    exporter.onExport(copy, () => exporter.copyTable(table), exporter.copyFailed, showMessage);
+    exporter.onExport(csv, () => exporter.saveTableCsv(table, name()), exporter.saveFailed, showMessage);
     const update = (): void => {
         const shows = !table.hidden && (table.tBodies[0]?.rows.length ?? 0) > 0;
         copy.disabled = !shows;
@@ -151,7 +147,7 @@ function tableTools(host: AnalysisHost, table: HTMLTableElement, label: string, 
 }
 
 // A chart's copy and its PNG and SVG, drawn again by the core as it was last drawn; usable while it shows one.
-function chartTools(host: AnalysisHost, chart: ChartCanvas, label: string, name: () => string): void {
+function chartTools(chart: ChartCanvas, label: string, name: () => string): void {
     const group = toolGroup(label, chart.canvas);
     const copy = toolButton(group, 'クリップボードへコピー');
     const png = toolButton(group, 'PNGで保存');
@@ -164,9 +160,9 @@ function chartTools(host: AnalysisHost, chart: ChartCanvas, label: string, name:
                 shown.core.draw(target, shown.kind, shown.settings, size);
         },
     };
-    exporter.onExport(copy, () => exporter.copyChart(chart.canvas), exporter.copyFailed, host.showMessage);
-    exporter.onExport(png, () => exporter.saveChartPng(again, name()), exporter.saveFailed, host.showMessage);
-    exporter.onExport(svg, () => exporter.saveChartSvg(again, name()), exporter.saveFailed, host.showMessage);
+    exporter.onExport(copy, () => exporter.copyChart(chart.canvas), exporter.copyFailed, showMessage);
+    exporter.onExport(png, () => exporter.saveChartPng(again, name()), exporter.saveFailed, showMessage);
+    exporter.onExport(svg, () => exporter.saveChartSvg(again, name()), exporter.saveFailed, showMessage);
     chart.onShownChange(() => {
         for (const button of [copy, png, svg])
             button.disabled = chart.shown === null;
@@ -174,7 +170,7 @@ function chartTools(host: AnalysisHost, chart: ChartCanvas, label: string, name:
 }
 
 // Saved files are named after the lesson's data file and what they hold: heights_箱ひげ図.png.
-const fileName = (host: AnalysisHost, what: string): string => `${exporter.baseName(host.loadedData()?.name, 'kestrila')}_${what}`;
+const fileName = (what: string): string => `${exporter.baseName(workspace.data?.name, 'kestrila')}_${what}`;
 
 // Redraws a view's charts when their box changes width (a turned tablet, a resized window); not while the
 // view is hidden.
@@ -203,9 +199,9 @@ function startDetailed(host: AnalysisHost): void {
     };
     const chart = new ChartCanvas(byId('detailed-canvas'), byId('detailed-chart-box'), 432, 336);
     let built = false;
-    tableTools(host, ui.table, '詳しい度数分布表のコピーと保存', ui.lines, () => fileName(host, '詳しい度数分布表'));
-    chartTools(host, chart, 'グラフのコピーと保存',
-               () => fileName(host, chart.shown?.kind === 'cumulative' ? '累積相対度数の折れ線' : '相対度数の多角形'));
+    tableTools(ui.table, '詳しい度数分布表のコピーと保存', ui.lines, () => fileName('詳しい度数分布表'));
+    chartTools(chart, 'グラフのコピーと保存',
+               () => fileName(chart.shown?.kind === 'cumulative' ? '累積相対度数の折れ線' : '相対度数の多角形'));
 
     const kind = (): string =>
         document.querySelector<HTMLInputElement>('input[name="detailed-kind"]:checked')?.value ?? 'relative-polygon';
@@ -259,19 +255,19 @@ function startDetailed(host: AnalysisHost): void {
     // Builds from the fields as the desktop's 作成 does: its warnings and errors in boxes.
     function build(): void {
         clear();
-        if (host.loadedData() === null) {
+        if (workspace.data === null) {
             ui.empty.textContent = noDataYet;
             ui.empty.hidden = false;
-            host.showMessage(noDataYet);
+            showMessage(noDataYet);
             return;
         }
         ui.empty.hidden = true;
         host.setClasses(ui.start.value, ui.width.value);
         const answer = host.core.detailedTable({ ...host.chartSettings(), places: places() });
         for (const warning of answer.warnings)
-            host.showMessage(warning);
+            showMessage(warning);
         if (answer.error !== undefined)
-            host.showMessage(answer.error);
+            showMessage(answer.error);
         if (!answer.built)
             return;
         const [heading, ...body] = answer.rows;
@@ -315,11 +311,11 @@ function startQuartiles(host: AnalysisHost): void {
     const outliers = byId<HTMLInputElement>('quartiles-outliers');
     const chart = new ChartCanvas(byId('quartiles-canvas'), byId('quartiles-chart-box'), 530, 544);
     let summary: SummaryAnswer | null = null;
-    tableTools(host, table, '要約のコピーと保存', table, () => fileName(host, '要約'));
-    chartTools(host, chart, '箱ひげ図のコピーと保存', () => fileName(host, '箱ひげ図'));
+    tableTools(table, '要約のコピーと保存', table, () => fileName('要約'));
+    chartTools(chart, '箱ひげ図のコピーと保存', () => fileName('箱ひげ図'));
 
     function drawChart(): void {
-        const data = host.loadedData();
+        const data = workspace.data;
         if (data === null || summary === null || summary.error !== undefined) {
             chart.request(summary?.error ?? noDataYet);
             return;
@@ -334,7 +330,7 @@ function startQuartiles(host: AnalysisHost): void {
     }
 
     function refresh(): void {
-        const data = host.loadedData();
+        const data = workspace.data;
         summary = data === null ? null : host.core.summary({ [data.name]: data.bytes });
         if (summary !== null && summary.error === undefined) {
             fillTable(table, summary.heading ?? [], summary.rows ?? []);
@@ -376,9 +372,9 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
     const box = byId<HTMLElement>('comparison-chart-box');
     const boxPlots = new ChartCanvas(byId('comparison-boxplots'), box, 706, 300);
     const polygons = new ChartCanvas(byId('comparison-polygons'), box, 706, 376);
-    tableTools(host, ui.table, '要約のコピーと保存', ui.table.closest('.table-scroll') ?? ui.table, () => 'データの比較_要約');
-    chartTools(host, boxPlots, '箱ひげ図のコピーと保存', () => 'データの比較_箱ひげ図');
-    chartTools(host, polygons, '相対度数の折れ線のコピーと保存', () => 'データの比較_相対度数の折れ線');
+    tableTools(ui.table, '要約のコピーと保存', ui.table.closest('.table-scroll') ?? ui.table, () => 'データの比較_要約');
+    chartTools(boxPlots, '箱ひげ図のコピーと保存', () => 'データの比較_箱ひげ図');
+    chartTools(polygons, '相対度数の折れ線のコピーと保存', () => 'データの比較_相対度数の折れ線');
     const sets: ComparedSet[] = [];
     let startTyped = false;
     let classError = '';
@@ -481,7 +477,7 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
             return;
         const smaller = sets.filter((set) => set.minimum < start).map((set) => `「${set.name}」`).join('');
         if (smaller !== '')
-            host.showMessage(setsWithSmallerData(smaller));
+            showMessage(setsWithSmallerData(smaller));
     }
 
     function followDefaultStart(): void {
@@ -533,9 +529,9 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
         if (error !== '')
             failures.push(error);
         if (failures.length > 0)
-            host.showMessage(failures.join('\n'));
+            showMessage(failures.join('\n'));
         if (refused.length > 0)
-            host.showMessage(`${tooManySets}\n${refused.join('\n')}`);
+            showMessage(`${tooManySets}\n${refused.join('\n')}`);
         if (sets.length > 0 && error === '' && chosen.length > refused.length)
             warnOfValuesOutside();
     }
@@ -549,7 +545,7 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
         const buttons = ui.list.querySelectorAll<HTMLButtonElement>('button');
         (buttons[Math.min(index, buttons.length - 1)] ?? ui.files).focus();
         if (error !== '')
-            host.showMessage(error);
+            showMessage(error);
     }
 
     const readFiles = async (chosen: readonly File[]) =>
@@ -561,7 +557,7 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
         if (chosen.length > 0)
             void readFiles(chosen);
     });
-    for (const [file, title] of host.samples)
+    for (const [file, title] of samples)
         ui.sample.add(new Option(title, file));
     ui.sampleButton.addEventListener('click', async () => {
         const file = ui.sample.value;
@@ -579,7 +575,7 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
             const error = makeClasses();
             redraw();
             if (error !== '')
-                host.showMessage(error);
+                showMessage(error);
             else
                 warnOfValuesOutside();
         });
@@ -607,20 +603,20 @@ function startComparison(host: AnalysisHost): { takeFiles(files: readonly File[]
 function startDotPlot(host: AnalysisHost): void {
     const marks = byId<HTMLElement>('dotplot-marks');
     const chart = new ChartCanvas(byId('dotplot-canvas'), byId('dotplot-chart-box'), 600, 280);
-    chartTools(host, chart, 'ドットプロットのコピーと保存', () => fileName(host, 'ドットプロット'));
+    chartTools(chart, 'ドットプロットのコピーと保存', () => fileName('ドットプロット'));
     // The marked values right under the chart, before its tools.
     chart.canvas.after(marks);
 
     // The marked values in the lesson's statistics' texts: 「平均値 155.2　中央値 155　最頻値 150、160」.
     function markedValues(): string {
-        const rows = host.statistics();
+        const rows = workspace.data?.statistics ?? [];
         const value = (label: string) => rows.find(([l]) => l === label)?.[1] ?? '';
         const modes = rows.filter(([label]) => label.startsWith('最頻値')).map(([, v]) => v);
         return `平均値 ${value('平均値')}　中央値 ${value('中央値')}　最頻値 ${modes.length > 0 ? modes.join('、') : 'なし'}`;
     }
 
     function draw(): void {
-        if (host.loadedData() === null) {
+        if (workspace.data === null) {
             chart.request(noDataYet);
             marks.textContent = '';
             marks.hidden = true;
@@ -652,7 +648,7 @@ function startDeviation(host: AnalysisHost): void {
         variance: byId<HTMLElement>('deviation-variance'),
         deviation: byId<HTMLElement>('deviation-sd'),
     };
-    tableTools(host, ui.table, '分散と標準偏差のコピーと保存', byId('deviation-scroll'), () => fileName(host, '分散と標準偏差'));
+    tableTools(ui.table, '分散と標準偏差のコピーと保存', byId('deviation-scroll'), () => fileName('分散と標準偏差'));
 
     function show(answer: DeviationAnswer | null): void {
         const shown = answer !== null && answer.error === undefined;
@@ -671,7 +667,7 @@ function startDeviation(host: AnalysisHost): void {
         ui.deviation.textContent = `標準偏差 s = ${answer.standardDeviation ?? ''}`;
     }
 
-    onViewShown('deviation', () => show(host.loadedData() === null ? null : host.core.deviationTable()));
+    onViewShown('deviation', () => show(workspace.data === null ? null : host.core.deviationTable()));
 }
 
 // ---- 散布図と相関係数 ----
@@ -695,8 +691,8 @@ function startScatter(host: AnalysisHost): void {
     // One file of pairs, or two data files paired line by line.
     let chosen: { name: string; bytes: Uint8Array }[] = [];
     const saveName = (what: string): string => `${exporter.baseName(chosen[0]?.name, 'kestrila')}_${what}`;
-    tableTools(host, ui.table, '相関係数のコピーと保存', byId('scatter-scroll'), () => saveName('相関係数'));
-    chartTools(host, chart, '散布図のコピーと保存', () => saveName('散布図'));
+    tableTools(ui.table, '相関係数のコピーと保存', byId('scatter-scroll'), () => saveName('相関係数'));
+    chartTools(chart, '散布図のコピーと保存', () => saveName('散布図'));
 
     // The choices are numbers from 1, so that two columns of one name stay apart: a column of the file of
     // pairs, or which of the two data files gives x and which y.

@@ -3,6 +3,7 @@
 // opened in the lesson when the pupil wants to use them at once.
 import { byId } from './dom';
 import type { KestrilaCore } from './kestrila-core.mjs';
+import { showMessage } from './messages';
 
 // The desktop's texts.
 const problemNotSaved =
@@ -16,7 +17,6 @@ export interface EntryNeeds {
     core: KestrilaCore;
     // The lesson's load of a data file and its problem file, as a chosen pair loads.
     loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | null): void;
-    showMessage(text: string): void;
 }
 
 // A save's result kept for the downloads and for opening it in the lesson.
@@ -113,7 +113,7 @@ export function startEntry(needs: EntryNeeds): void {
         } catch (error) {
             if (!(error instanceof NotSavable))
                 throw error;
-            needs.showMessage(error.message);
+            showMessage(error.message);
             return;
         }
         for (const url of urls)
@@ -132,7 +132,7 @@ export function startEntry(needs: EntryNeeds): void {
         for (const link of fileLinks)
             link.click();
         if (!withProblem)
-            needs.showMessage(problemNotSaved);
+            showMessage(problemNotSaved);
     });
 
     byId<HTMLButtonElement>('entry-open').addEventListener('click', () => {

@@ -10,15 +10,9 @@ import { startGuide } from './guide';
 import { startOffline } from './offline';
 import { startPrint } from './print';
 import { startViews } from './views';
-
-// The sample data sets built into the site (examples/ of the source tree).
-const samples: [file: string, title: string][] = [
-    ['heights', '学級40人の身長'],
-    ['sprint50m', '50m走の記録'],
-    ['handspan', '手を広げた長さ'],
-    ['temperature', 'ある町の6月の最高気温'],
-    ['books', '1か月に読んだ本の冊数'],
-];
+import { divertMessages, showMessage } from './messages';
+import { samples } from './samples';
+import { workspace } from './workspace';
 
 const ui = {
     lesson: byId<HTMLElement>('lesson'),
@@ -59,8 +53,6 @@ const ui = {
     yUnit: byId<HTMLInputElement>('option-yunit'),
     xMax: byId<HTMLInputElement>('option-xmax'),
     title: byId<HTMLInputElement>('option-title'),
-    messageDialog: byId<HTMLDialogElement>('message-dialog'),
-    messageText: byId<HTMLElement>('message-text'),
     dropCover: byId<HTMLElement>('drop-cover'),
 };
 
@@ -74,40 +66,12 @@ interface Loaded {
 
 let core: KestrilaCore;
 let loaded: Loaded | null = null;
-// The file of the last load that succeeded, for the analysis views.
-let loadedFile: { name: string; bytes: Uint8Array } | null = null;
 let tableShown = false;
 let chartShown = false;
 let analysis: ReturnType<typeof startAnalysis> | null = null;
 let dataName: string | null = null; // the loaded file's name, which saved files take
 // The chart as last drawn: the saved files show what the canvas shows, whatever the fields say since.
 let shownChart: { kind: string; settings: ChartSettings } | null = null;
-let sliding = false; // a slider is being moved: messages go to the status line, not to a box
-
-// ---- Messages: one box at a time, the next when it is closed ----
-
-const pendingMessages: string[] = [];
-
-function showMessage(text: string): void {
-    if (sliding) {
-        ui.sliderStatus.textContent = text;
-        return;
-    }
-    pendingMessages.push(text);
-    if (!ui.messageDialog.open)
-        showNextMessage();
-}
-
-function showNextMessage(): void {
-    const text = pendingMessages.shift();
-    if (text === undefined)
-        return;
-    ui.messageText.textContent = text;
-    ui.messageDialog.showModal();
-    byId<HTMLButtonElement>('message-ok').focus();
-}
-
-ui.messageDialog.addEventListener('close', showNextMessage);
 
 // ---- Loading ----
 
@@ -118,7 +82,6 @@ function loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | n
     tableShown = false;
     chartShown = false;
     loaded = null;
-    loadedFile = null;
     ui.statisticsTable.hidden = true;
     fillStatistics([]);
     clearTable();
@@ -131,12 +94,12 @@ function loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | n
     ui.dataList.value = answer.lines.join('\n');
     if (answer.error !== undefined) {
         ui.dataCount.value = '';
+        workspace.loaded(null, answer.problem);
         updateSliders();
         showMessage(answer.error);
         return;
     }
     ui.dataCount.value = answer.count ?? '';
-    loadedFile = { name, bytes };
     ui.start.value = answer.classStart ?? '';
     const places = decimalPlaces(answer.lines);
     const statistics = answer.statistics ?? [];
@@ -149,6 +112,7 @@ function loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | n
         loaded = { statistics, places, minimum: 0n, spread: 0n };
     }
     fillStatistics(statistics);
+    workspace.loaded({ name, bytes, texts: answer.lines, statistics }, answer.problem);
     updateSliders();
 }
 
@@ -473,11 +437,12 @@ function onSlider(slider: HTMLInputElement, field: HTMLInputElement): void {
     field.value = formatScaled(slider === ui.startSlider ? startOf(position, loaded) : position, loaded.places);
     slider.setAttribute('aria-valuetext', field.value);
     if (tableShown || chartShown) {
-        sliding = true;
-        requestRedraw();
-        requestAnimationFrame(() => {
-            sliding = false;
+        // A message of the rebuild goes to the status line, not to a box that would stop the finger.
+        divertMessages((text) => {
+            ui.sliderStatus.textContent = text;
         });
+        requestRedraw();
+        requestAnimationFrame(() => divertMessages(null));
     }
 }
 
@@ -567,14 +532,10 @@ async function start(): Promise<void> {
     ui.lesson.setAttribute('aria-busy', 'false');
     ui.lesson.inert = false;
     clearChart();
-    startEntry({ core, loadBytes, showMessage });
+    startEntry({ core, loadBytes });
     startGuide();
     analysis = startAnalysis({
         core,
-        showMessage,
-        samples,
-        loadedData: () => loadedFile,
-        statistics: () => loaded?.statistics ?? [],
         chartSettings: () => ({
             ...tableSettings(),
             ystep: Math.max(0, Math.min(20, Math.trunc(Number(ui.yStep.value) || 0))),
