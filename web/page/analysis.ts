@@ -7,7 +7,7 @@ import * as exporter from './export';
 import type { ChartSettings, CorrelationAnswer, DeviationAnswer, KestrilaCore, SummaryAnswer } from './kestrila-core.mjs';
 import { showMessage } from './messages';
 import { samples } from './samples';
-import { currentView, onViewShown } from './views';
+import { currentView, onViewShown } from './navigation';
 import { noDataYet, workspace } from './workspace';
 
 // What the views need of the lesson page.

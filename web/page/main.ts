@@ -4,12 +4,12 @@ import createKestrilaCore, { type ChartSettings, type KestrilaCore, type TableSe
 import { decimalPlaces, formatScaled, parseScaled } from './decimal';
 import { startAnalysis } from './analysis';
 import { byId, fillTable } from './dom';
-import { startEntry } from './entry';
+import { startEntry } from './views/entry';
 import * as exporter from './export';
-import { startGuide } from './guide';
+import { startGuide } from './views/guide';
 import { startOffline } from './offline';
 import { startPrint } from './print';
-import { startViews } from './views';
+import { startViews } from './navigation';
 import { divertMessages, showMessage } from './messages';
 import { samples } from './samples';
 import { workspace } from './workspace';

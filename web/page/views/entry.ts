@@ -1,9 +1,9 @@
 // データの作成: a data set and its problem typed or pasted, saved as the desktop's data entry window saves
 // them (NAME.dat and NAME.prob in CP932 with CR LF, byte for byte), handed to the browser's downloads, and
 // opened in the lesson when the pupil wants to use them at once.
-import { byId } from './dom';
-import type { KestrilaCore } from './kestrila-core.mjs';
-import { showMessage } from './messages';
+import { byId } from '../dom';
+import type { KestrilaCore } from '../kestrila-core.mjs';
+import { showMessage } from '../messages';
 
 // The desktop's texts.
 const problemNotSaved =
