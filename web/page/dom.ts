@@ -30,3 +30,25 @@ export function fillTable(table: HTMLTableElement, heading: readonly string[], r
         return row;
     }));
 }
+
+// A page cannot turn the input method off as the desktop does in its number fields: what the input method
+// commits there in full width (１５４．２, or 154。2) is taken as the plain digits the pupil meant.
+const fullWidth = /[０-９．。－＋]/g;
+const plain: Record<string, string> = { '．': '.', '。': '.', '－': '-', '＋': '+' };
+
+function plainDigits(field: HTMLInputElement): void {
+    if (!/[０-９．。－＋]/.test(field.value))
+        return;
+    const caret = field.selectionStart;
+    field.value = field.value.replace(fullWidth, (c) => plain[c] ?? String.fromCharCode(c.charCodeAt(0) - 0xfee0));
+    if (caret !== null)
+        field.setSelectionRange(caret, caret);
+}
+
+export function takePlainDigits(field: HTMLInputElement): void {
+    field.addEventListener('input', (e) => {
+        if (!(e as InputEvent).isComposing)
+            plainDigits(field);
+    });
+    field.addEventListener('compositionend', () => plainDigits(field));
+}

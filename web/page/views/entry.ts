@@ -4,6 +4,7 @@
 import { byId } from '../dom';
 import type { KestrilaCore } from '../kestrila-core.mjs';
 import { showMessage } from '../messages';
+import type { Lesson } from './lesson';
 
 // The desktop's texts.
 const problemNotSaved =
@@ -12,12 +13,6 @@ const dataCharNotSavable =
     'データの %d 行目の文字 %s はファイルに保存できません。この文字を消すか，別の文字に置き換えてください';
 const problemCharNotSavable =
     '問題文の %d 行目の文字 %s はファイルに保存できません。この文字を消すか，別の文字に置き換えてください';
-
-export interface EntryNeeds {
-    core: KestrilaCore;
-    // The lesson's load of a data file and its problem file, as a chosen pair loads.
-    loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | null): void;
-}
 
 // A save's result kept for the downloads and for opening it in the lesson.
 interface Saved {
@@ -69,7 +64,7 @@ function fileName(typed: string): string {
     return name === '' || name.includes('.') ? name : `${name}.dat`;
 }
 
-export function startEntry(needs: EntryNeeds): void {
+export function startEntry(core: KestrilaCore, lesson: Lesson): void {
     const data = byId<HTMLTextAreaElement>('entry-data');
     const problem = byId<HTMLTextAreaElement>('entry-problem');
     const name = byId<HTMLInputElement>('entry-name');
@@ -107,9 +102,9 @@ export function startEntry(needs: EntryNeeds): void {
         let problemBytes: Uint8Array | null = null;
         try {
             // Both texts are checked before anything is saved, so a refused character leaves no file behind.
-            dataBytes = encode(needs.core, memoText(data.value), dataCharNotSavable);
+            dataBytes = encode(core, memoText(data.value), dataCharNotSavable);
             if (withProblem)
-                problemBytes = encode(needs.core, memoText(problem.value), problemCharNotSavable);
+                problemBytes = encode(core, memoText(problem.value), problemCharNotSavable);
         } catch (error) {
             if (!(error instanceof NotSavable))
                 throw error;
@@ -138,7 +133,7 @@ export function startEntry(needs: EntryNeeds): void {
     byId<HTMLButtonElement>('entry-open').addEventListener('click', () => {
         if (last === null)
             return;
-        needs.loadBytes(last.dataName, last.data, last.problem);
+        lesson.loadBytes(last.dataName, last.data, last.problem);
         location.hash = '#lesson';
     });
 
