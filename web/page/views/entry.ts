@@ -1,7 +1,10 @@
 // データの作成: a data set and its problem typed or pasted, saved as the desktop's data entry window saves
 // them (NAME.dat and NAME.prob in CP932 with CR LF, byte for byte), handed to the browser's downloads, and
 // opened in the lesson when the pupil wants to use them at once.
-import type { KestrilaCore } from './kestrila-core.mjs';
+import { byId } from '../dom';
+import type { KestrilaCore } from '../kestrila-core.mjs';
+import { showMessage } from '../messages';
+import type { Lesson } from './lesson';
 
 // The desktop's texts.
 const problemNotSaved =
@@ -10,15 +13,6 @@ const dataCharNotSavable =
     'データの %d 行目の文字 %s はファイルに保存できません。この文字を消すか，別の文字に置き換えてください';
 const problemCharNotSavable =
     '問題文の %d 行目の文字 %s はファイルに保存できません。この文字を消すか，別の文字に置き換えてください';
-
-export interface EntryNeeds {
-    core: KestrilaCore;
-    // The lesson's load of a data file and its problem file, as a chosen pair loads.
-    loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | null): void;
-    showMessage(text: string): void;
-}
-
-const byId = <T extends HTMLElement>(id: string): T => document.getElementById(id) as T;
 
 // A save's result kept for the downloads and for opening it in the lesson.
 interface Saved {
@@ -70,7 +64,7 @@ function fileName(typed: string): string {
     return name === '' || name.includes('.') ? name : `${name}.dat`;
 }
 
-export function startEntry(needs: EntryNeeds): void {
+export function startEntry(core: KestrilaCore, lesson: Lesson): void {
     const data = byId<HTMLTextAreaElement>('entry-data');
     const problem = byId<HTMLTextAreaElement>('entry-problem');
     const name = byId<HTMLInputElement>('entry-name');
@@ -108,13 +102,13 @@ export function startEntry(needs: EntryNeeds): void {
         let problemBytes: Uint8Array | null = null;
         try {
             // Both texts are checked before anything is saved, so a refused character leaves no file behind.
-            dataBytes = encode(needs.core, memoText(data.value), dataCharNotSavable);
+            dataBytes = encode(core, memoText(data.value), dataCharNotSavable);
             if (withProblem)
-                problemBytes = encode(needs.core, memoText(problem.value), problemCharNotSavable);
+                problemBytes = encode(core, memoText(problem.value), problemCharNotSavable);
         } catch (error) {
             if (!(error instanceof NotSavable))
                 throw error;
-            needs.showMessage(error.message);
+            showMessage(error.message);
             return;
         }
         for (const url of urls)
@@ -133,13 +127,13 @@ export function startEntry(needs: EntryNeeds): void {
         for (const link of fileLinks)
             link.click();
         if (!withProblem)
-            needs.showMessage(problemNotSaved);
+            showMessage(problemNotSaved);
     });
 
     byId<HTMLButtonElement>('entry-open').addEventListener('click', () => {
         if (last === null)
             return;
-        needs.loadBytes(last.dataName, last.data, last.problem);
+        lesson.loadBytes(last.dataName, last.data, last.problem);
         location.hash = '#lesson';
     });
 

@@ -1,4 +1,4 @@
-// The page's views: the lesson, the analyses and the tools, one shown at a time and reached by the links
+// Which of the page's views shows: the lesson, the analyses and the tools, one at a time, reached by the links
 // of the banner (each named as the desktop's menu item). The address's fragment names the view, so the
 // browser's back button and a bookmark both work.
 
