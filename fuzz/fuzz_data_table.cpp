@@ -6,6 +6,7 @@
 #include "data/core/DataTable.h"
 #include "runtime/Error.h"
 #include "runtime/NumText.h"
+#include "runtime/ShownText.h"
 
 #include <cstdint>
 #include <string>
@@ -81,9 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     const auto heading = input.number<std::uint8_t>();
     const std::optional<std::size_t> headerRows =
         heading < 8 ? std::optional<std::size_t>(heading) : std::nullopt;
+    const std::string text = input.rest();
+    // The fast check of the encoding agrees with the replacing one.
+    FUZZ_CHECK(data::isValidUtf8(text) == (rt::validUtf8(text) == text));
     data::DataTable t;
     try {
-        t = data::parseDataTable(input.rest(), "f.csv", headerRows);
+        t = data::parseDataTable(text, "f.csv", headerRows);
     } catch (const rt::Error &) {
         return 0;
     }

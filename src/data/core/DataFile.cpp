@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace data {
 
@@ -113,6 +116,10 @@ std::string readFileBytes(const std::string &path) {
     if (!file)
         rt::raise(rt::FileErrorMessageFor(err, path));
     std::string bytes;
+    // A regular file's size is known: one allocation instead of copies while the text grows.
+    struct stat info {};
+    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::vector<char> buffer(1 << 16);
     std::size_t read = 0;
     while ((read = std::fread(buffer.data(), 1, buffer.size(), file)) > 0)
@@ -133,8 +140,53 @@ bool isAscii(std::string_view bytes) {
 }
 
 bool isValidUtf8(const std::string &bytes) {
-    // Valid text is the only text that replacing the invalid bytes leaves as it was.
-    return isAscii(bytes) || rt::validUtf8(bytes) == bytes;
+    // The rules of rt::validUtf8 (no overlong forms, no surrogates, nothing beyond U+10FFFF), without
+    // building the replaced text: a table file may be tens of megabytes, mostly ASCII, checked eight bytes at
+    // a time.
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        if (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        char32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + len > n)
+            return false;
+        for (std::size_t k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += len;
+    }
+    return true;
 }
 
 std::string fileText(const std::string &bytes) {

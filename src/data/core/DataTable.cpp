@@ -87,12 +87,31 @@ class RowReader {
             from = end + 1;
         }
         m_mark = m_separator == Separator::Comma ? ',' : m_separator == Separator::Tab ? '\t' : ' ';
+        reserveFor(from);
         while (m_pos < m_text.size())
             readRow();
         return std::move(m_rows);
     }
 
   private:
+    // Room for every row at the first line's width: a million rows grown by doubling would copy and fault
+    // in their pages several times over.
+    void reserveFor(std::size_t firstLine) {
+        std::size_t lines = 1;
+        for (const char *p = m_text.data(), *end = p + m_text.size();
+             (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) !=
+             nullptr;
+             ++p)
+            ++lines;
+        lines = std::min(lines, m_rowsMost + 1);
+        const std::string_view first = m_text.substr(firstLine, m_text.find('\n', firstLine) - firstLine);
+        const std::size_t width = std::min<std::size_t>(
+            static_cast<std::size_t>(std::count(first.begin(), first.end(), m_mark)) + 1, kTableColumnsMost);
+        m_rows.ends.reserve(lines);
+        m_rows.lines.reserve(lines);
+        m_rows.fields.reserve(lines * width);
+    }
+
     void readRow() {
         const std::size_t firstField = m_rows.fields.size();
         const std::size_t line = m_line;
@@ -149,8 +168,12 @@ class RowReader {
 
     void readPlain() {
         const std::size_t start = m_pos;
-        while (m_pos < m_text.size() && m_text[m_pos] != m_mark && m_text[m_pos] != '\n')
-            ++m_pos;
+        const char *p = m_text.data() + m_pos;
+        const char *const end = m_text.data() + m_text.size();
+        const char mark = m_mark;
+        while (p != end && *p != mark && *p != '\n')
+            ++p;
+        m_pos = static_cast<std::size_t>(p - m_text.data());
         std::string_view field = m_text.substr(start, m_pos - start);
         if (!field.empty() && field.back() == '\r' && (m_pos == m_text.size() || m_text[m_pos] == '\n'))
             field.remove_suffix(1);
@@ -234,16 +257,17 @@ struct Classified {
 
 Classified classify(const RawRows &rows) {
     Classified c;
-    c.classes.resize(rows.fields.size());
-    c.values.resize(rows.fields.size());
-    for (std::size_t i = 0; i < rows.fields.size(); ++i) {
-        const std::string_view f = rows.fields[i];
+    c.classes.reserve(rows.fields.size());
+    c.values.reserve(rows.fields.size());
+    for (const std::string_view f : rows.fields) {
+        double v = 0;
         if (isMissingMark(f))
-            c.classes[i] = FieldClass::Missing;
-        else if (rt::TryStrToFloat(f, c.values[i]))
-            c.classes[i] = FieldClass::Number;
+            c.classes.push_back(FieldClass::Missing);
+        else if (rt::TryStrToFloat(f, v))
+            c.classes.push_back(FieldClass::Number);
         else
-            c.classes[i] = FieldClass::Text;
+            c.classes.push_back(FieldClass::Text);
+        c.values.push_back(v);
     }
     return c;
 }
