@@ -157,6 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"only_a_heading", "a,b\n", 1, "ファイル \"t.csv\" にはデータの行がありません"},
         ErrorCase{"heading_beyond_the_rows", "a,b\n1,2\n", 3,
                   "ファイル \"t.csv\" には 2 行しかないので、見出しを 3 行にはできません"},
+        ErrorCase{"too_many_rows",
+                  [] {
+                      std::string rows = "x\n";
+                      for (std::size_t i = 0; i <= data::kTableRowsMost; ++i)
+                          rows += "1\n";
+                      return rows;
+                  }(),
+                  {},
+                  "ファイル \"t.csv\" はデータの行が多すぎます（読み込めるのは 1000000 行までです）"},
         ErrorCase{"too_many_columns",
                   std::string("x") + std::string(256, ',') + "\n",
                   {},
