@@ -5,7 +5,7 @@ namespace rt {
 namespace {
 
 // The code point at `i` and its length in bytes; an invalid sequence is one byte of U+FFFD.
-char32_t decodeAt(const std::string &s, std::size_t i, std::size_t &len) {
+char32_t decodeAt(std::string_view s, std::size_t i, std::size_t &len) {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
     const unsigned c = b(0);
     len = 1;
@@ -99,6 +99,10 @@ bool plainAscii(const std::string &s) {
 }
 
 } // namespace
+
+char32_t decodeUtf8At(std::string_view s, std::size_t i, std::size_t &len) {
+    return decodeAt(s, i, len);
+}
 
 bool shownAsIs(const std::string &utf8) {
     return plainAscii(utf8);

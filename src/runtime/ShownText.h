@@ -1,6 +1,7 @@
 #pragma once
 // A text from outside (a data line, a field) as a message or a cell shows it: readable whatever its bytes.
 #include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -19,6 +20,9 @@ std::string controlsNamed(const std::string &text);
 std::string codePointName(char32_t cp);
 // The text with every byte that is not part of valid UTF-8 replaced by "\uFFFD"; valid text as it is.
 std::string validUtf8(const std::string &text);
+// The character that starts at byte i and its length in `len`: U+FFFD with length 1 for a byte that starts no
+// valid UTF-8 sequence (overlong forms, surrogates and code points beyond U+10FFFF included).
+char32_t decodeUtf8At(std::string_view s, std::size_t i, std::size_t &len);
 // Whether shownText() gives the text back unchanged (a quick test for bulk texts).
 bool shownAsIs(const std::string &utf8);
 

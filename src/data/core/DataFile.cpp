@@ -140,9 +140,8 @@ bool isAscii(std::string_view bytes) {
 }
 
 bool isValidUtf8(const std::string &bytes) {
-    // The rules of rt::validUtf8 (no overlong forms, no surrogates, nothing beyond U+10FFFF), without
-    // building the replaced text: a table file may be tens of megabytes, mostly ASCII, checked eight bytes at
-    // a time.
+    // rt::validUtf8's rules without building the replaced text: a table file may be tens of megabytes, mostly
+    // ASCII, checked eight bytes at a time.
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;
@@ -155,34 +154,13 @@ bool isValidUtf8(const std::string &bytes) {
                 continue;
             }
         }
-        const unsigned c = p[i];
-        if (c < 0x80) {
+        if (p[i] < 0x80) {
             ++i;
             continue;
         }
-        std::size_t len;
-        char32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + len > n)
-            return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
+        std::size_t len = 1;
+        rt::decodeUtf8At(bytes, i, len);
+        if (len == 1)
             return false;
         i += len;
     }

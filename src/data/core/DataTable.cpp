@@ -97,6 +97,7 @@ class RowReader {
     // Room for every row at the first line's width: a million rows grown by doubling would copy and fault
     // in their pages several times over.
     void reserveFor(std::size_t firstLine) {
+        firstLine = std::min(firstLine, m_text.size()); // a text of blank lines has none
         std::size_t lines = 1;
         for (const char *p = m_text.data(), *end = p + m_text.size();
              (p = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) !=
