@@ -82,7 +82,8 @@ TEST(CorrelationCommand, ErrorsGiveTheMessageAndStatusOne) {
         std::string message;
     } cases[] = {
         {{"correlation", fixture("not_a_number.csv")},
-         "列 \"b\" は数値の列ではありません（カテゴリの列です）。数値の列を選んでください.\n"},
+         "列 \"b\" は数値の列ではありません（3 行目の 'abc' "
+         "は数値ではありません）。数値の列を選んでください.\n"},
         {{"correlation", fixture("all_x_equal.csv")},
          "x（x）の値がすべて等しいため、相関係数を求められません.\n"},
         {{"correlation", fixture("different_lengths_a.dat"), fixture("different_lengths_b.dat")},

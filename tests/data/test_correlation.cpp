@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PairedErrors,
     ::testing::Values(
         ErrorCase{"not_a_number", [] { readFile("not_a_number.csv"); },
-                  "列 \"b\" は数値の列ではありません（カテゴリの列です）。数値の列を選んでください"},
+                  "列 \"b\" は数値の列ではありません（3 行目の 'abc' "
+                  "は数値ではありません）。数値の列を選んでください"},
         ErrorCase{"long_row", [] { readFile("long_row.csv"); },
                   in("long_row.csv") + "の 3 行目は値が 3 個あります（見出しは 2 列です）"},
         ErrorCase{"one_column", [] { readFile("one_column.csv"); },

@@ -4,6 +4,7 @@
 #include "runtime/Cp932.h"
 #include "runtime/Error.h"
 #include "runtime/NumText.h"
+#include "runtime/ShownText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -214,13 +215,21 @@ class RowReader {
             rewritten.append(after);
             copy = true;
         }
-        // A line break inside quotes keeps only its LF, as the rest of the text does.
+        // A line break inside quotes keeps only its LF, as the rest of the text does (CRs before an LF go
+        // with it, so that a field written back reads the same).
         if (rewritten.find("\r\n") != std::string::npos) {
             std::string lf;
             lf.reserve(rewritten.size());
-            for (std::size_t i = 0; i < rewritten.size(); ++i)
-                if (!(rewritten[i] == '\r' && i + 1 < rewritten.size() && rewritten[i + 1] == '\n'))
-                    lf += rewritten[i];
+            for (std::size_t i = 0; i < rewritten.size(); ++i) {
+                if (rewritten[i] == '\r') {
+                    const std::size_t after = rewritten.find_first_not_of('\r', i);
+                    if (after != std::string::npos && rewritten[after] == '\n') {
+                        i = after - 1;
+                        continue;
+                    }
+                }
+                lf += rewritten[i];
+            }
             rewritten = std::move(lf);
             copy = true;
         }
@@ -277,29 +286,41 @@ FieldClass classAt(const RawRows &rows, const Classified &c, std::size_t row, st
     return column < rows.width(row) ? c.classes[rows.begin(row) + column] : FieldClass::Missing;
 }
 
-// The rows before the data: the first row after every numeric column's last text. A column whose last text
-// lies deeper than kFoundHeaderRowsMost holds words among its data and is no guide.
+// The rows before the data. A numeric column holds at least as many numbers as words; a heading row holds
+// words, or nothing, in every numeric column (codes, names, units), where a row of years holds numbers. The
+// first data row is the first after the last heading row, within the first kFoundHeaderRowsMost rows, that
+// holds a number or nothing in every numeric column: a typing slip further down ("4x") neither swallows the
+// rows above it nor makes a heading.
 std::size_t foundHeaderRows(const RawRows &rows, const Classified &c) {
     const std::size_t width = rows.widest;
-    std::vector<std::size_t> tailStart(width, 0);
+    std::vector<std::size_t> numbers(width, 0), words(width, 0);
     for (std::size_t row = 0; row < rows.size(); ++row)
-        for (std::size_t col = 0; col < rows.width(row); ++col)
-            if (c.classes[rows.begin(row) + col] == FieldClass::Text)
-                tailStart[col] = row + 1;
-    std::optional<std::size_t> found;
-    for (std::size_t col = 0; col < width; ++col) {
-        if (tailStart[col] > kFoundHeaderRowsMost)
-            continue;
-        bool numbers = false;
-        for (std::size_t row = tailStart[col]; row < rows.size() && !numbers; ++row)
-            numbers = classAt(rows, c, row, col) == FieldClass::Number;
-        if (numbers)
-            found = std::max(found.value_or(0), tailStart[col]);
-    }
-    if (found)
-        return *found;
+        for (std::size_t col = 0; col < rows.width(row); ++col) {
+            const FieldClass k = c.classes[rows.begin(row) + col];
+            numbers[col] += k == FieldClass::Number ? 1 : 0;
+            words[col] += k == FieldClass::Text ? 1 : 0;
+        }
+    std::vector<std::size_t> numeric;
+    for (std::size_t col = 0; col < width; ++col)
+        if (numbers[col] > 0 && numbers[col] >= words[col])
+            numeric.push_back(col);
     // Without a numeric column the first row names the columns, as spreadsheets write them.
-    return rows.size() > 1 ? 1 : 0;
+    if (numeric.empty())
+        return rows.size() > 1 ? 1 : 0;
+    const auto count = [&](std::size_t row, FieldClass kind) {
+        return static_cast<std::size_t>(std::count_if(numeric.begin(), numeric.end(), [&](std::size_t col) {
+            return classAt(rows, c, row, col) == kind;
+        }));
+    };
+    const std::size_t zone = std::min(rows.size(), kFoundHeaderRowsMost);
+    std::size_t headings = 0;
+    for (std::size_t row = 0; row < zone; ++row)
+        if (count(row, FieldClass::Text) > 0 && count(row, FieldClass::Number) == 0)
+            headings = row + 1;
+    for (std::size_t row = headings; row < std::min(rows.size(), headings + kFoundHeaderRowsMost); ++row)
+        if (count(row, FieldClass::Text) == 0)
+            return row;
+    return headings;
 }
 
 } // namespace
@@ -364,6 +385,10 @@ DataTable parseDataTable(const std::string &bytes, const std::string &fileName,
         bool text = false;
         for (std::size_t row = table.headerRows; row < rows.size(); ++row) {
             const FieldClass k = classAt(rows, classes, row, col);
+            if (k == FieldClass::Text && !text) {
+                column.firstWord = std::string(rows.fields[rows.begin(row) + col]);
+                column.firstWordLine = rows.lines[row];
+            }
             text = text || k == FieldClass::Text;
             if (k != FieldClass::Missing)
                 chars += rows.fields[rows.begin(row) + col].size();
@@ -434,11 +459,15 @@ std::size_t firstNumberColumn(const DataTable &table, const std::string &fileNam
     rt::raise(fill(text::TableNoNumberColumn, {fileName}));
 }
 
+void raiseCategory(const std::string &name, const std::string &firstWord, std::size_t firstWordLine) {
+    rt::raise(fill(text::TableCategoryColumn, {name, number(firstWordLine), rt::shownText(firstWord)}));
+}
+
 DataSet columnDataSet(const DataTable &table, std::size_t column, const std::vector<std::size_t> *rows,
                       Texts texts) {
     const TableColumn &c = table.columns.at(column);
     if (c.kind == ColumnKind::Category)
-        rt::raise(fill(text::TableCategoryColumn, {c.name}));
+        raiseCategory(c.name, c.firstWord, c.firstWordLine);
     std::vector<double> values;
     std::vector<std::string> kept;
     const std::size_t count = rows ? rows->size() : c.size();

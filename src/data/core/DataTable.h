@@ -21,6 +21,10 @@ class TableColumn {
   public:
     std::string name;
     ColumnKind kind = ColumnKind::Number;
+    // A category column's first field that is no number, and its line in the file: what a pupil mends when
+    // the column was meant to hold numbers.
+    std::string firstWord;
+    std::size_t firstWordLine = 0;
 
     std::size_t size() const { return m_ends.size(); }
     std::string_view text(std::size_t row) const {
@@ -53,8 +57,7 @@ struct DataTable {
 // The limits a table is read within: beyond them the reader says so instead of running out of memory.
 inline constexpr std::size_t kTableRowsMost = 1000000;
 inline constexpr std::size_t kTableColumnsMost = 256;
-// Heading rows found without being told: a numeric column whose last text lies deeper holds a stray word,
-// not a heading, and is a category column.
+// Heading rows found without being told lie within this many first rows.
 inline constexpr std::size_t kFoundHeaderRowsMost = 10;
 // A column splits the rows into groups when it holds at most this many distinct values.
 inline constexpr std::size_t kGroupsMost = 20;
@@ -65,8 +68,10 @@ bool isMissingMark(std::string_view field);
 // The table in a file's text (UTF-8 or CP932 bytes; a UTF-8 byte-order mark and CRs before line ends are
 // dropped). The separator is decided by the first non-empty line: a comma if it has one, else a tab, else
 // runs of spaces. Lines that hold nothing are skipped. `headerRows` given is the number of rows before the
-// data; otherwise the first data row is the first after every numeric column's last text within the first
-// kFoundHeaderRowsMost rows (a table without numbers has one heading row). The last heading row names the
+// data; otherwise the heading rows are those up to the last, within the first kFoundHeaderRowsMost rows, with
+// words and no number in the numeric columns (those of at least as many numbers as words), and the data
+// start at the next row with no word there (a table without numbers has one heading row). The last heading
+// row names the
 // columns (列1, 列2, ... where it names none). A row with fewer fields has the rest missing; one with more
 // fields than the heading, beyond empty ones, is an error naming its line. Throws rt::Error naming the file.
 DataTable parseDataTable(const std::string &bytes, const std::string &fileName,
@@ -82,6 +87,11 @@ std::size_t findColumn(const DataTable &table, const std::string &choice, const 
 // The first number column with a value that is not `besides`; throws rt::Error when there is none.
 std::size_t firstNumberColumn(const DataTable &table, const std::string &fileName,
                               std::optional<std::size_t> besides = std::nullopt);
+
+// Throws rt::Error saying that the category column holds no numbers, naming its first word and that word's
+// line.
+[[noreturn]] void raiseCategory(const std::string &name, const std::string &firstWord,
+                                std::size_t firstWordLine);
 
 // The rows' values of a number column (every row when `rows` is null), missing ones left out, in file
 // order, as the load gives them: the texts as written (when kept), the values, minimum, maximum and sum.

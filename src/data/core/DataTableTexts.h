@@ -24,7 +24,7 @@ inline constexpr const char *TableHeaderRowsBeyond =
 inline constexpr const char *TableUnknownColumn = "ファイル \"%s\" に列 \"%s\" はありません（列: %s）";
 inline constexpr const char *TableNoNumberColumn = "ファイル \"%s\" には数値の列がありません";
 inline constexpr const char *TableCategoryColumn =
-    "列 \"%s\" は数値の列ではありません（カテゴリの列です）。数値の列を選んでください";
+    "列 \"%s\" は数値の列ではありません（%d 行目の '%s' は数値ではありません）。数値の列を選んでください";
 inline constexpr const char *TableNoValue = "列 \"%s\" には値がありません（欠測値だけです）";
 inline constexpr const char *TableTooManyGroups =
     "列 \"%s\" には %d 種類の値があります。グループに分けられるのは 20 種類までの列です";

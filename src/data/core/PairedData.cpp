@@ -32,7 +32,7 @@ PairedTable parsePairedTable(const std::string &text, const std::string &fileNam
         rt::raise(fill(text::PairedTooFewColumns, {fileName}));
     PairedTable table;
     for (const TableColumn &c : t.columns) {
-        PairedColumn column{c.name, {}, c.kind == ColumnKind::Number};
+        PairedColumn column{c.name, {}, c.kind == ColumnKind::Number, c.firstWord, c.firstWordLine};
         if (column.number) {
             column.values.reserve(c.size());
             for (std::size_t row = 0; row < c.size(); ++row)
@@ -53,7 +53,7 @@ PairedData pairColumns(const PairedTable &table, std::size_t x, std::size_t y, c
     const PairedColumn &ys = table.columns.at(y);
     for (const PairedColumn *c : {&xs, &ys})
         if (!c->number)
-            rt::raise(fill(text::TableCategoryColumn, {c->name}));
+            raiseCategory(c->name, c->firstWord, c->firstWordLine);
     PairedData pairs{xs.name, ys.name, {}, {}};
     for (std::size_t row = 0; row < xs.values.size(); ++row) {
         if (std::isnan(xs.values[row]) || std::isnan(ys.values[row])) {

@@ -12,6 +12,8 @@ struct PairedColumn {
     std::string name;           // from the heading row, else 列1, 列2, ...
     std::vector<double> values; // a row's value; NaN where it is missing
     bool number = true;         // a category column has no values to pair
+    std::string firstWord;      // a category column's first word and its line, for the message
+    std::size_t firstWordLine = 0;
 };
 
 // Every column of a file, all of equal length.
