@@ -38,7 +38,7 @@ web/node_modules/.bin/esbuild web/page/main.ts --bundle --format=esm --target=es
     --external:./kestrila-core.mjs --outfile="$site/page.js" --log-level=warning
 cp web/page/index.html web/page/style.css web/page/manifest.webmanifest "$site/"
 mkdir -p "$site/examples" "$site/icons"
-cp examples/*.dat examples/*.prob "$site/examples/"
+cp examples/*.dat examples/*.csv examples/*.prob "$site/examples/"
 cp web/page/icons/*.png "$site/icons/"
 # The service worker keeps every file of the site for offline use; its version follows their contents, so a
 # deployment that changes any file is seen by the installed copies as an update.

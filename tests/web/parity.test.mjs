@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { dataFiles, loadCore, native, runNative, source } from './support.mjs';
 
@@ -82,4 +83,96 @@ for (const name of pairNames) {
             }
         });
     }
+}
+
+// Tables of many columns: the page's calls on a table's column and groups give what `kestrila columns`,
+// `stats --column`, `table --column`, `deviation --column`, `summary --column --by` and `correlation` print
+// for the same file, in its own folder (UTF-8 with a BOM and CR LF; CP932 with a quoted field, marks of
+// missing values and 0x8160 in a group's name).
+const tables = ['examples/class_survey.csv', 'tests/fixtures/web/cp932_groups.csv'];
+const tableLines = (text) => text.replace(/\r\n?/g, '\n').trimEnd().split('\n').map((line) => line.split('\t'));
+for (const name of tables) {
+    const [folder, file] = [name.slice(0, name.lastIndexOf('/')), name.slice(name.lastIndexOf('/') + 1)];
+    const bytes = readFileSync(join(source, name));
+    const nativeIn = (args) => {
+        const r = spawnSync(native, [...args, file], { cwd: join(source, folder) });
+        return { status: r.status, rows: tableLines(r.stdout.toString('utf8')), stderr: r.stderr.toString('utf8') };
+    };
+    test(`the page's columns of ${name}: kestrila columns, and a group column is one --by takes`, () => {
+        core.load(file, bytes);
+        const answer = core.columns();
+        assert.equal(answer.error, undefined);
+        const expected = nativeIn(['columns']);
+        assert.equal(expected.status, 0, expected.stderr);
+        assert.deepEqual([expected.rows[0], ...answer.columns.map((c, i) => [String(i + 1), c.name, c.kind, c.values, c.missing])],
+                         expected.rows);
+        // --by refuses a column of too many values or of none, with the reason; a group column it takes.
+        for (const column of answer.columns) {
+            const grouped = nativeIn(['summary', '--by', column.name]);
+            assert.equal(column.group, !/グループに分け/.test(grouped.stderr), `${column.name}: ${grouped.stderr}`);
+        }
+    });
+    test(`the page's load, tables and deviations of each number column of ${name}`, () => {
+        core.load(file, bytes);
+        const numbers = core.columns().columns.filter((c) => c.kind === '数値');
+        assert.ok(numbers.length >= 2);
+        for (const { name: column, missing } of numbers) {
+            const load = core.load(file, bytes, null, { column });
+            const stats = nativeIn(['stats', '--column', column]);
+            assert.equal(stats.status, 0, stats.stderr);
+            assert.equal(load.error, undefined, column);
+            assert.deepEqual(load.statistics, stats.rows, column);
+            assert.equal(load.column, column);
+            assert.equal(load.missing, missing);
+            assert.equal(load.count, String(load.values.length));
+            for (const [settings, args] of [[{}, []], [{ width: '2', relative: true }, ['--width', '2', '--relative']]]) {
+                const table = core.frequencyTable(settings);
+                const expected = nativeIn(['table', '--column', column, ...args]);
+                assert.equal(table.built, expected.status === 0, `${column} ${args}: ${expected.stderr}`);
+                if (table.built)
+                    assert.deepEqual(table.rows, expected.rows, `${column} ${args}`);
+            }
+            // The detailed table, then after a blank line its range, mode and mean.
+            const detailed = core.detailedTable({ width: '10', places: 3 });
+            const expectedDetailed = nativeIn(['table', '--detail', '--column', column, '--width', '10', '--places', '3']);
+            const blank = expectedDetailed.rows.findIndex((row) => row.length === 1 && row[0] === '');
+            assert.deepEqual(detailed.rows, expectedDetailed.rows.slice(0, blank), column);
+            assert.deepEqual(detailed.lines, expectedDetailed.rows.slice(blank + 1), column);
+            const deviation = core.deviationTable();
+            const expectedDeviation = nativeIn(['deviation', '--column', column]);
+            assert.deepEqual(deviation.rows.slice(0, -2).map((row) => row.slice(1)), expectedDeviation.rows.slice(1, -4), column);
+            assert.deepEqual([deviation.variance, deviation.standardDeviation],
+                             expectedDeviation.rows.slice(-2).map((row) => row[1]), column);
+        }
+    });
+    test(`the page's summaries of ${name}: a column, and its groups by each group column`, () => {
+        core.load(file, bytes);
+        const columns = core.columns().columns;
+        const column = columns.filter((c) => c.kind === '数値').at(-1).name;
+        const choices = [[{ column }, ['--column', column]],
+            ...columns.filter((c) => c.group && c.name !== column).map((c) => [{ column, by: c.name }, ['--column', column, '--by', c.name]])];
+        assert.ok(choices.length >= 2);
+        for (const [choice, args] of choices) {
+            const answer = core.summary({ [file]: bytes }, choice);
+            const expected = nativeIn(['summary', ...args]);
+            if (expected.status === 0) {
+                assert.equal(answer.error, undefined, args.join(' '));
+                assert.deepEqual([answer.heading, ...answer.rows], expected.rows, args.join(' '));
+                assert.ok(answer.rows.some((row) => row[0] === '欠測値の数'));
+            } else {
+                assert.equal(`${answer.error}\n`, expected.stderr, args.join(' '));
+            }
+        }
+    });
+    test(`the page's correlation of two number columns of ${name}, rows left out for missing values counted`, () => {
+        core.load(file, bytes);
+        const columns = core.columns().columns;
+        const numbers = columns.flatMap((c, i) => (c.kind === '数値' ? [String(i + 1)] : []));
+        const [x, y] = numbers.slice(-2);
+        const answer = core.correlation({ [file]: bytes }, { xcolumn: x, ycolumn: y });
+        const expected = nativeIn(['correlation', '--x', x, '--y', y]);
+        assert.equal(expected.status, 0, expected.stderr);
+        assert.deepEqual(answer.rows, expected.rows);
+        assert.ok(answer.rows.some((row) => row[0] === '欠測値のため除いた行数'));
+    });
 }

@@ -58,9 +58,13 @@ EMSCRIPTEN_KEEPALIVE int kestrilaUtf8ToCp932(const char *utf8, int size) {
     return rt::Utf8ToCp932(std::string(utf8, static_cast<std::size_t>(size)), g_output[0]) ? 1 : 0;
 }
 
-// The pages' calls; each answers with JSON text in standard output's slot.
-EMSCRIPTEN_KEEPALIVE void kestrilaLoad(const char *path) {
-    g_output[0] = web::loadDataFile(path);
+// The pages' calls; each answers with JSON text in standard output's slot. Those of settings take name and
+// text pairs (see PageRequest.h).
+EMSCRIPTEN_KEEPALIVE void kestrilaLoad(const char *texts, int count) {
+    g_output[0] = web::loadDataFile(web::requestOf(textsOf(texts, count), 0));
+}
+EMSCRIPTEN_KEEPALIVE void kestrilaColumns(const char *texts, int count) {
+    g_output[0] = web::columnsOf(web::requestOf(textsOf(texts, count), 0));
 }
 EMSCRIPTEN_KEEPALIVE const double *kestrilaLoadedValues() {
     return web::loadedValues().data();
@@ -83,12 +87,12 @@ EMSCRIPTEN_KEEPALIVE void kestrilaDraw(const char *texts, int count) {
         web::drawChart(canvas, t.at(0), web::requestOf(t, 3), {0, 0, std::stoi(t.at(1)), std::stoi(t.at(2))});
 }
 
-EMSCRIPTEN_KEEPALIVE void kestrilaSummary(const char *paths, int count) {
-    g_output[0] = web::summaryOfSets(textsOf(paths, count));
+EMSCRIPTEN_KEEPALIVE void kestrilaSummary(const char *texts, int count) {
+    g_output[0] = web::summaryOfSets(web::requestOf(textsOf(texts, count), 0));
 }
 
-EMSCRIPTEN_KEEPALIVE void kestrilaDeviation(const char *path) {
-    g_output[0] = web::deviationTableOf(path);
+EMSCRIPTEN_KEEPALIVE void kestrilaDeviation(const char *texts, int count) {
+    g_output[0] = web::deviationTableOf(web::requestOf(textsOf(texts, count), 0));
 }
 
 // The correlation of the pairs the settings (name and text pairs) name.

@@ -1,13 +1,16 @@
-// What the pages call: the window's load of a data file, the frequency table, the detailed table, the
-// summary of several sets, the working table of the variance and the correlation of a file of pairs, each
-// answered as JSON text (cells as the
-// windows show them, messages as the error box shows them) in standard output's slot.
+// What the pages call: the window's load of a data file or a table's column, the table's columns, the
+// frequency table, the detailed table, the summary of several sets, the working table of the variance and
+// the correlation of a file of pairs, each answered as JSON text (cells as the windows show them, messages
+// as the error box shows them) in standard output's slot.
 #include "web/core/PageApi.h"
 
 #include "batch/core/BatchCommands.h"
 #include "batch/core/CorrelationCommand.h"
+#include "batch/core/TableSource.h"
 #include "data/core/Correlation.h"
 #include "data/core/DataFile.h"
+#include "data/core/DataTable.h"
+#include "data/core/DataTableTexts.h"
 #include "data/core/PairedData.h"
 #include "data/core/PairedTexts.h"
 #include "data/core/Spread.h"
@@ -46,7 +49,8 @@ template <class Work> bool catchingErrors(Json &json, Work &&work) {
 
 } // namespace
 
-std::string loadDataFile(const std::string &path) {
+std::string loadDataFile(const batch::Request &request) {
+    const std::string &path = request.file;
     Json json;
     json.beginObject();
     g_loadedValues.clear();
@@ -54,11 +58,24 @@ std::string loadDataFile(const std::string &path) {
     std::string problem;
     bool hasProblem = false;
     data::DataSet set;
+    // A table's column: its name, and the rows where its value is missing.
+    const bool table = data::isTableFile(path) || !request.column.empty();
+    std::string columnName;
+    std::size_t missing = 0;
     const bool loaded = catchingErrors(json, [&] {
         const std::string problemFile = data::problemPath(path);
         if ((hasProblem = rt::FileExists(problemFile)))
             problem = data::readProblemText(problemFile);
-        data::readDataValues(path, set, data::countDataLines(path));
+        if (!table) {
+            data::readDataValues(path, set, data::countDataLines(path));
+            return;
+        }
+        const data::DataTable t = data::readDataTable(path, request.headerRows);
+        const std::size_t column = request.column.empty() ? data::firstNumberColumn(t, path)
+                                                          : data::findColumn(t, request.column, path);
+        columnName = t.columns[column].name;
+        missing = data::missingIn(t, column);
+        set = data::columnDataSet(t, column);
     });
     if (hasProblem)
         json.field("problem", problem);
@@ -73,6 +90,10 @@ std::string loadDataFile(const std::string &path) {
     if (loaded &&
         catchingErrors(json, [&] { statistics = data::statisticsRows(data::computeStatistics(set)); })) {
         json.field("count", rt::IntToStr(static_cast<long long>(values.size())));
+        if (table) {
+            json.field("column", columnName);
+            json.field("missing", rt::IntToStr(static_cast<long long>(missing)));
+        }
         // After a load the first-class lower bound holds the minimum.
         json.field("classStart", rt::FloatToStr(set.minimum));
         json.key("statistics").beginArray();
@@ -81,6 +102,29 @@ std::string loadDataFile(const std::string &path) {
         json.endArray();
         g_loadedValues = std::move(values);
     }
+    json.endObject();
+    return json.text();
+}
+
+std::string columnsOf(const batch::Request &request) {
+    Json json;
+    json.beginObject();
+    catchingErrors(json, [&] {
+        const data::DataTable t = data::readDataTable(request.file, request.headerRows);
+        json.key("columns").beginArray();
+        for (std::size_t i = 0; i < t.columns.size(); ++i) {
+            const data::TableColumn &c = t.columns[i];
+            json.beginObject();
+            json.field("name", c.name);
+            json.field("kind", c.kind == data::ColumnKind::Number ? data::text::NumberKind
+                                                                  : data::text::CategoryKind);
+            json.field("values", rt::IntToStr(static_cast<long long>(c.valueCount())));
+            json.field("missing", rt::IntToStr(static_cast<long long>(c.missingCount())));
+            json.field("group", data::isGroupColumn(t, i));
+            json.endObject();
+        }
+        json.endArray();
+    });
     json.endObject();
     return json.text();
 }
@@ -120,11 +164,11 @@ std::string buildTable(const batch::Request &request) {
     return json.text();
 }
 
-std::string summaryOfSets(const std::vector<std::string> &paths) {
+std::string summaryOfSets(const batch::Request &request) {
     Json json;
     json.beginObject();
     catchingErrors(json, [&] {
-        const batch::SummaryTable table = batch::summaryTable(paths);
+        const batch::SummaryTable table = batch::summaryTable(request);
         json.field("heading", table.heading);
         json.key("rows").beginArray();
         for (const auto &cells : table.rows)
@@ -135,13 +179,12 @@ std::string summaryOfSets(const std::vector<std::string> &paths) {
     return json.text();
 }
 
-std::string deviationTableOf(const std::string &path) {
+std::string deviationTableOf(const batch::Request &request) {
     Json json;
     json.beginObject();
     catchingErrors(json, [&] {
-        data::DataSet set;
-        data::readDataValues(path, set, 0, rt::TextReader::Pipes::Refused, data::Texts::Drop);
-        const data::DeviationTable t = data::deviationTable(set.values);
+        const data::DeviationTable t =
+            data::deviationTable(batch::sourceSet(request, data::Texts::Drop).values);
         json.key("heading")
             .beginArray()
             .value(data::text::Value)
@@ -176,7 +219,7 @@ std::string correlationOf(const batch::Request &request) {
         if (request.files.size() == 2) {
             pairs = data::readPairedDataFiles(request.files[0], request.files[1]);
         } else {
-            const data::PairedTable table = data::readPairedTable(request.file);
+            const data::PairedTable table = data::readPairedTable(request.file, request.headerRows);
             // The columns before the choice of two, so that the page can offer them even when that fails.
             std::vector<std::string> names;
             for (const data::PairedColumn &c : table.columns)
@@ -189,8 +232,14 @@ std::string correlationOf(const batch::Request &request) {
         json.field("pairs", rt::IntToStr(static_cast<long long>(pairs.x.size())));
         const data::Correlation c = data::correlate(pairs);
         json.key("rows").beginArray();
-        for (const data::CorrelationRow &row : data::correlationRows(c))
-            json.value(std::vector<std::string>{row.label, row.value});
+        const std::vector<data::CorrelationRow> rows = data::correlationRows(c);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            json.value(std::vector<std::string>{rows[i].label, rows[i].value});
+            // As `kestrila correlation`: a table's rows left out follow the number of pairs used.
+            if (i == 0 && pairs.leftOut > 0)
+                json.value(std::vector<std::string>{data::text::LeftOutRows,
+                                                    rt::IntToStr(static_cast<long long>(pairs.leftOut))});
+        }
         json.endArray();
         const std::string r = data::coefficientTwoDecimals(c.coefficient);
         json.field("coefficient", r);

@@ -2,6 +2,7 @@
 
 #include "batch/core/BatchCommands.h"
 #include "batch/core/CorrelationCommand.h"
+#include "batch/core/TableSource.h"
 #include "data/AnalysisTexts.h"
 #include "data/core/ChartDescriptions.h"
 #include "data/core/DataFile.h"
@@ -31,11 +32,28 @@ namespace web {
 
 namespace {
 
-// A data file's values in file order, read by the load's rules.
-std::vector<double> valuesOf(const std::string &path) {
-    data::DataSet set;
-    data::readDataValues(path, set, 0, rt::TextReader::Pipes::Refused, data::Texts::Drop);
-    return std::move(set.values);
+// The sets of the request's files in order, as the summary reads them (a data file's values, a table's
+// column, or a set for each group of its rows), each with its colour and line (styleOf, by its file); at
+// most the charts' number of series.
+struct StyledSet {
+    batch::SourceSet source;
+    std::size_t style;
+};
+std::size_t styleOf(const std::string &path, std::size_t place);
+std::vector<StyledSet> setsOf(const batch::Request &request) {
+    std::vector<StyledSet> out;
+    for (const std::string &path : request.files) {
+        std::vector<batch::SourceSet> sets =
+            batch::sourceSets(request, path, data::Texts::Drop, request.files.size() > 1);
+        for (batch::SourceSet &set : sets) {
+            if (out.size() == plot::kMaxSeries)
+                return out;
+            // A table's groups take the places' colours; a file keeps its folder's.
+            const std::size_t style = sets.size() > 1 ? out.size() : styleOf(path, out.size());
+            out.push_back({std::move(set), style});
+        }
+    }
+    return out;
 }
 
 // The box plot window's picture: the set's box plot over the histogram of the table the settings build (none
@@ -44,7 +62,8 @@ std::vector<double> valuesOf(const std::string &path) {
 bool drawBoxPlotOverHistogram(plot::Canvas &canvas, const batch::Request &request, plot::ChartRect rect,
                               std::string &description) {
     std::vector<double> sorted;
-    const data::Summary s = data::summarise(data::dataSetOf(valuesOf(request.file)), &sorted);
+    batch::SourceSet source = std::move(batch::sourceSets(request, request.file, data::Texts::Drop).front());
+    const data::Summary s = data::summarise(std::move(source.set), &sorted);
     std::optional<plot::ClassCounts> classes;
     try {
         batch::BatchInputs in = batch::loadInputs(request, false);
@@ -55,8 +74,7 @@ bool drawBoxPlotOverHistogram(plot::Canvas &canvas, const batch::Request &reques
     } catch (const rt::Error &) {
     }
     const data::Whiskers w = data::whiskersOf(s, sorted, request.chart.outliers);
-    const plot::BoxPlotData set{
-        data::dataSetName(request.file), s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers};
+    const plot::BoxPlotData set{source.name, s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers};
     const plot::ClassCounts *counts = classes ? &*classes : nullptr;
     description = std::string(analysis::text::BoxPlot) + "、" +
                   data::boxPlotDescription(set.name, s, w, request.chart.outliers);
@@ -72,12 +90,13 @@ bool drawBoxPlotOverHistogram(plot::Canvas &canvas, const batch::Request &reques
 // highest value of all.
 bool drawRelativePolygons(plot::Canvas &canvas, const batch::Request &request, plot::ChartRect rect) {
     std::vector<plot::PolygonSeries> series;
-    std::vector<std::vector<double>> sorted(request.files.size());
+    std::vector<StyledSet> sets = setsOf(request);
+    std::vector<std::vector<double>> sorted(sets.size());
     double highest = 0;
-    for (std::size_t i = 0; i < request.files.size(); ++i) {
-        const data::Summary s = data::summarise(data::dataSetOf(valuesOf(request.files[i])), &sorted[i]);
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const data::Summary s = data::summarise(std::move(sets[i].source.set), &sorted[i]);
         highest = i == 0 ? s.maximum : std::max(highest, s.maximum);
-        series.push_back({data::dataSetName(request.files[i]), {}, static_cast<std::int64_t>(s.count)});
+        series.push_back({sets[i].source.name, {}, static_cast<std::int64_t>(s.count)});
     }
     std::vector<rt::extended> boundaries;
     if (!series.empty()) {
@@ -110,17 +129,18 @@ std::size_t styleOf(const std::string &path, std::size_t place) {
 // `description`: the chart in the window's words for screen readers.
 plot::Comparison comparisonOf(const batch::Request &request, bool withClasses, std::string &description) {
     plot::Comparison c;
-    std::vector<std::vector<double>> sorted(request.files.size());
-    for (std::size_t i = 0; i < request.files.size(); ++i) {
-        const data::Summary s = data::summarise(data::dataSetOf(valuesOf(request.files[i])), &sorted[i]);
+    std::vector<StyledSet> sets = setsOf(request);
+    std::vector<std::vector<double>> sorted(sets.size());
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        const data::Summary s = data::summarise(std::move(sets[i].source.set), &sorted[i]);
         const data::Whiskers w = data::whiskersOf(s, sorted[i], request.chart.outliers);
         // A set the user left without a name comes as ".dat" and shows none, as the window's empty field.
-        std::string name = data::dataSetName(request.files[i]);
+        std::string name = sets[i].source.name;
         if (name == ".dat")
             name.clear();
         if (!withClasses)
             description += "。" + data::boxPlotDescription(name, s, w, request.chart.outliers);
-        const std::size_t style = styleOf(request.files[i], i);
+        const std::size_t style = sets[i].style;
         c.sets.push_back(
             {name, s.q1, s.median, s.q3, s.mean, w.low, w.high, w.outliers, plot::boxFill(style)});
         c.series.push_back({name, {}, static_cast<std::int64_t>(s.count), style});
@@ -147,7 +167,7 @@ plot::Comparison comparisonOf(const batch::Request &request, bool withClasses, s
 bool drawDotPlot(plot::Canvas &canvas, const batch::Request &request, plot::ChartRect rect,
                  std::string &description) {
     plot::DotPlotData d;
-    d.values = valuesOf(request.file);
+    d.values = batch::sourceSet(request, data::Texts::Drop).values;
     const data::Statistics stats = data::computeStatistics(data::dataSetOf(d.values));
     d.mean = stats.mean;
     d.median = stats.median;

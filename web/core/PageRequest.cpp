@@ -24,6 +24,12 @@ batch::Request requestOf(const std::vector<std::string> &texts, std::size_t from
             request.xColumn = value;
         else if (name == "ycolumn")
             request.yColumn = value;
+        else if (name == "column")
+            request.column = value;
+        else if (name == "by")
+            request.by = value;
+        else if (name == "headerrows")
+            request.headerRows = static_cast<std::size_t>(std::stoul(value));
         else if (name == "places")
             table.places = std::stoi(value);
         else if (name == "ystep")

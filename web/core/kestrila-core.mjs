@@ -22,12 +22,16 @@ const utf8 = new TextEncoder();
 // Where a loaded data file (and its problem file) stays for the tables built from it.
 const loadFolder = '/loaded';
 const baseName = (name) => name.split(/[\\/]/).pop() || 'data.dat';
-// As the program finds it: every ".dat" of the path becomes ".prob".
-const problemPath = (path) => path.replaceAll('.dat', '.prob');
+// As the program finds it: a table's (.csv, .tsv, .txt) is its name with ".prob" for its extension; in any
+// other path every ".dat" becomes ".prob".
+const tableFile = /\.(csv|tsv|txt)$/i;
+const problemPath = (path) => tableFile.test(path) ? path.replace(/\.[^./]*$/, '.prob') : path.replaceAll('.dat', '.prob');
 
 class KestrilaCore {
     #engine;
     #decoder = new TextDecoder('utf-8');
+    // The column and heading rows of the last load, which the tables and charts of the loaded file read too.
+    #loadSettings = {};
 
     constructor(engine) {
         this.#engine = engine;
@@ -48,8 +52,12 @@ class KestrilaCore {
 
     // The window's load of a data file (name -> its bytes), with its problem file's bytes when there is one:
     // { lines, problem?, error? } and, when it loaded, { count, classStart, statistics: [[label, value]...],
-    // values: Float64Array }. Texts as the window shows them; error as its box does.
-    load(name, bytes, problemBytes = null) {
+    // values: Float64Array }. Texts as the window shows them; error as its box does. The name decides what
+    // the file is: a table (.csv, .tsv, .txt) loads its column `column` (a name or a number from 1; else its
+    // first number column) with its heading rows `headerRows` (else found), and its answer adds { column
+    // (the column's name), missing (its missing values) }; the frequency table, the detailed table, the
+    // working table of the variance and the charts of the loaded file read that column too.
+    load(name, bytes, problemBytes = null, { column, headerRows } = {}) {
         this.#clearLoadFolder();
         const path = `${loadFolder}/${baseName(name)}`;
         const files = { [path]: bytes };
@@ -57,13 +65,24 @@ class KestrilaCore {
             files[problemPath(path)] = problemBytes;
         this.#writeFiles(files);
         const engine = this.#engine;
-        this.#callWithText('_kestrilaLoad', path);
+        this.#loadSettings = { column, headerRows };
+        this.#callWithTexts('_kestrilaLoad', this.#settingsTexts(this.#loadSettings, [path]));
         const answer = JSON.parse(this.#output(0));
         if (!('error' in answer)) {
             const start = engine._kestrilaLoadedValues() / Float64Array.BYTES_PER_ELEMENT;
             answer.values = engine.HEAPF64.slice(start, start + engine._kestrilaLoadedCount());
         }
         return answer;
+    }
+
+    // The columns of the loaded file as `kestrila columns` lists them, with the load's heading rows:
+    // { columns: [{ name, kind (数値 or カテゴリ), values, missing, group }...] } (group: whether the column can
+    // split the rows into groups) or { error }. A data file (.dat) is one number column 列1.
+    columns() {
+        const path = this.loadedPath ?? `${loadFolder}/`;
+        this.#callWithTexts('_kestrilaColumns',
+            this.#settingsTexts({ headerRows: this.#loadSettings.headerRows }, [path]));
+        return JSON.parse(this.#output(0));
     }
 
     // The frequency table of the loaded file, as the main window builds it from the texts of its fields:
@@ -80,8 +99,10 @@ class KestrilaCore {
     }
 
     // The summary table of several data files (name -> bytes), one column each:
-    // { heading: [項目, name...], rows: [[label, value...]...] } or { error }.
-    summary(files) {
+    // { heading: [項目, name...], rows: [[label, value...]...] } or { error }. With settings { column, by,
+    // headerRows } a table gives its column, or a column for each group of its rows by the column `by`, with
+    // 欠測値の数 after データ数, as `kestrila summary --column --by` does.
+    summary(files, settings = {}) {
         const folder = '/summary';
         const written = this.#writeFiles(
             Object.fromEntries(Object.entries(files).map(([name, bytes]) => [`${folder}/${name}`, bytes])));
@@ -89,7 +110,7 @@ class KestrilaCore {
         const FS = this.#engine.FS;
         FS.chdir(folder);
         try {
-            this.#callWithTexts('_kestrilaSummary', Object.keys(files));
+            this.#callWithTexts('_kestrilaSummary', this.#settingsTexts(settings, Object.keys(files)));
             return JSON.parse(this.#output(0));
         } finally {
             FS.chdir('/');
@@ -102,13 +123,15 @@ class KestrilaCore {
     // { heading: [値, 偏差, 偏差の2乗, 偏差値], rows: [[label, cell...]...] (the values' rows numbered, then
     // 合計 and 平均), variance, standardDeviation, scores, message? } or { error }.
     deviationTable() {
-        this.#callWithText('_kestrilaDeviation', this.loadedPath ?? `${loadFolder}/`);
+        this.#callWithTexts('_kestrilaDeviation',
+            this.#settingsTexts(this.#loadSettings, [this.loadedPath ?? `${loadFolder}/`]));
         return JSON.parse(this.#output(0));
     }
 
     // The correlation of a file of pairs (name -> bytes; UTF-8 or CP932) or of two data files paired line by
     // line, as `kestrila correlation` writes it, with settings { xcolumn, ycolumn } (a column's name or its
-    // number from 1; empty takes the first two): { columns?, xName, yName, pairs, rows: [[label, value]...],
+    // number from 1; empty takes the first two) and headerRows: { columns?, xName, yName, pairs, rows:
+    // [[label, value]...] (欠測値のため除いた行数 after データ数 when a missing value left rows out),
     // coefficient, reading, thresholds } or, as far as it got, with { error }.
     correlation(files, settings = {}) {
         const folder = '/pairs';
@@ -128,7 +151,8 @@ class KestrilaCore {
     }
 
     #table(settings, detail) {
-        const texts = this.#settingsTexts({ ...settings, detail }, [this.loadedPath ?? `${loadFolder}/`]);
+        const texts = this.#settingsTexts({ ...this.#loadSettings, ...settings, detail },
+            [this.loadedPath ?? `${loadFolder}/`]);
         this.#callWithTexts('_kestrilaTable', texts);
         return JSON.parse(this.#output(0));
     }
@@ -139,7 +163,9 @@ class KestrilaCore {
     // markers, outliers), 'dotplot' of the loaded file with its xunit; 'scatter' of `files` (one file of pairs
     // with xcolumn and ycolumn, or two data files); 'boxplots' and 'polygons' of `files` (name -> bytes; polygons on classes from start
     // and width), and the comparison's 'comparison-boxplots' and 'comparison-polygons' of them (one scale,
-    // each set in the colour and line of its folder's number, 0 to 7, or else of its place). Gives { drawn,
+    // each set in the colour and line of its folder's number, 0 to 7, or else of its place; a table's groups
+    // by `by` in their places' up to the eighth). The loaded file's charts read the load's column; files'
+    // charts the settings' column, by and headerRows. Gives { drawn,
     // warnings, rows?, error? }: rows, the table a histogram or polygon was drawn from, as frequencyTable
     // gives it. Instead of a context, a painter (an SvgPainter) may take the drawing.
     draw(context, kind, { files = null, ...settings } = {}, { width, height, scale = 1 }) {
@@ -148,7 +174,8 @@ class KestrilaCore {
             Object.fromEntries(Object.entries(files).map(([name, bytes]) => [`/sets/${name}`, bytes])));
         // Sets are named as the user knows their files: the drawing runs in their folder.
         const given = files === null ? [this.loadedPath ?? `${loadFolder}/`] : Object.keys(files);
-        const texts = this.#settingsTexts(settings, given, [kind, String(width), String(height)]);
+        const texts = this.#settingsTexts(files === null ? { ...this.#loadSettings, ...settings } : settings, given,
+            [kind, String(width), String(height)]);
         const engine = this.#engine;
         engine.kestrilaPainter = painter;
         if (files !== null)
@@ -171,9 +198,12 @@ class KestrilaCore {
         const texts = [...head];
         for (const file of files)
             texts.push('file', file);
-        for (const name of ['start', 'width', 'xmax', 'xunit', 'yunit', 'places', 'ystep', 'xcolumn', 'ycolumn'])
+        for (const name of ['start', 'width', 'xmax', 'xunit', 'yunit', 'places', 'ystep', 'xcolumn', 'ycolumn',
+            'column', 'by'])
             if (settings[name] !== undefined)
                 texts.push(name, String(settings[name]));
+        if (settings.headerRows !== undefined)
+            texts.push('headerrows', String(settings.headerRows));
         for (const name of ['relative', 'detail', 'title', 'markers', 'outliers'])
             if (settings[name])
                 texts.push(name, '');
@@ -196,10 +226,6 @@ class KestrilaCore {
         for (const name of FS.readdir(loadFolder))
             if (name !== '.' && name !== '..')
                 FS.unlink(`${loadFolder}/${name}`);
-    }
-
-    #callWithText(name, text) {
-        this.#call(name, utf8.encode(`${text}\0`));
     }
 
     #callWithTexts(name, texts) {

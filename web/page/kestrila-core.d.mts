@@ -7,6 +7,28 @@ export interface LoadAnswer {
     classStart?: string;
     statistics?: [string, string][];
     values?: Float64Array;
+    column?: string; // a table's: the loaded column's name
+    missing?: string; // and its missing values
+}
+
+// Which part of a table a computation reads.
+export interface TableChoice {
+    column?: string; // the column to analyse: a name or a number from 1; none takes the first number column
+    by?: string; // the column whose values split the rows into groups
+    headerRows?: number; // the rows before the data; none: found from the table
+}
+
+export interface ColumnInfo {
+    name: string;
+    kind: string; // 数値 or カテゴリ
+    values: string;
+    missing: string;
+    group: boolean; // whether it can split the rows into groups
+}
+
+export interface ColumnsAnswer {
+    columns?: ColumnInfo[];
+    error?: string;
 }
 
 export interface TableSettings {
@@ -18,7 +40,7 @@ export interface TableSettings {
     relative?: boolean;
 }
 
-export interface ChartSettings extends TableSettings {
+export interface ChartSettings extends TableSettings, TableChoice {
     ystep?: number;
     title?: boolean;
     markers?: boolean;
@@ -83,12 +105,15 @@ export declare class SvgPainter {
 }
 
 export interface KestrilaCore {
-    load(name: string, bytes: Uint8Array, problemBytes?: Uint8Array | null): LoadAnswer;
+    load(name: string, bytes: Uint8Array, problemBytes?: Uint8Array | null,
+         choice?: { column?: string; headerRows?: number }): LoadAnswer;
+    columns(): ColumnsAnswer;
     frequencyTable(settings: TableSettings): TableAnswer;
     detailedTable(settings: TableSettings & { places?: number }): DetailedTableAnswer;
-    summary(files: Record<string, Uint8Array | string>): SummaryAnswer;
+    summary(files: Record<string, Uint8Array | string>, choice?: TableChoice): SummaryAnswer;
     deviationTable(): DeviationAnswer;
-    correlation(files: Record<string, Uint8Array | string>, settings: { xcolumn?: string; ycolumn?: string }): CorrelationAnswer;
+    correlation(files: Record<string, Uint8Array | string>,
+                settings: { xcolumn?: string; ycolumn?: string; headerRows?: number }): CorrelationAnswer;
     draw(context: CanvasRenderingContext2D | SvgPainter, kind: string, settings: ChartSettings,
          size: { width: number; height: number; scale: number }): DrawAnswer;
     utf8ToCp932(text: string): Uint8Array | null;

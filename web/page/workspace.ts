@@ -1,31 +1,40 @@
-// What the page's views share and no control shows: the loaded data, its representative values and the
-// problem it came with; a data table of several columns, its chosen column and groups are still to come.
-// Everything a pupil can see or change (the classes, the options) stays in its control and is read when a
+// What the page's views share: the loaded data, its representative values and the problem it came with; a
+// loaded table's columns and the column the views analyse. Everything a pupil can see or change (the classes, the options) stays in its control and is read when a
 // step needs it, as on the desktop.
 
 // A data file the lesson loaded without an error. The core reads the bytes again for each view.
 export interface LoadedData {
-    name: string; // as chosen, which saved files take
+    name: string; // as chosen, which saved files take; its extension tells a table (.csv, .tsv, .txt)
     bytes: Uint8Array;
     texts: readonly string[]; // its values as the data list shows them, one a line
     statistics: readonly [string, string][]; // the representative values: [label, value] rows
+    missing?: string; // a table column's missing values
 }
 
-// A table of named columns read from one file; groups are rows of it taken together.
-export interface DataColumn {
+// A table's column as the core lists it.
+export interface TableColumn {
     name: string;
-    texts: readonly string[];
+    kind: string; // 数値 or カテゴリ
+    values: string;
+    missing: string;
+    group: boolean; // whether its values can split the rows into groups
 }
 
+// The loaded file's columns, when it is a table (a data file is none).
 export interface DataTable {
     name: string;
-    columns: readonly DataColumn[];
+    columns: readonly TableColumn[];
 }
 
-export interface Group {
-    name: string;
-    rows: readonly number[]; // the table's rows it takes, by their index
-}
+export const numberKind = '数値';
+
+// As the core decides: a .csv, .tsv or .txt is a table, any other file a data file of one number a line.
+export const isTableName = (name: string): boolean => /\.(csv|tsv|txt)$/i.test(name);
+
+// The problem file beside a data file, as the core finds it: a table's is its name with .prob for its
+// extension (survey.csv, survey.prob); in a data file's name every .dat becomes .prob.
+export const problemName = (dataName: string): string =>
+    isTableName(dataName) ? dataName.replace(/\.[^.]*$/, '.prob') : dataName.replaceAll('.dat', '.prob');
 
 // What a view asks for while no data is loaded.
 export const noDataYet = 'まず保存データを選んでください';
@@ -35,10 +44,18 @@ class Workspace {
     #problem: string | null = null;
     readonly #dataListeners: (() => void)[] = [];
 
-    // Not read yet: the table a many-column file gives, the column the views show, and its groups.
-    table: DataTable | null = null;
-    column: number | null = null;
-    groups: readonly Group[] = [];
+    #table: DataTable | null = null;
+    #column: string | null = null;
+
+    // The loaded table's columns (also when its chosen column failed to load), null for a data file.
+    get table(): DataTable | null {
+        return this.#table;
+    }
+
+    // The name of the table's column the views analyse; null for a data file.
+    get column(): string | null {
+        return this.#column;
+    }
 
     get data(): LoadedData | null {
         return this.#data;
@@ -54,9 +71,12 @@ class Workspace {
         this.#dataListeners.push(listener);
     }
 
-    // A load ended: with its data, or with none when it failed. A problem read with it replaces the last.
-    loaded(data: LoadedData | null, problem?: string): void {
+    // A load ended: with its data, or with none when it failed. A problem read with it replaces the last. A
+    // table's load gives its columns and the column it read.
+    loaded(data: LoadedData | null, problem?: string, table: DataTable | null = null, column: string | null = null): void {
         this.#data = data;
+        this.#table = table;
+        this.#column = column;
         if (problem !== undefined)
             this.#problem = problem;
         for (const listener of this.#dataListeners)

@@ -6,12 +6,13 @@ import * as exporter from '../export';
 import type { ChartSettings, KestrilaCore, TableSettings } from '../kestrila-core.mjs';
 import { divertMessages, showMessage } from '../messages';
 import { samples } from '../samples';
-import { type LoadedData, workspace } from '../workspace';
+import { type DataTable, isTableName, type LoadedData, numberKind, problemName, workspace } from '../workspace';
 
 // What the other views use of the lesson: its load, and its classes and options as its fields hold them.
 export interface Lesson {
-    // A data file and its problem file, loaded as a chosen pair loads.
-    loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | null): void;
+    // A data file and its problem file, loaded as a chosen pair loads; a table's column by its name (else its
+    // first number column).
+    loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | null, column?: string): void;
     // The data file among chosen or dropped files, with its problem file when that is among them too.
     loadFiles(files: readonly File[]): Promise<void>;
     // The table and chart settings as the fields hold them now.
@@ -37,7 +38,8 @@ function scaleOf(data: LoadedData): Scale {
     return { places, minimum: minimum.units, spread: spread > 0n ? spread : 10n };
 }
 
-const problemName = (dataName: string): string => dataName.replaceAll('.dat', '.prob');
+// A column in the choice of the column to analyse: its name and how many values it has.
+const columnTitle = (name: string, values: string): string => `${name}（${values}）`;
 
 interface OptionTexts {
     yStep: string;
@@ -57,6 +59,10 @@ export function startLesson(core: KestrilaCore): Lesson {
         fileName: byId<HTMLElement>('file-name'),
         dataList: byId<HTMLTextAreaElement>('data-list'),
         dataCount: byId<HTMLOutputElement>('data-count'),
+        columnRow: byId<HTMLElement>('column-row'),
+        column: byId<HTMLSelectElement>('column-select'),
+        missingRow: byId<HTMLElement>('missing-row'),
+        missing: byId<HTMLOutputElement>('missing-count'),
         statisticsButton: byId<HTMLButtonElement>('statistics-button'),
         statisticsTable: byId<HTMLTableElement>('statistics-table'),
         problem: byId<HTMLTextAreaElement>('problem-text'),
@@ -95,7 +101,10 @@ export function startLesson(core: KestrilaCore): Lesson {
 
     // ---- Loading ----
 
-    function loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | null): void {
+    // The last table read, also when its column failed: another column of it can still be chosen.
+    let lastTable: { name: string; bytes: Uint8Array } | null = null;
+
+    function loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | null, column?: string): void {
         // A new load starts a new lesson: the table, the chart and the representative values go.
         tableShown = false;
         chartShown = false;
@@ -104,25 +113,62 @@ export function startLesson(core: KestrilaCore): Lesson {
         clearChart();
         ui.fileName.textContent = `ファイル名: ${name}`;
         dataName = name;
-        const answer = core.load(name, bytes, problemBytes);
+        const answer = core.load(name, bytes, problemBytes, { column });
+        // A table's columns, listed by the core as `kestrila columns` lists them.
+        let table: DataTable | null = null;
+        lastTable = null;
+        if (isTableName(name)) {
+            const listed = core.columns();
+            if (listed.columns !== undefined) {
+                table = { name, columns: listed.columns };
+                lastTable = { name, bytes };
+            }
+        }
+        const chosen = answer.column ?? column ?? null;
+        offerColumns(table, chosen);
         if (answer.problem !== undefined)
             ui.problem.value = answer.problem;
         ui.dataList.value = answer.lines.join('\n');
+        ui.missing.value = answer.missing ?? '';
+        ui.missingRow.hidden = answer.missing === undefined;
         if (answer.error !== undefined) {
             ui.dataCount.value = '';
-            workspace.loaded(null, answer.problem);
+            workspace.loaded(null, answer.problem, table, chosen);
             showMessage(answer.error);
             return;
         }
         ui.dataCount.value = answer.count ?? '';
         ui.start.value = answer.classStart ?? '';
-        workspace.loaded({ name, bytes, texts: answer.lines, statistics: answer.statistics ?? [] }, answer.problem);
+        workspace.loaded({ name, bytes, texts: answer.lines, statistics: answer.statistics ?? [], missing: answer.missing },
+                         answer.problem, table, chosen);
     }
+
+    // The choice of the column to analyse: the table's number columns, shown when it has more than one column.
+    function offerColumns(table: DataTable | null, chosen: string | null): void {
+        const numbers = table?.columns.filter((c) => c.kind === numberKind) ?? [];
+        ui.column.replaceChildren(...numbers.map((c) => new Option(columnTitle(c.name, c.values), c.name, false, c.name === chosen)));
+        ui.columnRow.hidden = table === null || table.columns.length < 2;
+    }
+
+    // Another column is a new load of the same table: what was shown is shown again from the new column.
+    ui.column.addEventListener('change', () => {
+        if (lastTable === null)
+            return;
+        const [statistics, table, chart] = [!ui.statisticsTable.hidden, tableShown, chartShown];
+        loadBytes(lastTable.name, lastTable.bytes, null, ui.column.value);
+        if (workspace.data === null)
+            return;
+        ui.statisticsTable.hidden = !statistics;
+        if (chart)
+            chartShown = drawChart();
+        else if (table)
+            tableShown = buildTable();
+    });
 
     async function loadFiles(files: readonly File[]): Promise<void> {
         const data = files.find((f) => !f.name.toLowerCase().endsWith('.prob'));
         if (data === undefined) {
-            showMessage('データファイル（.dat）を選んでください。');
+            showMessage('データファイル（.dat、.csv など）を選んでください。');
             return;
         }
         const problem = files.find((f) => f !== data && f.name === problemName(data.name));
@@ -159,15 +205,20 @@ export function startLesson(core: KestrilaCore): Lesson {
             return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
         };
         const [bytes, problemBytes] = await Promise.all([
-            fetchBytes(`examples/${file}.dat`), fetchBytes(`examples/${file}.prob`)]);
+            fetchBytes(`examples/${file}`), fetchBytes(`examples/${problemName(file)}`)]);
         if (bytes !== null)
-            loadBytes(`${file}.dat`, bytes, problemBytes);
+            loadBytes(file, bytes, problemBytes);
     });
 
     ui.pasteButton.addEventListener('click', () => {
-        // A column copied from a spreadsheet: one value per line, as a data file holds it.
         const text = ui.pasteArea.value.replace(/\r\n?/g, '\n').replace(/\n+$/, '');
         const fileText = text.split('\n').join('\r\n') + '\r\n';
+        // Several columns copied from a spreadsheet come tab-separated: a table, read as the core reads a .tsv.
+        if (text.includes('\t')) {
+            loadBytes('貼り付けたデータ.tsv', new TextEncoder().encode(fileText), null);
+            return;
+        }
+        // One column: one value per line, as a data file holds it.
         const bytes = core.utf8ToCp932(fileText) ?? new TextEncoder().encode(fileText);
         loadBytes('貼り付けたデータ.dat', bytes, null);
     });

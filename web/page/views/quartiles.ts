@@ -32,7 +32,9 @@ export function startQuartiles(core: KestrilaCore, lesson: Lesson): void {
 
     function refresh(): void {
         const data = workspace.data;
-        summary = data === null ? null : core.summary({ [data.name]: data.bytes });
+        // A table's column as the lesson loaded it, with its missing values.
+        summary = data === null ? null
+            : core.summary({ [data.name]: data.bytes }, workspace.column === null ? {} : { column: workspace.column });
         if (summary !== null && summary.error === undefined) {
             fillTable(table, summary.heading ?? [], summary.rows ?? []);
         } else {
