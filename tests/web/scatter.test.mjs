@@ -128,8 +128,9 @@ test('a file the core cannot use says why in the view; equal values still show t
     const native = runNative(['correlation', notANumber]);
     assert.notEqual(native.status, 0);
     const message = await statusLine(page).textContent();
-    assert.match(message, /^ファイル "not_a_number\.csv" の 3 行目、2 列目: '4x' /);
-    assert.equal(await page.getByRole('status').filter({ hasText: '3 行目、2 列目' }).isVisible(), true);
+    assert.equal(message, native.stderr.toString().trim());
+    assert.match(message, /^列 "体重" は数値の列ではありません（3 行目の '4x' は数値ではありません）/);
+    assert.equal(await page.getByRole('status').filter({ hasText: "3 行目の '4x'" }).isVisible(), true);
     assert.equal(await page.getByRole('table', { name: '相関係数' }).isVisible(), false);
     assert.equal(await page.locator('#scatter-reading').isVisible(), false);
     found['not a number'] = await axeViolations(page);

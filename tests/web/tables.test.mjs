@@ -125,6 +125,35 @@ describe('a table of many columns', () => {
         assert.equal(await page.getByText('データを追加…', { exact: true }).isVisible(), true);
     });
 
+    test('見出しの行数: found from the table, and typed to read it again', async (t) => {
+        const page = await openPage(t);
+        const folder = mkdtempSync(join(tmpdir(), 'kestrila-headings-'));
+        t.after(() => rmSync(folder, { recursive: true, force: true }));
+        // A row of item codes above the names, as public data sets have them.
+        const file = join(folder, 'codes.csv');
+        writeFileSync(file, 'A01,A02,A03\r\n組,性別,得点\r\n1,男,70\r\n2,女,NA\r\n1,女,85\r\n');
+        await page.getByLabel('データの読み込み', { exact: true }).setInputFiles([file]);
+        await page.waitForFunction(() => document.querySelector('#data-count').textContent !== '');
+        const headings = field(page, '見出しの行数');
+        assert.equal(await headings.inputValue(), '2');
+        assert.deepEqual(await columnSelect(page).locator('option').allTextContents(), ['組（3）', '得点（2）']);
+        // One heading row: the names are data, no column holds only numbers, and the core says so.
+        await typeInto(page, '見出しの行数', '1');
+        await page.keyboard.press('Enter');
+        assert.notEqual(nativeRun(['stats', file, '--header-rows', '1']).status, 0);
+        const [message] = await readMessages(page);
+        assert.match(message, /^ファイル ".*codes\.csv" には数値の列がありません\.$/);
+        // Typed back, the table is read as found.
+        await typeInto(page, '見出しの行数', '2');
+        await page.keyboard.press('Enter');
+        await settle(page);
+        await columnSelect(page).selectOption({ label: '得点（2）' });
+        await settle(page);
+        await button(page, '代表値の計算').click();
+        assert.deepEqual((await tableCells(page, '代表値')).slice(1),
+                         nativeRun(['stats', file, '--column', '得点', '--header-rows', '2']).rows);
+    });
+
     test('two columns pasted from a spreadsheet, with their headings, are a table', async (t) => {
         const page = await openPage(t);
         const text = '身長\t体重\n150.5\t41.2\n148\t\n155.25\t47.8\n160\t50\n';

@@ -43,6 +43,11 @@ class Json {
         m_text += b ? "true" : "false";
         return *this;
     }
+    Json &value(long long n) {
+        separate();
+        m_text += std::to_string(n);
+        return *this;
+    }
     Json &value(const std::vector<std::string> &texts) {
         beginArray();
         for (const std::string &t : texts)

@@ -111,6 +111,7 @@ std::string columnsOf(const batch::Request &request) {
     json.beginObject();
     catchingErrors(json, [&] {
         const data::DataTable t = data::readDataTable(request.file, request.headerRows);
+        json.field("headerRows", static_cast<long long>(t.headerRows));
         json.key("columns").beginArray();
         for (std::size_t i = 0; i < t.columns.size(); ++i) {
             const data::TableColumn &c = t.columns[i];

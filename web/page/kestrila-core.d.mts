@@ -28,6 +28,7 @@ export interface ColumnInfo {
 
 export interface ColumnsAnswer {
     columns?: ColumnInfo[];
+    headerRows?: number; // the rows before the data, found or given
     error?: string;
 }
 

@@ -24,6 +24,7 @@ export interface TableColumn {
 export interface DataTable {
     name: string;
     columns: readonly TableColumn[];
+    headerRows: number; // the rows before its data, found or given: every view reads the table with them
 }
 
 export const numberKind = '数値';

@@ -80,9 +80,7 @@ class RowReader {
             const std::size_t end = std::min(m_text.find('\n', from), m_text.size());
             const std::string_view line = m_text.substr(from, end - from);
             if (!trimmedField(line).empty() && line != "\r") {
-                m_separator = line.find(',') != std::string_view::npos    ? Separator::Comma
-                              : line.find('\t') != std::string_view::npos ? Separator::Tab
-                                                                          : Separator::Spaces;
+                m_separator = separatorOfRow(from);
                 break;
             }
             from = end + 1;
@@ -95,6 +93,24 @@ class RowReader {
     }
 
   private:
+    // The separator of the row that starts at `from`, seen outside quotes (a quoted field may hold commas and
+    // line breaks): a comma if it has one, else a tab, else runs of spaces.
+    Separator separatorOfRow(std::size_t from) const {
+        bool quoted = false, tab = false;
+        for (std::size_t i = from; i < m_text.size(); ++i) {
+            const char c = m_text[i];
+            if (c == '"')
+                quoted = !quoted;
+            else if (!quoted && c == '\n')
+                break;
+            else if (!quoted && c == ',')
+                return Separator::Comma;
+            else if (!quoted && c == '\t')
+                tab = true;
+        }
+        return tab ? Separator::Tab : Separator::Spaces;
+    }
+
     // Room for every row at the first line's width: a million rows grown by doubling would copy and fault
     // in their pages several times over.
     void reserveFor(std::size_t firstLine) {

@@ -66,14 +66,14 @@ inline constexpr std::size_t kGroupsMost = 20;
 bool isMissingMark(std::string_view field);
 
 // The table in a file's text (UTF-8 or CP932 bytes; a UTF-8 byte-order mark and CRs before line ends are
-// dropped). The separator is decided by the first non-empty line: a comma if it has one, else a tab, else
-// runs of spaces. Lines that hold nothing are skipped. `headerRows` given is the number of rows before the
-// data; otherwise the heading rows are those up to the last, within the first kFoundHeaderRowsMost rows, with
-// words and no number in the numeric columns (those of at least as many numbers as words), and the data
-// start at the next row with no word there (a table without numbers has one heading row). The last heading
-// row names the
-// columns (列1, 列2, ... where it names none). A row with fewer fields has the rest missing; one with more
-// fields than the heading, beyond empty ones, is an error naming its line. Throws rt::Error naming the file.
+// dropped). The separator is decided by the first non-empty row, outside quotes: a comma if it has one, else
+// a tab, else runs of spaces. Lines that hold nothing are skipped. `headerRows` given is the number of rows
+// before the data; otherwise the heading rows are those up to the last, within the first
+// kFoundHeaderRowsMost rows, with words and no number in the numeric columns (those of at least as many
+// numbers as words), and the data start at the next row with no word there (a table without numbers has
+// one heading row). The last heading row names the columns (列1, 列2, ... where it names none). A row with
+// fewer fields has the rest missing; one with more fields than the heading, beyond empty ones, is an error
+// naming its line. Throws rt::Error naming the file.
 DataTable parseDataTable(const std::string &bytes, const std::string &fileName,
                          std::optional<std::size_t> headerRows = std::nullopt);
 

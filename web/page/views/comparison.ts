@@ -74,13 +74,13 @@ export function startComparison(core: KestrilaCore, lesson: Lesson): Comparison 
     let classError = '';
     // The loaded table's groups the sets are, while they are: the table, the column that splits its rows and
     // the column compared.
-    let grouped: { name: string; bytes: Uint8Array; by: string; column: string } | null = null;
+    let grouped: { name: string; bytes: Uint8Array; by: string; column: string; headerRows?: number } | null = null;
 
     // The sets as the core reads them: each named as the pupil named it, in a folder named by its style,
     // whose colour and line the core gives it; or the table, whose groups the core makes.
     const files = (): Record<string, Uint8Array> => grouped !== null ? { [fileKey(grouped.name)]: grouped.bytes }
         : Object.fromEntries(sets.map((set) => [`${set.style}/${set.name.replaceAll('/', '／')}.dat`, set.bytes]));
-    const choice = () => grouped === null ? {} : { column: grouped.column, by: grouped.by };
+    const choice = () => grouped === null ? {} : { column: grouped.column, by: grouped.by, headerRows: grouped.headerRows };
     const fileKey = (name: string): string => name.replaceAll('/', '／');
 
     // The summary's rows, a column for each set (a table's first eight groups).
@@ -315,8 +315,8 @@ export function startComparison(core: KestrilaCore, lesson: Lesson): Comparison 
             }
             return;
         }
-        const next = { name: data.name, bytes: data.bytes, by, column: ui.column.value };
-        const answer = core.summary({ [fileKey(next.name)]: next.bytes }, { column: next.column, by });
+        const next = { name: data.name, bytes: data.bytes, by, column: ui.column.value, headerRows: workspace.table?.headerRows };
+        const answer = core.summary({ [fileKey(next.name)]: next.bytes }, { column: next.column, by, headerRows: next.headerRows });
         if (answer.error !== undefined || answer.heading === undefined) {
             const message = withoutBoxPeriod(answer.error ?? '');
             const key = fileKey(next.name);

@@ -40,6 +40,7 @@ function scaleOf(data: LoadedData): Scale {
 
 // A column in the choice of the column to analyse: its name and how many values it has.
 const columnTitle = (name: string, values: string): string => `${name}（${values}）`;
+const headerRowsWanted = '見出しの行数は 0 から 1000 までの整数で入力してください';
 
 interface OptionTexts {
     yStep: string;
@@ -61,6 +62,8 @@ export function startLesson(core: KestrilaCore): Lesson {
         dataCount: byId<HTMLOutputElement>('data-count'),
         columnRow: byId<HTMLElement>('column-row'),
         column: byId<HTMLSelectElement>('column-select'),
+        headerRowsRow: byId<HTMLElement>('header-rows-row'),
+        headerRows: byId<HTMLInputElement>('header-rows'),
         missingRow: byId<HTMLElement>('missing-row'),
         missing: byId<HTMLOutputElement>('missing-count'),
         statisticsButton: byId<HTMLButtonElement>('statistics-button'),
@@ -102,9 +105,10 @@ export function startLesson(core: KestrilaCore): Lesson {
     // ---- Loading ----
 
     // The last table read, also when its column failed: another column of it can still be chosen.
-    let lastTable: { name: string; bytes: Uint8Array } | null = null;
+    let lastTable: { name: string; bytes: Uint8Array; headerRows?: number } | null = null;
 
-    function loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | null, column?: string): void {
+    function loadBytes(name: string, bytes: Uint8Array, problemBytes: Uint8Array | null, column?: string,
+                       headerRows?: number): void {
         // A new load starts a new lesson: the table, the chart and the representative values go.
         tableShown = false;
         chartShown = false;
@@ -113,17 +117,19 @@ export function startLesson(core: KestrilaCore): Lesson {
         clearChart();
         ui.fileName.textContent = `ファイル名: ${name}`;
         dataName = name;
-        const answer = core.load(name, bytes, problemBytes, { column });
-        // A table's columns, listed by the core as `kestrila columns` lists them.
+        const answer = core.load(name, bytes, problemBytes, { column, headerRows });
+        // A table's columns, listed by the core as `kestrila columns` lists them. A table that cannot be read
+        // with the heading rows given stays at hand, so that another number can be tried.
         let table: DataTable | null = null;
-        lastTable = null;
+        lastTable = isTableName(name) ? { name, bytes, headerRows } : null;
         if (isTableName(name)) {
             const listed = core.columns();
-            if (listed.columns !== undefined) {
-                table = { name, columns: listed.columns };
-                lastTable = { name, bytes };
-            }
+            if (listed.columns !== undefined)
+                table = { name, columns: listed.columns, headerRows: listed.headerRows ?? 0 };
         }
+        ui.headerRowsRow.hidden = lastTable === null;
+        if (table !== null)
+            ui.headerRows.value = String(table.headerRows);
         const chosen = answer.column ?? column ?? null;
         offerColumns(table, chosen);
         if (answer.problem !== undefined)
@@ -155,7 +161,7 @@ export function startLesson(core: KestrilaCore): Lesson {
         if (lastTable === null)
             return;
         const [statistics, table, chart] = [!ui.statisticsTable.hidden, tableShown, chartShown];
-        loadBytes(lastTable.name, lastTable.bytes, null, ui.column.value);
+        loadBytes(lastTable.name, lastTable.bytes, null, ui.column.value, lastTable.headerRows);
         if (workspace.data === null)
             return;
         ui.statisticsTable.hidden = !statistics;
@@ -163,6 +169,20 @@ export function startLesson(core: KestrilaCore): Lesson {
             chartShown = drawChart();
         else if (table)
             tableShown = buildTable();
+    });
+
+    // Heading rows typed: the table is read again with them, from its first number column (the columns
+    // themselves may change).
+    ui.headerRows.addEventListener('change', () => {
+        if (lastTable === null)
+            return;
+        const typed = ui.headerRows.value.trim();
+        if (!/^[0-9]{1,4}$/.test(typed) || Number(typed) > 1000) {
+            showMessage(headerRowsWanted);
+            ui.headerRows.value = workspace.table !== null ? String(workspace.table.headerRows) : '';
+            return;
+        }
+        loadBytes(lastTable.name, lastTable.bytes, null, undefined, Number(typed));
     });
 
     async function loadFiles(files: readonly File[]): Promise<void> {

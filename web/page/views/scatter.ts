@@ -40,8 +40,9 @@ export function startScatter(core: KestrilaCore): void {
         const [x, y] = chosen.length === 2 ? [chosen[index(ui.x)], chosen[index(ui.y)]] : [chosen[0], undefined];
         return Object.fromEntries([x, y].filter((f) => f !== undefined).map((f) => [fileKey(f), f.bytes]));
     };
-    const settings = (): { xcolumn?: string; ycolumn?: string } =>
-        chosen.length === 1 ? { xcolumn: ui.x.value, ycolumn: ui.y.value } : {};
+    const settings = (): { xcolumn?: string; ycolumn?: string; headerRows?: number } =>
+        chosen.length === 1 ? { xcolumn: ui.x.value, ycolumn: ui.y.value, headerRows: fromTable ? workspace.table?.headerRows : undefined }
+            : {};
 
     function offerColumns(names: readonly string[], x = 0, y = 1): void {
         for (const [select, first] of [[ui.x, x], [ui.y, y]] as const) {
