@@ -148,6 +148,8 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, const Workspace &workspace,
     popup->attach(summaryGrid);
 
     platform::onClick(addButton, [this] { addFiles(); });
+    // The column follows the main window's until the user chooses one here.
+    connect(columnBox, &QComboBox::currentIndexChanged, this, [this] { m_columnChosen = true; });
     for (QComboBox *box : {columnBox, groupBox})
         connect(box, &QComboBox::currentIndexChanged, this,
                 [this] { platform::dispatch([this] { takeTableSets(); }); });
@@ -317,15 +319,18 @@ void ComparisonWindow::followLoadedTable() {
             const QVariant index = QVariant::fromValue(static_cast<qulonglong>(i));
             if (c.kind == data::ColumnKind::Number && c.valueCount() > 0) {
                 columnBox->addItem(qs(c.name), index);
-                if (!sameTable && i == m_workspace.column)
+                if (!(sameTable && m_columnChosen) && i == m_workspace.column)
                     columnBox->setCurrentIndex(columnBox->count() - 1);
             }
             if (data::isGroupColumn(*table, i))
                 groupBox->addItem(qs(c.name), index);
         }
     if (sameTable) {
-        columnBox->setCurrentIndex(std::max(0, columnBox->findText(column)));
+        if (m_columnChosen)
+            columnBox->setCurrentIndex(std::max(0, columnBox->findText(column)));
         groupBox->setCurrentIndex(std::max(0, groupBox->findText(group)));
+    } else {
+        m_columnChosen = false;
     }
     columnBox->setEnabled(table != nullptr);
     groupBox->setEnabled(table != nullptr);

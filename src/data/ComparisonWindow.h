@@ -63,8 +63,9 @@ class ComparisonWindow : public FixedWindow {
     // Asks for data files (several at once) and adds those that load, up to eight sets in all.
     void addFiles();
     void removeSet(std::size_t index);
-    // Lists the loaded table's columns in the two boxes: the choices stay while the table is the same, and
-    // a new table starts from the main window's column, without groups. The sets stay as they are.
+    // Lists the loaded table's columns in the two boxes: the column is the main window's until the user
+    // chooses one here, the groups stay while the table is the same, and a new table starts without groups.
+    // The sets stay as they are.
     void followLoadedTable();
     // Replaces the sets by those of the loaded table that the two boxes choose: at most eight groups, a box
     // telling of the rest.
@@ -124,4 +125,5 @@ class ComparisonWindow : public FixedWindow {
     MainWindow &m_main;
     const Workspace &m_workspace;
     std::uint32_t m_tableLoad = 0; // the workspace's load whose columns the boxes list
+    bool m_columnChosen = false;   // the user chose the column here since that load
 };

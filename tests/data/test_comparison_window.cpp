@@ -561,3 +561,24 @@ TEST_F(ComparisonWindowTest, WithoutATableTheColumnBoxesAreDisabledAndNamed) {
     EXPECT_EQ(window()->columnBox->accessibleName(), qs("分析する列"));
     EXPECT_EQ(window()->groupBox->accessibleName(), qs("グループに分ける列"));
 }
+
+TEST_F(ComparisonByGroups, TheColumnFollowsTheMainWindowsUntilChosenHere) {
+    loadTable(GroupCase{"sample", "class_survey.csv", {}, "", "", {}});
+    QComboBox *mainColumn = app->mainWindow->columnBox;
+    mainColumn->setFocus();
+    QTest::keyClick(mainColumn, Qt::Key_Down);
+    QApplication::processEvents();
+    open();
+    EXPECT_EQ(window()->columnBox->currentText(), qs("身長（cm）"));
+    chooseByKeys(window()->columnBox, "体重（kg）");
+    chooseByKeys(window()->groupBox, "組");
+    EXPECT_EQ(names(), (std::vector<std::string>{"1組", "2組"}));
+    // Another column in the main window leaves the comparison's own choice and its sets.
+    mainColumn->setFocus();
+    QTest::keyClick(mainColumn, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(window()->columnBox->currentText(), qs("体重（kg）"));
+    EXPECT_EQ(window()->groupBox->currentText(), qs("組"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"1組", "2組"}));
+    EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+}
