@@ -40,7 +40,7 @@ void drawChart(MainWindow &window, OptionsWindow &options, Workspace &workspace)
     platform::PaintBox *chartArea = window.chartArea;
     chartArea->Validate();
     const plot::ChartRect rect{0, 0, chartArea->width(), chartArea->height()};
-    WindowChartInputs in(window, options);
+    WindowChartInputs in(window, options, workspace);
     GridTableOutput grid(*window.tableGrid);
     const ChartKind kind = window.chartKind();
     const chart::ChartRun run = chart::RunChartCommand(

@@ -5,8 +5,8 @@
 
 class WindowChartInputs : public chart::ChartInputs {
   public:
-    WindowChartInputs(MainWindow &main, OptionsWindow &options)
-        : m_table(main, options), m_main(main), m_options(options) {}
+    WindowChartInputs(MainWindow &main, OptionsWindow &options, const Workspace &workspace)
+        : m_table(main, options, workspace), m_main(main), m_options(options) {}
     std::string classStartText() override { return m_table.classStartText(); }
     std::string classWidthText() override { return m_table.classWidthText(); }
     std::string dataCountText() override { return m_table.dataCountText(); }
@@ -17,6 +17,7 @@ class WindowChartInputs : public chart::ChartInputs {
     std::string yUnit() override { return m_table.yUnit(); }
     bool withRelative() override { return m_table.withRelative(); }
     std::string dataFilePath() override { return m_table.dataFilePath(); }
+    const std::vector<std::string> *dataLines() override { return m_table.dataLines(); }
     int yStep() override;
     bool showClassTexts() override;
     std::string meanText() override;

@@ -2,10 +2,12 @@
 
 #include "data/AnalysisOutput.h"
 #include "data/AnalysisTexts.h"
+#include "data/ColumnTexts.h"
 #include "data/LoadData.h"
 #include "data/SummaryGrid.h"
 #include "data/core/ChartDescriptions.h"
 #include "data/core/DataFile.h"
+#include "data/core/DataTable.h"
 #include "data/core/StatisticsTexts.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -19,12 +21,14 @@
 #include "runtime/Error.h"
 #include "runtime/NumText.h"
 #include "shell/MainWindow.h"
+#include "shell/Workspace.h"
 #include "table/core/Classes.h"
 #include "table/core/DetailedTable.h"
 #include "table/core/SharedClasses.h"
 #include "table/core/TableMessages.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -34,6 +38,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <string_view>
 
@@ -41,9 +46,10 @@ using platform::qs;
 
 namespace {
 
-constexpr int kSummaryRows = 12; // the heading and the eleven quantities
-constexpr int kRowTop = 44;
-constexpr int kRowStep = 30;
+constexpr int kSummaryRows = 12;  // the heading and the eleven quantities; a table's sets add their missing
+constexpr int kColumnRowTop = 44; // the two columns of the loaded table, one row each
+constexpr int kRowTop = kColumnRowTop + 60;
+constexpr int kRowStep = 27;
 constexpr int kClientWidth = 1180;
 constexpr int kClientHeight = 700;
 constexpr int kPanelWidth = 450; // the sets, the fields and the summary, left of the charts
@@ -51,8 +57,9 @@ constexpr int kBoxPlotHeight = 300;
 constexpr int kPolygonHeight = 376;
 constexpr int kChartGap = 8;
 constexpr int kChartLeft = 8 + kPanelWidth + 8;
-// The summary under the eight set rows and the two class fields.
-constexpr int kGridTop = kRowTop + static_cast<int>(plot::kMaxSeries) * kRowStep + 8 + 64;
+// The summary under the eight set rows and the row of the two class fields.
+constexpr int kFieldsTop = kRowTop + static_cast<int>(plot::kMaxSeries) * kRowStep + 4;
+constexpr int kGridTop = kFieldsTop + 32;
 // The smallest the content becomes on a small screen (a 1024 x 768 projector keeps the whole width without
 // scrolling: charts of 534 pixels); below it the window scrolls.
 constexpr int kMinChartWidth = 400;
@@ -64,8 +71,9 @@ QString colourName(plot::Color c) {
 
 } // namespace
 
-ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
-    : FixedWindow(qs(analysis::text::ComparisonCaption), kClientWidth, kClientHeight, parent), m_main(main) {
+ComparisonWindow::ComparisonWindow(MainWindow &main, const Workspace &workspace, QWidget *parent)
+    : FixedWindow(qs(analysis::text::ComparisonCaption), kClientWidth, kClientHeight, parent), m_main(main),
+      m_workspace(workspace) {
     namespace text = analysis::text;
     setFont(platform::uiFont(12));
     // Large: near the screen's top left corner.
@@ -82,6 +90,14 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
     addButton = platform::makeButton(in, qs(text::AddFiles), 8, 8, 140, 28);
     outliersCheck = platform::makeCheckBox(in, qs(text::ShowOutliers), 164, 10, 160, 24);
     outliersCheck->setToolTip(qs(text::OutliersRule));
+    QLabel *columnLabel = platform::makeLabel(in, qs(text::AnalysedColumn), 8, kColumnRowTop + 3, 120, 20);
+    columnBox = platform::place(new QComboBox(in), 130, kColumnRowTop, 256, 26);
+    QLabel *groupLabel = platform::makeLabel(in, qs(text::GroupColumn), 8, kColumnRowTop + 33, 120, 20);
+    groupBox = platform::place(new QComboBox(in), 130, kColumnRowTop + 30, 256, 26);
+    columnLabel->setBuddy(columnBox);
+    groupLabel->setBuddy(groupBox);
+    columnBox->setAccessibleName(qs(text::AnalysedColumn));
+    groupBox->setAccessibleName(qs(text::GroupColumn));
     for (std::size_t i = 0; i < setRows.size(); ++i) {
         SetRow &row = setRows[i];
         const int y = kRowTop + static_cast<int>(i) * kRowStep;
@@ -96,11 +112,10 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
         });
         platform::onClick(row.removeButton, [this, i] { removeSet(i); });
     }
-    const int fieldsTop = kRowTop + static_cast<int>(setRows.size()) * kRowStep + 8;
-    QLabel *startLabel = platform::makeLabel(in, qs(text::ClassStartLabel), 8, fieldsTop + 2, 130, 20);
-    classStartEdit = platform::makeEdit(in, qs(text::ClassStartLabel), 140, fieldsTop, 90, 24);
-    QLabel *widthLabel = platform::makeLabel(in, qs(text::ClassWidthLabel), 8, fieldsTop + 32, 130, 20);
-    classWidthEdit = platform::makeEdit(in, qs(text::ClassWidthLabel), 140, fieldsTop + 30, 90, 24);
+    QLabel *startLabel = platform::makeLabel(in, qs(text::ClassStartLabel), 8, kFieldsTop + 3, 114, 20);
+    classStartEdit = platform::makeEdit(in, qs(text::ClassStartLabel), 124, kFieldsTop, 90, 24);
+    QLabel *widthLabel = platform::makeLabel(in, qs(text::ClassWidthLabel), 230, kFieldsTop + 3, 56, 20);
+    classWidthEdit = platform::makeEdit(in, qs(text::ClassWidthLabel), 288, kFieldsTop, 90, 24);
     startLabel->setBuddy(classStartEdit);
     widthLabel->setBuddy(classWidthEdit);
     // Numbers take plain digits even while a Japanese input method is on.
@@ -133,6 +148,11 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
     popup->attach(summaryGrid);
 
     platform::onClick(addButton, [this] { addFiles(); });
+    // The column follows the main window's until the user chooses one here.
+    connect(columnBox, &QComboBox::currentIndexChanged, this, [this] { m_columnChosen = true; });
+    for (QComboBox *box : {columnBox, groupBox})
+        connect(box, &QComboBox::currentIndexChanged, this,
+                [this] { platform::dispatch([this] { takeTableSets(); }); });
     connect(outliersCheck, &QCheckBox::toggled, this, [this] {
         boxPlotArea->Invalidate();
         describeCharts();
@@ -162,12 +182,14 @@ ComparisonWindow::ComparisonWindow(MainWindow &main, QWidget *parent)
             drawPolygons(polygonArea->canvas(), {0, 0, polygonArea->width(), polygonArea->height()});
         });
     };
+    followLoadedTable();
     showSets();
     showSummary();
     describeCharts();
 }
 
 void ComparisonWindow::prepare() {
+    followLoadedTable();
     if (classWidthEdit->text().isEmpty())
         classWidthEdit->setText(m_main.classWidthEdit->text());
     if (!isVisible())
@@ -218,7 +240,7 @@ std::string ComparisonWindow::nameOf(std::size_t index) const {
 
 void ComparisonWindow::addFiles() {
     namespace text = analysis::text;
-    const QStringList chosen = platform::chooseFilesToOpen(this, data::dataFileFilter());
+    const QStringList chosen = platform::chooseFilesToOpen(this, data::valuesFileFilter());
     if (chosen.isEmpty())
         return;
     QStringList failures, refused;
@@ -280,6 +302,94 @@ void ComparisonWindow::removeSet(std::size_t index) {
     redraw();
     if (!m_sets.empty())
         updateClasses();
+}
+
+void ComparisonWindow::followLoadedTable() {
+    const data::DataTable *table = m_workspace.table ? &*m_workspace.table : nullptr;
+    const bool sameTable = table && m_workspace.loadCount == m_tableLoad;
+    const QString column = columnBox->currentText(), group = groupBox->currentText();
+    // Filling the boxes chooses in them; only the user's choice makes sets.
+    const QSignalBlocker blockColumn(columnBox), blockGroup(groupBox);
+    columnBox->clear();
+    groupBox->clear();
+    groupBox->addItem(qs(analysis::text::NoGroupColumn));
+    if (table)
+        for (std::size_t i = 0; i < table->columns.size(); ++i) {
+            const data::TableColumn &c = table->columns[i];
+            const QVariant index = QVariant::fromValue(static_cast<qulonglong>(i));
+            if (c.kind == data::ColumnKind::Number && c.valueCount() > 0) {
+                columnBox->addItem(qs(c.name), index);
+                if (!(sameTable && m_columnChosen) && i == m_workspace.column)
+                    columnBox->setCurrentIndex(columnBox->count() - 1);
+            }
+            if (data::isGroupColumn(*table, i))
+                groupBox->addItem(qs(c.name), index);
+        }
+    if (sameTable) {
+        if (m_columnChosen)
+            columnBox->setCurrentIndex(std::max(0, columnBox->findText(column)));
+        groupBox->setCurrentIndex(std::max(0, groupBox->findText(group)));
+    } else {
+        m_columnChosen = false;
+    }
+    columnBox->setEnabled(table != nullptr);
+    groupBox->setEnabled(table != nullptr);
+    m_tableLoad = m_workspace.loadCount;
+}
+
+void ComparisonWindow::takeTableSets() {
+    namespace text = analysis::text;
+    const QVariant columnChoice = columnBox->currentData();
+    if (!m_workspace.table || !columnChoice.isValid())
+        return;
+    const data::DataTable &table = *m_workspace.table;
+    const auto column = static_cast<std::size_t>(columnChoice.toULongLong());
+    const QVariant groupChoice = groupBox->currentData();
+    // The sets as the command line's summary makes them with --column and --by; rows whose group is missing
+    // belong to none.
+    std::vector<std::pair<std::string, LoadedSet>> sets;
+    std::size_t groupCount = 0;
+    const auto take = [&](const std::string &name, const std::vector<std::size_t> *rows) {
+        LoadedSet set;
+        set.style = sets.size();
+        set.path = m_workspace.valuesPath;
+        set.summary =
+            data::summarise(data::columnDataSet(table, column, rows, data::Texts::Drop), &set.sorted);
+        set.missing = data::missingIn(table, column, rows);
+        sets.emplace_back(name, std::move(set));
+    };
+    if (!groupChoice.isValid()) {
+        take(table.columns[column].name, nullptr);
+    } else {
+        const data::TableGroups groups =
+            data::groupsOf(table, static_cast<std::size_t>(groupChoice.toULongLong()));
+        groupCount = groups.groups.size();
+        for (const data::TableGroup &group : groups.groups) {
+            if (sets.size() >= plot::kMaxSeries)
+                break;
+            try {
+                take(group.name, &group.rows);
+            } catch (const rt::Error &e) {
+                rt::raise(group.name + ": " + e.message());
+            }
+        }
+    }
+    for (std::size_t i = 0; i < setRows.size(); ++i)
+        setRows[i].nameEdit->setText(i < sets.size() ? qs(sets[i].first) : QString());
+    m_sets.clear();
+    for (auto &[name, set] : sets)
+        m_sets.push_back(std::move(set));
+    followDefaultStart();
+    showSets();
+    showSummary();
+    redraw();
+    if (groupCount > plot::kMaxSeries) {
+        const std::string most = rt::IntToStr(static_cast<long long>(plot::kMaxSeries));
+        platform::showWarning(qs(
+            rt::fill(text::FirstGroupsOnly, {platform::ss(groupBox->currentText()),
+                                             rt::IntToStr(static_cast<long long>(groupCount)), most, most})));
+    }
+    updateClasses();
 }
 
 void ComparisonWindow::followDefaultStart() {
@@ -381,15 +491,25 @@ void ComparisonWindow::showSets() {
 }
 
 void ComparisonWindow::showSummary() {
+    // A table's sets show their missing values under データ数, as the command line's summary does; a data
+    // file's set beside them has none.
+    const bool missing =
+        std::any_of(m_sets.begin(), m_sets.end(), [](const LoadedSet &s) { return s.missing.has_value(); });
+    const auto rowsOf = [missing](const LoadedSet *set) {
+        const data::Summary summary = set ? set->summary : data::Summary{};
+        return missing ? data::summaryTableRows(summary, set ? set->missing.value_or(0) : 0)
+                       : data::summaryTableRows(summary);
+    };
+    summaryGrid->SetRowCount(kSummaryRows + (missing ? 1 : 0));
     summaryGrid->SetColCount(static_cast<int>(m_sets.size()) + 1);
     summaryGrid->SetCellText(0, 0, data::text::SummaryHeading);
-    const auto labels = data::summaryTableRows(data::Summary{});
+    const auto labels = rowsOf(nullptr);
     for (std::size_t r = 0; r < labels.size(); ++r)
         summaryGrid->SetCellText(0, static_cast<int>(r) + 1, labels[r].first);
     for (std::size_t c = 0; c < m_sets.size(); ++c) {
         const int col = static_cast<int>(c) + 1;
         summaryGrid->SetCellText(col, 0, nameOf(c));
-        const auto rows = data::summaryTableRows(m_sets[c].summary);
+        const auto rows = rowsOf(&m_sets[c]);
         for (std::size_t r = 0; r < rows.size(); ++r)
             summaryGrid->SetCellText(col, static_cast<int>(r) + 1, rows[r].second);
     }
@@ -397,7 +517,7 @@ void ComparisonWindow::showSummary() {
     const QFontMetrics metrics = summaryGrid->fontMetrics();
     for (int col = 0; col < summaryGrid->ColCount(); ++col) {
         int width = 64;
-        for (int row = 0; row < kSummaryRows; ++row)
+        for (int row = 0; row < summaryGrid->RowCount(); ++row)
             width = std::max(width, metrics.horizontalAdvance(summaryGrid->Cells(col, row)) + 12);
         summaryGrid->SetColWidth(col, width);
     }

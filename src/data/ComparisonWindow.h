@@ -1,23 +1,27 @@
 #pragma once
-// The comparison window: up to eight data files, each under a name the user may change, shown side by side
+// The comparison window: up to eight data sets, each under a name the user may change, shown side by side
 // as parallel box plots on one axis, a summary table with a column each, and relative-frequency polygons on
-// shared classes.
+// shared classes. The sets are data files, or the groups of the loaded table's rows in one of its columns.
 #include "data/core/Quartiles.h"
 #include "plot/AnalysisCharts.h"
 #include "shell/FixedWindow.h"
 
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 class AnalysisPopup;
 class MainWindow;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class Workspace;
 namespace platform {
 class PaintBox;
 class StringGrid;
@@ -26,8 +30,9 @@ class StringGrid;
 class ComparisonWindow : public FixedWindow {
     Q_OBJECT
   public:
-    // `main` gives the class width the window starts from.
-    explicit ComparisonWindow(MainWindow &main, QWidget *parent = nullptr);
+    // `main` gives the class width the window starts from, `workspace` the loaded table whose groups it
+    // shows.
+    ComparisonWindow(MainWindow &main, const Workspace &workspace, QWidget *parent = nullptr);
 
     // The window's controls lie in `content`, inside `scrollArea`: on a screen too small for the designed
     // layout the charts become smaller, and below their smallest size the window scrolls.
@@ -36,6 +41,10 @@ class ComparisonWindow : public FixedWindow {
 
     QPushButton *addButton = nullptr;
     QCheckBox *outliersCheck = nullptr;
+    // The loaded table's number column compared, and the column whose values split its rows into the sets
+    // (なし: the whole column is one set). Disabled while no table is loaded.
+    QComboBox *columnBox = nullptr;
+    QComboBox *groupBox = nullptr;
     // One row per data set: its colour, its name, its file and the button that removes it.
     struct SetRow {
         QLabel *swatch = nullptr;
@@ -54,6 +63,13 @@ class ComparisonWindow : public FixedWindow {
     // Asks for data files (several at once) and adds those that load, up to eight sets in all.
     void addFiles();
     void removeSet(std::size_t index);
+    // Lists the loaded table's columns in the two boxes: the column is the main window's until the user
+    // chooses one here, the groups stay while the table is the same, and a new table starts without groups.
+    // The sets stay as they are.
+    void followLoadedTable();
+    // Replaces the sets by those of the loaded table that the two boxes choose: at most eight groups, a box
+    // telling of the rest.
+    void takeTableSets();
     // Counts every set on the classes the two fields give; a box says why they give none, or warns of values
     // outside them.
     void updateClasses();
@@ -79,7 +95,9 @@ class ComparisonWindow : public FixedWindow {
         data::Summary summary;
         std::vector<double> sorted;
         std::vector<std::int64_t> frequencies; // on the shared classes
+        std::optional<std::size_t> missing;    // a table's set: the missing values of its column
     };
+
     std::string nameOf(std::size_t index) const;
     // The start the classes take while the user has not typed one: the smallest minimum.
     void followDefaultStart();
@@ -105,4 +123,7 @@ class ComparisonWindow : public FixedWindow {
     QString m_classesFrom;                  // the fields' texts the classes were last made from
     QString m_classError;                   // why the fields give no classes; empty when they do
     MainWindow &m_main;
+    const Workspace &m_workspace;
+    std::uint32_t m_tableLoad = 0; // the workspace's load whose columns the boxes list
+    bool m_columnChosen = false;   // the user chose the column here since that load
 };

@@ -28,12 +28,14 @@ using platform::qs;
 
 namespace {
 
-constexpr int kSummaryRows = 12; // the heading and the eleven quantities
+constexpr int kSummaryRows = 12; // the heading and the eleven quantities; a table's column adds its missing
+constexpr int kSummaryRowHeight = 25;
 
 // The classes of the main window's table as its build would make them now, or none when it builds no table
 // (no data, a field that does not convert, no class). The build's warnings are the main window's to show.
-std::optional<plot::ClassCounts> mainWindowClasses(MainWindow &main, OptionsWindow &options) {
-    WindowTableInputs in(main, options);
+std::optional<plot::ClassCounts> mainWindowClasses(MainWindow &main, OptionsWindow &options,
+                                                   const Workspace &workspace) {
+    WindowTableInputs in(main, options, workspace);
     table::MemoryGrid grid;
     try {
         table::BuildResult built = table::BuildFrequencyTable(in, grid);
@@ -56,7 +58,7 @@ QuartilesWindow::QuartilesWindow(const Workspace &workspace, MainWindow &main, O
     // Beside the main window's chart, over its left part, where the data it shows was loaded.
     move(160, 110);
     // Room for a value of 15 significant digits beside the longest label.
-    summaryGrid = place(new platform::StringGrid(this), 8, 8, 246, kSummaryRows * 25 + 4);
+    summaryGrid = place(new platform::StringGrid(this), 8, 8, 246, kSummaryRows * kSummaryRowHeight + 4);
     summaryGrid->SetColCount(2);
     summaryGrid->SetRowCount(kSummaryRows);
     summaryGrid->SetFixedRows(1);
@@ -65,8 +67,8 @@ QuartilesWindow::QuartilesWindow(const Workspace &workspace, MainWindow &main, O
     summaryGrid->SetColWidth(1, 150);
     summaryGrid->setAccessibleName(qs("要約"));
     alignSummaryNumbers(*summaryGrid);
-    outliersCheck =
-        platform::makeCheckBox(this, qs(analysis::text::ShowOutliers), 8, kSummaryRows * 25 + 20, 200, 24);
+    outliersCheck = platform::makeCheckBox(this, qs(analysis::text::ShowOutliers), 8,
+                                           kSummaryRows * kSummaryRowHeight + 20, 200, 24);
     outliersCheck->setToolTip(qs(analysis::text::OutliersRule));
     chartArea = place(new platform::PaintBox(this), 262, 8, 530, 544);
     chartArea->setAccessibleName(qs("箱ひげ図とヒストグラム"));
@@ -104,17 +106,25 @@ void QuartilesWindow::refresh() {
     if (!m_workspace.values.empty()) {
         try {
             Shown shown;
-            shown.name = data::dataSetName(m_workspace.valuesPath);
+            shown.name = m_workspace.valuesName();
+            if (m_workspace.table)
+                shown.missing = m_workspace.missingCount();
             shown.summary = data::summarise(data::dataSetOf(m_workspace.values), &shown.sorted);
-            shown.classes = mainWindowClasses(m_main, m_options);
+            shown.classes = mainWindowClasses(m_main, m_options, m_workspace);
             m_shown = std::move(shown);
         } catch (const rt::Error &e) {
             m_error = e.message();
         }
     }
+    // A table's column shows its missing values under データ数, as the command line's summary does.
+    const int rowCount = kSummaryRows + (m_shown && m_shown->missing ? 1 : 0);
+    summaryGrid->SetRowCount(rowCount);
+    summaryGrid->resize(summaryGrid->width(), rowCount * kSummaryRowHeight + 4);
+    outliersCheck->move(outliersCheck->x(), rowCount * kSummaryRowHeight + 20);
     if (m_shown) {
         summaryGrid->SetCellText(1, 0, m_shown->name);
-        const auto rows = data::summaryTableRows(m_shown->summary);
+        const auto rows = m_shown->missing ? data::summaryTableRows(m_shown->summary, *m_shown->missing)
+                                           : data::summaryTableRows(m_shown->summary);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             summaryGrid->SetCellText(0, static_cast<int>(r) + 1, rows[r].first);
             summaryGrid->SetCellText(1, static_cast<int>(r) + 1, rows[r].second);

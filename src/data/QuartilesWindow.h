@@ -49,6 +49,7 @@ class QuartilesWindow : public FixedWindow {
     // What the window shows, as read at the last refresh.
     struct Shown {
         std::string name;
+        std::optional<std::size_t> missing; // a table's column's missing values
         data::Summary summary;
         std::vector<double> sorted;
         std::optional<plot::ClassCounts> classes;

@@ -1,9 +1,11 @@
 #include "data/ScatterWindow.h"
 
 #include "data/AnalysisOutput.h"
+#include "data/ColumnTexts.h"
 #include "data/LoadData.h"
 #include "data/ScatterTexts.h"
 #include "data/SummaryGrid.h"
+#include "data/core/DataTable.h"
 #include "data/core/PairedTexts.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -15,6 +17,8 @@
 #include "plot/AnalysisCharts.h"
 #include "plot/ScatterPlot.h"
 #include "runtime/Error.h"
+#include "runtime/NumText.h"
+#include "shell/Workspace.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -34,6 +38,8 @@ constexpr int kPanelLeft = 8 + kChartWidth + 8; // the table and the notes, righ
 constexpr int kPanelWidth = kClientWidth - 8 - kPanelLeft;
 constexpr int kRowHeight = 25;
 constexpr int kCorrelationRows = 7; // データ数 to 相関係数, as the command line writes them
+// A table's rows left out for a missing value follow データ数 when there are any.
+constexpr int kCorrelationRowsMost = kCorrelationRows + 1;
 
 QLabel *makeNote(QWidget *parent, const QString &text, int top, int height) {
     QLabel *label = platform::makeLabel(parent, text, kPanelLeft, top, kPanelWidth, height);
@@ -44,15 +50,17 @@ QLabel *makeNote(QWidget *parent, const QString &text, int top, int height) {
 
 } // namespace
 
-ScatterWindow::ScatterWindow(QWidget *parent)
-    : FixedWindow(qs(analysis::text::ScatterCaption), kClientWidth, kClientHeight, parent) {
+ScatterWindow::ScatterWindow(const Workspace &workspace, QWidget *parent)
+    : FixedWindow(qs(analysis::text::ScatterCaption), kClientWidth, kClientHeight, parent),
+      m_workspace(workspace) {
     namespace text = analysis::text;
     using platform::place;
     setFont(platform::uiFont(12));
     move(60, 40);
     openFileButton = platform::makeButton(this, qs(text::OpenPairsFile), 8, 8, 150, 28);
     openTwoFilesButton = platform::makeButton(this, qs(text::OpenTwoDataFiles), 166, 8, 210, 28);
-    fileLabel = platform::makeLabel(this, QString(), 388, 12, kClientWidth - 8 - 388, 20);
+    useLoadedButton = platform::makeButton(this, qs(text::UseLoadedTable), 384, 8, 170, 28);
+    fileLabel = platform::makeLabel(this, QString(), 566, 12, kClientWidth - 8 - 566, 20);
     QLabel *xLabel = platform::makeLabel(this, qs(text::XColumnLabel), 8, 47, 56, 20);
     xColumnBox = place(new QComboBox(this), 66, 44, 220, 26);
     QLabel *yLabel = platform::makeLabel(this, qs(text::YColumnLabel), 306, 47, 56, 20);
@@ -67,7 +75,7 @@ ScatterWindow::ScatterWindow(QWidget *parent)
     chartArea = place(new platform::PaintBox(this), 8, kChartTop, kChartWidth, kClientHeight - 8 - kChartTop);
     chartArea->setAccessibleName(qs(text::ScatterPlot));
     correlationGrid = place(new platform::StringGrid(this), kPanelLeft, kChartTop, kPanelWidth,
-                            kCorrelationRows * kRowHeight + 4);
+                            kCorrelationRowsMost * kRowHeight + 4);
     correlationGrid->SetColCount(2);
     correlationGrid->SetRowCount(kCorrelationRows);
     correlationGrid->SetFixedRows(0);
@@ -76,7 +84,7 @@ ScatterWindow::ScatterWindow(QWidget *parent)
     correlationGrid->SetColWidth(1, kPanelWidth - 110 - 6);
     correlationGrid->setAccessibleName(qs(data::text::CorrelationCoefficient));
     alignSummaryNumbers(*correlationGrid);
-    const int notesTop = kChartTop + kCorrelationRows * kRowHeight + 16;
+    const int notesTop = kChartTop + kCorrelationRowsMost * kRowHeight + 16;
     readingLabel = makeNote(this, QString(), notesTop, 24);
     QFont bold = readingLabel->font();
     bold.setBold(true);
@@ -100,12 +108,67 @@ ScatterWindow::ScatterWindow(QWidget *parent)
     };
     platform::onClick(openFileButton, [this] { openPairsFile(); });
     platform::onClick(openTwoFilesButton, [this] { openTwoDataFiles(); });
+    platform::onClick(useLoadedButton, [this] { useLoadedTable(); });
     for (QComboBox *box : {xColumnBox, yColumnBox})
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
             pairChosenColumns();
             showResults();
         });
+    followLoadedTable();
     showResults();
+}
+
+void ScatterWindow::followLoadedTable() {
+    useLoadedButton->setEnabled(m_workspace.table && m_workspace.table->columns.size() >= 2);
+}
+
+void ScatterWindow::showColumns(bool numbersOnly, std::size_t x, std::size_t y) {
+    {
+        // Filling the boxes chooses in them; the pairs are made once, when both are filled.
+        const QSignalBlocker blockX(xColumnBox), blockY(yColumnBox);
+        xColumnBox->clear();
+        yColumnBox->clear();
+        for (std::size_t i = 0; i < m_table->columns.size(); ++i) {
+            const data::PairedColumn &column = m_table->columns[i];
+            if (numbersOnly && !column.number)
+                continue;
+            const QVariant position = QVariant::fromValue(static_cast<qulonglong>(i));
+            xColumnBox->addItem(qs(column.name), position);
+            yColumnBox->addItem(qs(column.name), position);
+            if (i == x)
+                xColumnBox->setCurrentIndex(xColumnBox->count() - 1);
+            if (i == y)
+                yColumnBox->setCurrentIndex(yColumnBox->count() - 1);
+        }
+    }
+    xColumnBox->setEnabled(true);
+    yColumnBox->setEnabled(true);
+    pairChosenColumns();
+    showResults();
+}
+
+void ScatterWindow::useLoadedTable() {
+    if (!m_workspace.table)
+        return;
+    const QString path = platform::pathText(m_workspace.valuesPath);
+    m_tableFileName = platform::ss(QFileInfo(path).fileName());
+    fileLabel->setText(QFileInfo(path).fileName());
+    fileLabel->setToolTip(path);
+    const data::DataTable &table = *m_workspace.table;
+    std::size_t y = 0;
+    try {
+        m_table = data::pairedTableOf(table, m_tableFileName);
+        // y: the first number column other than x; a table of one number column pairs it with itself, and
+        // the boxes offer nothing else.
+        y = data::firstNumberColumn(table, m_tableFileName, m_workspace.column);
+    } catch (const rt::Error &e) {
+        if (!m_table) {
+            showLoadError(e.message());
+            return;
+        }
+        y = m_workspace.column;
+    }
+    showColumns(true, m_workspace.column, y);
 }
 
 void ScatterWindow::openPairsFile() {
@@ -123,30 +186,15 @@ void ScatterWindow::openPairsFile() {
         showLoadError(e.message());
         return;
     }
-    {
-        // Filling the boxes chooses in them; the pairs are made once, when both are filled.
-        const QSignalBlocker blockX(xColumnBox), blockY(yColumnBox);
-        xColumnBox->clear();
-        yColumnBox->clear();
-        for (const data::PairedColumn &column : m_table->columns) {
-            xColumnBox->addItem(qs(column.name));
-            yColumnBox->addItem(qs(column.name));
-        }
-        xColumnBox->setCurrentIndex(0);
-        yColumnBox->setCurrentIndex(1);
-    }
-    xColumnBox->setEnabled(true);
-    yColumnBox->setEnabled(true);
-    pairChosenColumns();
-    showResults();
+    showColumns(false, 0, 1);
 }
 
 void ScatterWindow::openTwoDataFiles() {
     // Two dialogs, x's file first: the order of a multiple choice is the dialog's, not the user's.
-    const std::optional<QString> xFile = platform::chooseFileToOpen(this, data::dataFileFilter());
+    const std::optional<QString> xFile = platform::chooseFileToOpen(this, data::valuesFileFilter());
     if (!xFile)
         return;
-    const std::optional<QString> yFile = platform::chooseFileToOpen(this, data::dataFileFilter());
+    const std::optional<QString> yFile = platform::chooseFileToOpen(this, data::valuesFileFilter());
     if (!yFile)
         return;
     m_table.reset();
@@ -200,13 +248,13 @@ void ScatterWindow::pairChosenColumns() {
     m_error.clear();
     if (!m_table)
         return;
-    const int x = xColumnBox->currentIndex(), y = yColumnBox->currentIndex();
-    if (x < 0 || y < 0)
+    const QVariant x = xColumnBox->currentData(), y = yColumnBox->currentData();
+    if (!x.isValid() || !y.isValid())
         return;
     // By position: two columns may carry the same heading, and a heading may look like a column's number.
     try {
-        m_pairs = data::pairColumns(*m_table, static_cast<std::size_t>(x), static_cast<std::size_t>(y),
-                                    m_tableFileName);
+        m_pairs = data::pairColumns(*m_table, static_cast<std::size_t>(x.toULongLong()),
+                                    static_cast<std::size_t>(y.toULongLong()), m_tableFileName);
     } catch (const rt::Error &e) {
         m_error = e.message();
         return;
@@ -227,8 +275,14 @@ void ScatterWindow::computeCorrelation() {
 
 void ScatterWindow::showResults() {
     // The labels stay while there is nothing to show, so the window tells what it will show.
-    const auto rows = data::correlationRows(m_correlation.value_or(data::Correlation{}));
-    for (std::size_t r = 0; r < rows.size() && r < static_cast<std::size_t>(kCorrelationRows); ++r) {
+    auto rows = data::correlationRows(m_correlation.value_or(data::Correlation{}));
+    rows.resize(std::min<std::size_t>(rows.size(), kCorrelationRows));
+    // The rows a missing value left out follow the count of pairs, as the command line writes them.
+    if (m_correlation && m_pairs && m_pairs->leftOut > 0)
+        rows.insert(rows.begin() + 1,
+                    {data::text::LeftOutRows, rt::IntToStr(static_cast<long long>(m_pairs->leftOut))});
+    correlationGrid->SetRowCount(static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
         correlationGrid->SetCellText(0, static_cast<int>(r), rows[r].label);
         correlationGrid->SetCellText(1, static_cast<int>(r), m_correlation ? rows[r].value : std::string());
     }

@@ -22,6 +22,7 @@
 #include "table/WindowTableIO.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -59,12 +60,12 @@ Application::Application() {
     dataEntryWindow = new DataEntryWindow;
     optionsWindow = new OptionsWindow;
     chartCopyWindow = new ChartCopyWindow;
-    detailedTableWindow = new DetailedTableWindow(*mainWindow, *optionsWindow);
+    detailedTableWindow = new DetailedTableWindow(*mainWindow, *optionsWindow, workspace);
     quartilesWindow = new QuartilesWindow(workspace, *mainWindow, *optionsWindow);
-    comparisonWindow = new ComparisonWindow(*mainWindow);
+    comparisonWindow = new ComparisonWindow(*mainWindow, workspace);
     dotPlotWindow = new DotPlotWindow(workspace, *optionsWindow);
     deviationWindow = new DeviationWindow(workspace);
-    scatterWindow = new ScatterWindow;
+    scatterWindow = new ScatterWindow(workspace);
     connectMainWindow();
     connectAnnouncements();
 }
@@ -89,6 +90,8 @@ void Application::connectMainWindow() {
     using platform::onTrigger;
     MainWindow &w = *mainWindow;
     onClick(w.loadButton, [this] { loadData(); });
+    QObject::connect(w.columnBox, &QComboBox::currentIndexChanged, &w,
+                     [this] { platform::dispatch([this] { data::chooseColumn(*mainWindow, workspace); }); });
     onClick(w.buildTableButton, [this] { buildTable(); });
     onClick(w.drawChartButton, [this] { drawChart(); });
     onClick(w.statisticsButton, [this] { data::showStatistics(*mainWindow); });
@@ -135,6 +138,13 @@ void Application::connectAnnouncements() {
     refreshWhenAnnounced(workspace, &Workspace::tableBuilt, quartilesWindow);
     refreshWhenAnnounced(workspace, &Workspace::dataLoaded, dotPlotWindow);
     refreshWhenAnnounced(workspace, &Workspace::dataLoaded, deviationWindow);
+    // The comparison lists the loaded table's columns; its sets stay until the user chooses anew.
+    QObject::connect(
+        &workspace, &Workspace::dataLoaded, comparisonWindow,
+        [this] { comparisonWindow->followLoadedTable(); }, Qt::DirectConnection);
+    QObject::connect(
+        &workspace, &Workspace::dataLoaded, scatterWindow, [this] { scatterWindow->followLoadedTable(); },
+        Qt::DirectConnection);
 }
 
 void Application::loadFile(const QString &path) {

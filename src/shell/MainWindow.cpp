@@ -2,7 +2,10 @@
 
 #include "chart/ChartCommandTexts.h"
 #include "data/AnalysisTexts.h"
+#include "data/ColumnTexts.h"
 #include "data/ScatterTexts.h"
+#include "data/core/DataFile.h"
+#include "data/core/DataTableTexts.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/Fonts.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -47,8 +51,8 @@ class MainCloseFilter : public QObject {
     }
 };
 
-// The data file that a drag carries: exactly one local file named *.dat in any case. Anything else is no
-// data file, and the window refuses it.
+// The data file that a drag carries: exactly one local file named *.dat or a table (*.csv, *.tsv, *.txt) in
+// any case. Anything else is no data file, and the window refuses it.
 std::optional<QString> droppedDataFile(const QMimeData *data) {
     if (!data || !data->hasUrls())
         return std::nullopt;
@@ -56,7 +60,9 @@ std::optional<QString> droppedDataFile(const QMimeData *data) {
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return std::nullopt;
     const QString path = urls.front().toLocalFile();
-    if (!path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive) || QFileInfo(path).isDir())
+    const bool named = path.endsWith(QStringLiteral(".dat"), Qt::CaseInsensitive) ||
+                       data::isTableFile(platform::pathBytes(path));
+    if (!named || QFileInfo(path).isDir())
         return std::nullopt;
     return path;
 }
@@ -197,6 +203,19 @@ void MainWindow::createControls() {
     classWidthLabel = makeLabel(c, qs("階級の幅"), 352, 147, 48, 12);
     fileNameLabel->setBuddy(fileNameEdit);
     dataCountLabel->setBuddy(dataCountEdit);
+
+    // Under the data, where a table's column is chosen, and under the count of its values, its missing ones.
+    columnLabel = makeLabel(c, qs(analysis::text::AnalysedColumn), 48, 281, 64, 12);
+    columnBox = place(new QComboBox(c), 116, 276, 197, 24);
+    columnBox->setAccessibleName(qs(analysis::text::AnalysedColumn));
+    columnLabel->setBuddy(columnBox);
+    missingCountLabel = makeLabel(c, qs(data::text::MissingCount), 90, 334, 60, 12);
+    missingCountEdit = makeEdit(c, qs(data::text::MissingCount), 160, 332, 81, 20);
+    missingCountEdit->setReadOnly(true);
+    missingCountLabel->setBuddy(missingCountEdit);
+    for (QWidget *w : {static_cast<QWidget *>(columnLabel), static_cast<QWidget *>(columnBox),
+                       static_cast<QWidget *>(missingCountLabel), static_cast<QWidget *>(missingCountEdit)})
+        w->hide();
     classStartLabel->setBuddy(classStartEdit);
     classWidthLabel->setBuddy(classWidthEdit);
 
@@ -217,7 +236,9 @@ void MainWindow::createControls() {
     QWidget *order[] = {dataGrid,
                         tableGrid,
                         fileNameEdit,
+                        columnBox,
                         dataCountEdit,
+                        missingCountEdit,
                         loadButton,
                         buildTableButton,
                         classStartEdit,

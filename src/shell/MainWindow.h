@@ -12,6 +12,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -29,6 +30,10 @@ class MainWindow : public QMainWindow {
     platform::StringGrid *tableGrid = nullptr;
     QLineEdit *fileNameEdit = nullptr;
     QLineEdit *dataCountEdit = nullptr;
+    // The column of a table whose values the window shows, and its missing values: shown only after a table
+    // of several number columns (the column) or any table (the missing values) is loaded.
+    QComboBox *columnBox = nullptr;
+    QLineEdit *missingCountEdit = nullptr;
     QPushButton *loadButton = nullptr;
     QPushButton *buildTableButton = nullptr;
     QLineEdit *classStartEdit = nullptr;
@@ -47,6 +52,8 @@ class MainWindow : public QMainWindow {
     QLabel *tableHeading = nullptr;
     QLabel *fileNameLabel = nullptr;
     QLabel *dataCountLabel = nullptr;
+    QLabel *columnLabel = nullptr;
+    QLabel *missingCountLabel = nullptr;
     QLabel *classStartLabel = nullptr;
     QLabel *classWidthLabel = nullptr;
     platform::PaintBox *chartArea = nullptr;

@@ -3,6 +3,7 @@
 // area shows one, and the chart copies' count. Everything a user can see or change (the class start and
 // width, the options) stays in its control and is read when a step needs it.
 #include "chart/core/ChartCommand.h"
+#include "data/core/DataTable.h"
 #include "plot/Charts.h"
 
 #include <QObject>
@@ -27,6 +28,23 @@ class Workspace : public QObject {
     // file name field already shows the new file.
     std::vector<double> values;
     std::string valuesPath;
+
+    // The table of the last load of a table file (.csv, .tsv, .txt) and the column whose values `values` and
+    // `columnTexts` hold; none after a data file's load, which reads its file as it always has.
+    std::optional<data::DataTable> table;
+    std::size_t column = 0;
+    std::vector<std::string> columnTexts; // the column's values as written, missing ones left out
+    // Counts the loads that read a file, so that a window can tell a new table from another column of the
+    // same one.
+    std::uint32_t loadCount = 0;
+
+    // The value lines the table build and the chart count: a table's column as the load kept it, or none
+    // (they read the data file again, as they always have).
+    const std::vector<std::string> *keptLines() const { return table ? &columnTexts : nullptr; }
+    // The name the analysis windows give the loaded values: the column's, or the data file's.
+    std::string valuesName() const;
+    // The missing values of the chosen column; a data file has none.
+    std::size_t missingCount() const { return table ? table->columns[column].missingCount() : 0; }
 
     // The number the next chart copy window's caption carries; each load starts it again at 1.
     std::int32_t copyNumber = 0;

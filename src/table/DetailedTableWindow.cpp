@@ -19,6 +19,7 @@
 #include "runtime/NumText.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
+#include "shell/Workspace.h"
 #include "table/DetailedTableTexts.h"
 #include "table/RuledTable.h"
 #include "table/WindowTableIO.h"
@@ -55,9 +56,10 @@ constexpr int kMostCopiedHeight = 4096;
 
 } // namespace
 
-DetailedTableWindow::DetailedTableWindow(MainWindow &main, OptionsWindow &options, QWidget *parent)
+DetailedTableWindow::DetailedTableWindow(MainWindow &main, OptionsWindow &options, const Workspace &workspace,
+                                         QWidget *parent)
     : FixedWindow(qs(detailtext::Caption), kClientWidth, kClientHeight, parent), m_main(main),
-      m_options(options) {
+      m_options(options), m_workspace(workspace) {
     using namespace platform;
     setFont(uiFont(12));
     // Over the main window's lower part, its table and chart still in sight above.
@@ -201,7 +203,7 @@ void DetailedTableWindow::clearResults() {
 void DetailedTableWindow::build() {
     // A failed build leaves nothing of the previous table behind.
     clearResults();
-    WindowTableInputs in(m_main, m_options);
+    WindowTableInputs in(m_main, m_options, m_workspace);
     GridTableOutput out(*tableGrid);
     const table::DetailedResult r = table::BuildDetailedTable(in, out, placesSpin->typedValue());
     if (!r.built)
@@ -216,7 +218,7 @@ void DetailedTableWindow::build() {
     }
     if (r.classCount < 1 || r.total < 1)
         return;
-    WindowChartInputs chartIn(m_main, m_options);
+    WindowChartInputs chartIn(m_main, m_options, m_workspace);
     Chart chart;
     chart.params = chart::GatherChartParameters(chartIn);
     chart.counts.assign(static_cast<std::size_t>(r.classCount) + 1, 0);

@@ -16,6 +16,7 @@
 
 class MainWindow;
 class OptionsWindow;
+class Workspace;
 class QAction;
 class QLabel;
 class QMenu;
@@ -33,8 +34,10 @@ class StringGrid;
 class DetailedTableWindow : public FixedWindow {
     Q_OBJECT
   public:
-    // Builds from the fields of `main` and the chart options of `options`, as the main window's table does.
-    DetailedTableWindow(MainWindow &main, OptionsWindow &options, QWidget *parent = nullptr);
+    // Builds from the fields of `main`, the chart options of `options` and the values `workspace` keeps of a
+    // table, as the main window's table does.
+    DetailedTableWindow(MainWindow &main, OptionsWindow &options, const Workspace &workspace,
+                        QWidget *parent = nullptr);
 
     platform::StringGrid *tableGrid = nullptr;
     std::array<QLabel *, 3> lineLabels{};
@@ -108,4 +111,5 @@ class DetailedTableWindow : public FixedWindow {
     std::vector<std::pair<std::string, std::string>> m_lines;
     MainWindow &m_main;
     OptionsWindow &m_options;
+    const Workspace &m_workspace;
 };

@@ -11,7 +11,7 @@
 namespace table {
 
 void buildTable(MainWindow &window, OptionsWindow &options, Workspace &workspace) {
-    WindowTableInputs in(window, options);
+    WindowTableInputs in(window, options, workspace);
     GridTableOutput out(*window.tableGrid);
     table::BuildFrequencyTable(in, out);
     workspace.announceTableBuilt();

@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
+#include "shell/Workspace.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -42,6 +43,9 @@ bool WindowTableInputs::withRelative() {
 }
 std::string WindowTableInputs::dataFilePath() {
     return platform::pathBytes(m_main.fileNameEdit->text());
+}
+const std::vector<std::string> *WindowTableInputs::dataLines() {
+    return m_workspace.keptLines();
 }
 
 void GridTableOutput::setColCount(int n) {

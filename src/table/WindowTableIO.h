@@ -5,6 +5,7 @@
 
 class MainWindow;
 class OptionsWindow;
+class Workspace;
 class QRect;
 namespace platform {
 class QtCanvas;
@@ -13,7 +14,8 @@ class StringGrid;
 
 class WindowTableInputs : public table::TableInputs {
   public:
-    WindowTableInputs(MainWindow &main, OptionsWindow &options) : m_main(main), m_options(options) {}
+    WindowTableInputs(MainWindow &main, OptionsWindow &options, const Workspace &workspace)
+        : m_main(main), m_options(options), m_workspace(workspace) {}
     std::string classStartText() override;
     std::string classWidthText() override;
     std::string dataCountText() override;
@@ -24,10 +26,13 @@ class WindowTableInputs : public table::TableInputs {
     std::string yUnit() override;
     bool withRelative() override;
     std::string dataFilePath() override;
+    // A table's column as the load kept it: the file holds the other columns too.
+    const std::vector<std::string> *dataLines() override;
 
   private:
     MainWindow &m_main;
     OptionsWindow &m_options;
+    const Workspace &m_workspace;
 };
 
 class GridTableOutput : public table::TableOutput {

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -438,4 +439,146 @@ TEST_F(ComparisonWindowTest, EightSetsPrintOnOnePage) {
             << window()->summaryGrid->CellText(i, 9);
     }
     EXPECT_TRUE(scripted.boxes.empty());
+}
+
+// --- the groups of the loaded table ----------------------------------------------------------------------
+
+namespace {
+
+// Ten groups G1 .. G10 of two values each; a row without its group belongs to none.
+std::string tenGroups() {
+    std::string text = "班,得点\n";
+    for (int g = 1; g <= 10; ++g)
+        text += "G" + std::to_string(g) + "," + std::to_string(g) + "\nG" + std::to_string(g) + "," +
+                std::to_string(g + 20) + "\n";
+    return text + ",99\n";
+}
+
+struct GroupCase {
+    const char *name;
+    const char *file;  // the sample under examples/, or the name to write `bytes` under
+    std::string bytes; // empty: the sample
+    const char *column;
+    const char *by;
+    std::vector<std::string> groups;
+};
+
+void PrintTo(const GroupCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+} // namespace
+
+class ComparisonByGroups : public ComparisonWindowTest, public ::testing::WithParamInterface<GroupCase> {
+  protected:
+    QString loadTable(const GroupCase &c) {
+        const QString path =
+            c.bytes.empty() ? testData(qs("../../examples/") + qs(c.file)) : writeFile(qs(c.file), c.bytes);
+        scripted.fileAnswers.push_back(path);
+        QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
+        QApplication::processEvents();
+        return path;
+    }
+    // The item of that text, reached with the Down key from the first.
+    static void chooseByKeys(QComboBox *box, const char *text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < box->count() && box->currentText() != qs(text); ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_EQ(box->currentText(), qs(text));
+    }
+};
+
+TEST_P(ComparisonByGroups, TheGroupsAreTheSetsAsTheCommandLineSummarisesThem) {
+    const GroupCase &c = GetParam();
+    const QString path = loadTable(c);
+    open();
+    ASSERT_TRUE(window()->groupBox->isEnabled());
+    EXPECT_EQ(window()->groupBox->currentText(), qs("なし"));
+    chooseByKeys(window()->columnBox, c.column);
+    chooseByKeys(window()->groupBox, c.by);
+
+    EXPECT_EQ(names(), c.groups);
+    batch::Request request;
+    request.file = platform::pathBytes(path);
+    request.files = {request.file};
+    request.column = c.column;
+    request.by = c.by;
+    const batch::SummaryTable summary = batch::summaryTable(request);
+    std::vector<std::string> expected;
+    for (std::size_t row = 0; row <= summary.rows.size(); ++row) {
+        const std::vector<std::string> &cells = row == 0 ? summary.heading : summary.rows[row - 1];
+        std::string line;
+        // The window shows the first eight groups.
+        for (std::size_t col = 0; col < cells.size() && col <= 8; ++col)
+            line += (col ? "\t" : "") + cells[col];
+        expected.push_back(line);
+    }
+    EXPECT_EQ(gridLines(window()->summaryGrid), expected);
+    EXPECT_EQ(window()->summaryGrid->CellText(0, 2), "欠測値の数");
+    const auto drawn = texts(boxPlots());
+    for (const std::string &group : c.groups)
+        EXPECT_TRUE(has(drawn, group)) << group;
+
+    // More groups than the window compares: the first eight, and a box saying so and what to do.
+    if (c.groups.size() == 8) {
+        ASSERT_EQ(scripted.boxes.size(), 1u);
+        EXPECT_EQ(scripted.boxes[0].kind, platform::BoxKind::Warning);
+        EXPECT_EQ(
+            scripted.boxes[0].text,
+            qs("列「班」には 10 個のグループがあります。比べられるのは 8 個までなので、最初の 8 "
+               "個だけを示しています。ほかのグループを見るには、グループの少ない列を選ぶか、表を分けて読"
+               "み込んでください"));
+    } else {
+        EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ComparisonByGroups,
+    ::testing::Values(
+        GroupCase{"sample_by_class", "class_survey.csv", {}, "50m走（秒）", "組", {"1組", "2組"}},
+        GroupCase{"sample_by_sex", "class_survey.csv", {}, "身長（cm）", "性別", {"男", "女"}},
+        GroupCase{"number_groups_and_a_missing_group",
+                  "sizes.csv",
+                  "サイズ,長さ\n2,10.5\n1,12\n2,\n,14\n1,9.25\n",
+                  "長さ",
+                  "サイズ",
+                  {"2", "1"}},
+        GroupCase{"ten_groups",
+                  "ten.csv",
+                  tenGroups(),
+                  "得点",
+                  "班",
+                  {"G1", "G2", "G3", "G4", "G5", "G6", "G7", "G8"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ComparisonWindowTest, WithoutATableTheColumnBoxesAreDisabledAndNamed) {
+    open();
+    EXPECT_FALSE(window()->columnBox->isEnabled());
+    EXPECT_FALSE(window()->groupBox->isEnabled());
+    EXPECT_EQ(window()->columnBox->accessibleName(), qs("分析する列"));
+    EXPECT_EQ(window()->groupBox->accessibleName(), qs("グループに分ける列"));
+}
+
+TEST_F(ComparisonByGroups, TheColumnFollowsTheMainWindowsUntilChosenHere) {
+    loadTable(GroupCase{"sample", "class_survey.csv", {}, "", "", {}});
+    QComboBox *mainColumn = app->mainWindow->columnBox;
+    mainColumn->setFocus();
+    QTest::keyClick(mainColumn, Qt::Key_Down);
+    QApplication::processEvents();
+    open();
+    EXPECT_EQ(window()->columnBox->currentText(), qs("身長（cm）"));
+    chooseByKeys(window()->columnBox, "体重（kg）");
+    chooseByKeys(window()->groupBox, "組");
+    EXPECT_EQ(names(), (std::vector<std::string>{"1組", "2組"}));
+    // Another column in the main window leaves the comparison's own choice and its sets.
+    mainColumn->setFocus();
+    QTest::keyClick(mainColumn, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(window()->columnBox->currentText(), qs("体重（kg）"));
+    EXPECT_EQ(window()->groupBox->currentText(), qs("組"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"1組", "2組"}));
+    EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
 }

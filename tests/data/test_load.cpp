@@ -142,7 +142,9 @@ TEST_F(LoadTest, LoadAsksForADataFileAndResetsTableAndChart) {
     dirtyTableAndChart();
     load(testData(qs("load/seven_values.dat")));
     ASSERT_EQ(scripted.fileFilters.size(), 1u);
-    EXPECT_EQ(scripted.fileFilters[0], qs("dat|*.dat|すべてのファイル|*.*"));
+    EXPECT_EQ(scripted.fileFilters[0],
+              qs("dat, csv, tsv, txt|*.dat;*.csv;*.tsv;*.txt|dat|*.dat|csv, tsv, txt|"
+                 "*.csv;*.tsv;*.txt|すべてのファイル|*.*"));
     expectTableAndChartReset();
 }
 

@@ -190,3 +190,47 @@ TEST_F(ScatterWindowTest, FilesThatDoNotLoadAreToldInTheWindowAndInABox) {
         << window()->errorLabel->text().toStdString();
     EXPECT_EQ(gridLines(window()->correlationGrid)[0], "データ数\t");
 }
+
+TEST_F(ScatterWindowTest, TheLoadedTablesNumberColumnsPairWithRowsLeftOutCounted) {
+    open();
+    EXPECT_FALSE(window()->useLoadedButton->isEnabled()) << "nothing loaded yet";
+    const QString path = testData(QStringLiteral("../../examples/class_survey.csv"));
+    scripted.fileAnswers.push_back(path);
+    QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(window()->useLoadedButton->isEnabled());
+    QTest::mouseClick(window()->useLoadedButton, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+    EXPECT_EQ(window()->fileLabel->text(), qs("class_survey.csv"));
+
+    // Only the number columns; x the main window's column, y the next.
+    const QStringList numbers = {qs("出席番号"),    qs("身長（cm）"),     qs("体重（kg）"),
+                                 qs("50m走（秒）"), qs("通学時間（分）"), qs("1か月に読んだ本（冊）")};
+    EXPECT_EQ(items(window()->xColumnBox), numbers);
+    EXPECT_EQ(items(window()->yColumnBox), numbers);
+    EXPECT_EQ(window()->xColumnBox->currentText(), numbers[0]);
+    EXPECT_EQ(window()->yColumnBox->currentText(), numbers[1]);
+    EXPECT_EQ(gridLines(window()->correlationGrid),
+              expected({platform::pathBytes(path), "--x", "出席番号", "--y", "身長（cm）"}));
+
+    // 体重 against 50m走: three rows miss one or the other, counted under データ数 as the command line does.
+    chooseNext(window()->xColumnBox);
+    chooseNext(window()->xColumnBox);
+    chooseNext(window()->yColumnBox);
+    chooseNext(window()->yColumnBox);
+    EXPECT_EQ(window()->xColumnBox->currentText(), numbers[2]);
+    EXPECT_EQ(window()->yColumnBox->currentText(), numbers[3]);
+    const std::vector<std::string> figures =
+        expected({platform::pathBytes(path), "--x", "体重（kg）", "--y", "50m走（秒）"});
+    EXPECT_EQ(gridLines(window()->correlationGrid), figures);
+    ASSERT_GE(figures.size(), 2u);
+    EXPECT_EQ(figures[1], "欠測値のため除いた行数\t3");
+    EXPECT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+
+    // A data file loaded afterwards leaves nothing of a table to use.
+    scripted.fileAnswers.push_back(writeFile(qs("d.dat"), "1\n2\n"));
+    QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(window()->useLoadedButton->isEnabled());
+}

@@ -263,4 +263,34 @@ TEST_F(AtspiTest, EnteringAGridByTabReadsItsCurrentCell) {
     EXPECT_FALSE(grid->Cells(grid->Col(), grid->Row()).isEmpty());
 }
 
+TEST_F(AtspiTest, TheColumnChoicesOfATableAreReadByTheirNames) {
+    scripted.fileAnswers.push_back(testData(qs("../../examples/class_survey.csv")));
+    QTest::mouseClick(app->mainWindow->loadButton, Qt::LeftButton);
+    settle();
+    chooseMenuItem(app->mainWindow->analysisMenu, app->mainWindow->comparisonAction);
+    settle();
+    ASSERT_TRUE(scripted.boxes.empty()) << boxTexts().join(qs("|")).toStdString();
+    const QJsonObject tree = readFromTheBus();
+    // On the bus a combo box's name is its current item and its label names it, as a screen reader reads
+    // it: 「分析する列、コンボボックス、50m走（秒）（38）」.
+    const auto labelsOfComboBoxes = [&tree](const QString &window) {
+        QStringList labels;
+        for (const QJsonValue &v : tree.value(QStringLiteral("nodes")).toArray()) {
+            const QJsonObject node = v.toObject();
+            if (node.value(QStringLiteral("window")).toString() == window &&
+                node.value(QStringLiteral("role")).toString() == qs("combo box"))
+                for (const QJsonValue &label : node.value(QStringLiteral("labelledBy")).toArray())
+                    labels << label.toString();
+        }
+        return labels;
+    };
+    EXPECT_EQ(labelsOfComboBoxes(kMainWindowName), QStringList{qs("分析する列")});
+    EXPECT_EQ(labelsOfComboBoxes(qs("データの比較")),
+              (QStringList{qs("分析する列"), qs("グループに分ける列")}));
+    // The missing values beside the count, read as a text named by its label.
+    const QList<QJsonObject> missing = nodes(tree, kMainWindowName, qs("text"), qs("欠測値の数"));
+    ASSERT_EQ(missing.size(), 1);
+    EXPECT_EQ(missing[0].value(QStringLiteral("text")).toString(), qs("0"));
+}
+
 } // namespace

@@ -1,5 +1,5 @@
-// Files dropped on the main window: one data file is loaded as after the load's file dialog; anything else
-// is refused before the drop, without a box.
+// Files dropped on the main window: one data file or table is loaded as after the load's file dialog;
+// anything else is refused before the drop, without a box.
 #include "EventLoop.h"
 #include "WindowFixture.h"
 
@@ -86,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Drops, DropOneDataFile,
                          ::testing::Values(DropCase{"on_the_window", "heights.dat", "window"},
                                            DropCase{"upper_case_suffix", "HEIGHTS.DAT", "window"},
                                            DropCase{"on_the_file_name_field", "heights.Dat", "fileNameEdit"},
-                                           DropCase{"on_the_data_grid", "heights.dat", "dataGrid"}),
+                                           DropCase{"on_the_data_grid", "heights.dat", "dataGrid"},
+                                           DropCase{"a_table", "heights.csv", "window"},
+                                           DropCase{"a_text_table", "heights.txt", "window"},
+                                           DropCase{"a_table_on_the_data_grid", "heights.TSV", "dataGrid"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DropTest, AFailingFileShowsTheLoadsOwnBoxOnce) {
@@ -123,7 +126,7 @@ TEST_P(DropRefused, TheDragIsNotTakenAndNothingHappens) {
     const RefusedCase &c = GetParam();
     writeFile(qs("a.dat"), "1\n");
     writeFile(qs("b.dat"), "2\n");
-    writeFile(qs("a.txt"), "1\n");
+    writeFile(qs("a.pdf"), "1\n");
     QDir(tempDir.path()).mkdir(qs("folder.dat"));
     QList<QUrl> urls;
     for (const char *u : c.urls)
@@ -152,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"two_data_files", {"a.dat", "b.dat"}, nullptr, "window"},
         RefusedCase{"two_data_files_on_the_file_name_field", {"a.dat", "b.dat"}, nullptr, "fileNameEdit"},
-        RefusedCase{"a_text_file", {"a.txt"}, nullptr, "window"},
-        RefusedCase{"a_text_file_on_the_data_grid", {"a.txt"}, nullptr, "dataGrid"},
+        RefusedCase{"a_document", {"a.pdf"}, nullptr, "window"},
+        RefusedCase{"a_document_on_the_data_grid", {"a.pdf"}, nullptr, "dataGrid"},
         RefusedCase{"a_folder_named_like_a_data_file", {"folder.dat"}, nullptr, "window"},
         RefusedCase{"a_remote_file", {"https://example.org/a.dat"}, nullptr, "window"},
         RefusedCase{"a_file_name_as_plain_text", {}, "a.dat", "window"}),

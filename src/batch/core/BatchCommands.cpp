@@ -86,13 +86,9 @@ SummaryTable summaryTable(const Request &request) {
     const bool missing =
         std::any_of(sets.begin(), sets.end(), [](const SummarisedSet &s) { return s.source.fromTable; });
     std::vector<std::vector<std::pair<std::string, std::string>>> columns;
-    for (const SummarisedSet &set : sets) {
-        columns.push_back(data::summaryTableRows(set.summary));
-        if (missing)
-            columns.back().insert(
-                columns.back().begin() + 1,
-                {data::text::MissingCount, rt::IntToStr(static_cast<long long>(set.source.missing))});
-    }
+    for (const SummarisedSet &set : sets)
+        columns.push_back(missing ? data::summaryTableRows(set.summary, set.source.missing)
+                                  : data::summaryTableRows(set.summary));
     SummaryTable table;
     table.heading.emplace_back(data::text::SummaryHeading);
     // A tab or a line end in a file's name would split the tab-separated heading: such characters are named.

@@ -27,7 +27,10 @@ std::string number(std::size_t n) {
 
 PairedTable parsePairedTable(const std::string &text, const std::string &fileName,
                              std::optional<std::size_t> headerRows) {
-    const DataTable t = parseDataTable(text, fileName, headerRows);
+    return pairedTableOf(parseDataTable(text, fileName, headerRows), fileName);
+}
+
+PairedTable pairedTableOf(const DataTable &t, const std::string &fileName) {
     if (t.columns.size() < 2)
         rt::raise(fill(text::PairedTooFewColumns, {fileName}));
     PairedTable table;

@@ -8,6 +8,8 @@
 
 namespace data {
 
+struct DataTable;
+
 struct PairedColumn {
     std::string name;           // from the heading row, else 列1, 列2, ...
     std::vector<double> values; // a row's value; NaN where it is missing
@@ -38,6 +40,9 @@ PairedTable parsePairedTable(const std::string &text, const std::string &fileNam
 // The same from the file's bytes, whatever its name; "-" is standard input. Throws rt::Error with the load's
 // file errors too.
 PairedTable readPairedTable(const std::string &path, std::optional<std::size_t> headerRows = std::nullopt);
+
+// The columns of a table already read (the window's loaded table); throws rt::Error for fewer than two.
+PairedTable pairedTableOf(const DataTable &table, const std::string &fileName);
 
 // The pairs of two columns by position, rows where either is missing left out and counted. Throws rt::Error
 // for a category column and for fewer than two pairs.

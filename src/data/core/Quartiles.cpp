@@ -1,5 +1,6 @@
 #include "data/core/Quartiles.h"
 
+#include "data/core/DataTableTexts.h"
 #include "data/core/Spread.h"
 #include "data/core/Statistics.h"
 #include "data/core/StatisticsTexts.h"
@@ -145,6 +146,12 @@ std::vector<std::pair<std::string, std::string>> summaryTableRows(const Summary 
             {text::Mean, rt::FloatToStr(s.mean)},
             {text::Variance, rt::FloatToStr(s.variance)},
             {text::StandardDeviation, rt::FloatToStr(s.standardDeviation)}};
+}
+
+std::vector<std::pair<std::string, std::string>> summaryTableRows(const Summary &s, std::size_t missing) {
+    std::vector<std::pair<std::string, std::string>> rows = summaryTableRows(s);
+    rows.insert(rows.begin() + 1, {text::MissingCount, rt::IntToStr(static_cast<long long>(missing))});
+    return rows;
 }
 
 } // namespace data

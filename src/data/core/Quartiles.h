@@ -56,5 +56,7 @@ std::string dataSetName(const std::string &path);
 // The summary's rows as the summary table shows them: label and value text, in order (データ数, 最小値,
 // 第1四分位数, 中央値, 第3四分位数, 最大値, 範囲, 四分位範囲, 平均値, 分散, 標準偏差).
 std::vector<std::pair<std::string, std::string>> summaryTableRows(const Summary &s);
+// The same for a table's column: its missing values (欠測値の数) follow データ数.
+std::vector<std::pair<std::string, std::string>> summaryTableRows(const Summary &s, std::size_t missing);
 
 } // namespace data
