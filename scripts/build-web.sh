@@ -34,7 +34,9 @@ if [ ! -d web/node_modules ] || [ web/package-lock.json -nt web/node_modules/.pa
     (cd web && npm ci --no-audit --no-fund --loglevel=error)
 fi
 web/node_modules/.bin/tsc --noEmit -p web/page
-web/node_modules/.bin/esbuild web/page/main.ts --bundle --format=esm --target=es2022 \
+# Blanks and redundant syntax go (schools copy the package onto many machines); names stay, so that an
+# error's stack still reads.
+web/node_modules/.bin/esbuild web/page/main.ts --bundle --format=esm --target=es2022 --minify-whitespace --minify-syntax \
     --external:./kestrila-core.mjs --outfile="$site/page.js" --log-level=warning
 cp web/page/index.html web/page/style.css web/page/manifest.webmanifest "$site/"
 mkdir -p "$site/examples" "$site/icons"
